@@ -1,0 +1,87 @@
+#include "StandardMenus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "AppIdentity.h"
+
+namespace vlt {
+
+namespace {
+
+// Hands the standard key of an edit item to the focused widget, as if typed.
+void sendToFocusedWidget(QKeySequence::StandardKey key)
+{
+    QWidget* target = QApplication::focusWidget();
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    if (!target || bindings.isEmpty())
+        return;
+    const QKeyCombination combination = bindings.first()[0];
+    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+    QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+QAction* addEditItem(QMenu* menu, const QString& text, QKeySequence::StandardKey key)
+{
+    QAction* action = menu->addAction(text);
+    action->setShortcut(key);
+    // The focused text field takes its own shortcuts first; the item serves clicks.
+    QObject::connect(action, &QAction::triggered, [key] { sendToFocusedWidget(key); });
+    return action;
+}
+
+}  // namespace
+
+void installStandardMenus(QMainWindow& window, const AppIdentity& identity)
+{
+    QMenuBar* bar = window.menuBar();
+
+    QMenu* file = bar->addMenu(QObject::tr("&File"));
+    QAction* close = file->addAction(QObject::tr("Close Window"), &window, &QWidget::close);
+    close->setShortcut(QKeySequence::Close);
+    file->addSeparator();
+    QAction* quit = file->addAction(QObject::tr("Quit %1").arg(identity.productName), qApp, &QApplication::quit);
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+
+    QMenu* edit = bar->addMenu(QObject::tr("&Edit"));
+    addEditItem(edit, QObject::tr("Undo"), QKeySequence::Undo);
+    addEditItem(edit, QObject::tr("Redo"), QKeySequence::Redo);
+    edit->addSeparator();
+    addEditItem(edit, QObject::tr("Cut"), QKeySequence::Cut);
+    addEditItem(edit, QObject::tr("Copy"), QKeySequence::Copy);
+    addEditItem(edit, QObject::tr("Paste"), QKeySequence::Paste);
+    addEditItem(edit, QObject::tr("Select All"), QKeySequence::SelectAll);
+
+    QMenu* view = bar->addMenu(QObject::tr("&View"));
+    QAction* fullScreen = view->addAction(QObject::tr("Toggle Full Screen"), &window, [&window] {
+        window.setWindowState(window.windowState() ^ Qt::WindowFullScreen);
+    });
+    fullScreen->setShortcut(QKeySequence::FullScreen);
+
+    QMenu* windowMenu = bar->addMenu(QObject::tr("&Window"));
+    QAction* minimize = windowMenu->addAction(QObject::tr("Minimize"), &window, &QWidget::showMinimized);
+    minimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    windowMenu->addAction(QObject::tr("Zoom"), &window, [&window] {
+        window.setWindowState(window.windowState() ^ Qt::WindowMaximized);
+    });
+
+    QMenu* help = bar->addMenu(QObject::tr("&Help"));
+    const QString aboutText = QObject::tr("%1 %2\n%3")
+                                  .arg(identity.productName, identity.version.toString(), identity.description);
+    QAction* about = help->addAction(QObject::tr("About %1").arg(identity.productName), &window,
+                                     [&window, aboutText, title = identity.productName] {
+                                         QMessageBox box(QMessageBox::NoIcon, title, aboutText, QMessageBox::Ok, &window);
+                                         box.setTextFormat(Qt::PlainText);
+                                         box.exec();
+                                     });
+    about->setMenuRole(QAction::AboutRole);
+}
+
+}  // namespace vlt

@@ -1,0 +1,59 @@
+// Voltaria Mod Tool: one window in which modders edit the CPU packages of a mod.
+
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+#include <exception>
+
+#include "AppIdentity.h"
+#include "EmbeddedAssets.h"
+#include "MainWindow.h"
+#include "MainWindowConfig.h"
+#include "QtHostOperations.h"
+#include "Routes.h"
+#include "ScreenFrame.h"
+#include "Theme.h"
+
+namespace {
+
+QIcon windowIcon(const vlt::EmbeddedAssets& assets, const QString& key)
+{
+    QPixmap pixmap;
+    if (const auto bytes = assets.load(key))
+        pixmap.loadFromData(*bytes);
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+int run(int argc, char** argv)
+{
+    const vlt::AppIdentity identity = vlt::appIdentity();
+    const vlt::MainWindowConfig config;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(identity.productName);
+    QApplication::setApplicationDisplayName(identity.productName);
+    QApplication::setApplicationVersion(identity.version.toString());
+
+    const vlt::EmbeddedAssets assets;
+    const vlt::Theme theme(assets);
+    vlt::QtHostOperations host(identity);
+
+    auto* frame = new vlt::ScreenFrame(vlt::ROUTES, host, theme);
+    vlt::MainWindow window(config, identity, frame, windowIcon(assets, config.iconAsset));
+    host.setDialogParent(&window);
+    frame->showRoute(vlt::HOME_ROUTE.toString());
+    window.show();
+    return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "running the application failed: %s\n", error.what());
+        return 1;
+    }
+}

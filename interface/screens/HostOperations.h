@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <variant>
+
+namespace vlt {
+
+// A failed host operation: one plain text that the screen shows unchanged.
+struct HostFailure {
+    QString message;
+    friend bool operator==(const HostFailure&, const HostFailure&) = default;
+};
+
+// Either the operation's value or its failure.
+template <typename T>
+using HostResult = std::variant<T, HostFailure>;
+
+template <typename T>
+using HostCallback = std::function<void(HostResult<T>)>;
+
+// Nothing to answer but success.
+using HostDone = std::monostate;
+
+struct FileFilter {
+    QString name;
+    QStringList extensions;  // without the leading dot
+};
+
+struct FileDialogOptions {
+    QList<FileFilter> filters;
+    QString title;  // empty: the platform's default title
+};
+
+// The one filter every dialog of this program offers.
+inline FileFilter modFileFilter()
+{
+    return {QStringLiteral("Mod file"), {QStringLiteral("vltmod")}};
+}
+
+// Everything the screens may ask of the native side. Every call is asynchronous:
+// the answer arrives later on the UI thread, exactly once, through `done`,
+// and only while `receiver` is alive (a screen that has been left gets nothing).
+class HostOperations {
+public:
+    virtual ~HostOperations() = default;
+
+    // The chosen file's path, or nullopt when the user cancels.
+    virtual void openFileDialog(const FileDialogOptions& options, QObject* receiver,
+                                HostCallback<std::optional<QString>> done) = 0;
+    virtual void saveFileDialog(const FileDialogOptions& options, QObject* receiver,
+                                HostCallback<std::optional<QString>> done) = 0;
+
+    // The whole file as text; only paths a dialog returned in this run may be read.
+    virtual void readFileText(const QString& path, QObject* receiver, HostCallback<QString> done) = 0;
+
+    // Writes `contents` (the UTF-8 bytes of the file) to a path a dialog returned.
+    virtual void writeFileText(const QString& path, const QByteArray& contents, QObject* receiver,
+                               HostCallback<HostDone> done) = 0;
+
+    virtual void appVersion(QObject* receiver, HostCallback<QString> done) = 0;
+
+    // Opens a web or mail address in the system's handler; silently refuses anything else.
+    virtual void openExternalLink(const QString& address) = 0;
+};
+
+}  // namespace vlt

@@ -1,0 +1,29 @@
+#include "InputSuppressor.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace vlt {
+
+bool InputSuppressor::isSuppressedKey(int key)
+{
+    return key >= Qt::Key_F1 && key <= Qt::Key_F35 && key != Qt::Key_F3;
+}
+
+bool InputSuppressor::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ContextMenu:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (isSuppressedKey(static_cast<QKeyEvent*>(event)->key()))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vlt

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ModDocument.h"
+
+namespace vlt {
+
+// The one document being edited, or nothing, observable by every screen.
+//
+// - A new observer is called at once with the current value.
+// - Every store tells the observers in the order they registered; storing the
+//   held document again (publish) counts as a change.
+// - Once a document is held, the store never returns to nothing.
+// - A store made by an observer while others are being told is queued behind the
+//   pending notifications, so every observer sees the stores in the order made.
+class ModStore {
+public:
+    // Called with the held document, or nullptr while nothing is held.
+    using Observer = std::function<void(ModDocument*)>;
+
+    // Ends the observation when destroyed, whichever of the two goes first.
+    class Observation {
+    public:
+        Observation() = default;
+        Observation(Observation&&) noexcept = default;
+        Observation& operator=(Observation&& other) noexcept;
+        Observation(const Observation&) = delete;
+        Observation& operator=(const Observation&) = delete;
+        ~Observation();
+
+    private:
+        friend class ModStore;
+        struct State;
+        Observation(std::weak_ptr<State> state, int id) : state_(std::move(state)), id_(id) {}
+        void reset();
+        std::weak_ptr<State> state_;
+        int id_ = 0;
+    };
+
+    ModStore();
+    ModStore(const ModStore&) = delete;
+    ModStore& operator=(const ModStore&) = delete;
+    ~ModStore();
+
+    [[nodiscard]] Observation observe(Observer observer);
+
+    // Replaces the held document.
+    void set(ModDocument document);
+
+    // Tells every observer that the held document changed in place. No change while nothing is held.
+    void publish();
+
+    ModDocument* document() const;
+
+private:
+    std::shared_ptr<Observation::State> state_;
+};
+
+}  // namespace vlt

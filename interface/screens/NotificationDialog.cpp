@@ -1,0 +1,131 @@
+#include "NotificationDialog.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "MarkupText.h"
+#include "Theme.h"
+
+namespace vlt {
+
+namespace {
+constexpr double kMaxWidthShare = 0.68;
+constexpr int kPanelPadding = 16;
+constexpr int kMessagePixelSize = 24;  // 1.5 rem
+const QColor kOverlayTint(0, 0, 0, 0x20);
+}  // namespace
+
+NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("notificationDialog"));
+    setAttribute(Qt::WA_StyledBackground, false);
+    setFocusPolicy(Qt::NoFocus);
+
+    panel_ = new QFrame(this);
+    panel_->setObjectName(QStringLiteral("notificationPanel"));
+    panel_->setStyleSheet(QStringLiteral("#notificationPanel { background: white; border-radius: 6px; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(panel_);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 0x46));
+    panel_->setGraphicsEffect(shadow);
+
+    auto* column = new QVBoxLayout(panel_);
+    column->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
+    column->setSpacing(kPanelPadding);
+
+    label_ = new QLabel(panel_);
+    label_->setObjectName(QStringLiteral("notificationMessage"));
+    label_->setTextFormat(Qt::RichText);
+    label_->setWordWrap(true);
+    label_->setTextInteractionFlags(Qt::NoTextInteraction);
+    QFont font = label_->font();
+    font.setPixelSize(kMessagePixelSize);
+    label_->setFont(font);
+    column->addWidget(label_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    confirm_ = new QPushButton(panel_);
+    confirm_->setObjectName(QStringLiteral("notificationConfirm"));
+    confirm_->setProperty("styleClass", QStringList{QStringLiteral("btn-menu"), QStringLiteral("btn-menu-confirm")});
+    confirm_->setIcon(theme.icon(u"check"));
+    confirm_->setIconSize(QSize(kMessagePixelSize, kMessagePixelSize));
+    confirm_->setAutoDefault(false);
+    confirm_->setDefault(false);
+    connect(confirm_, &QPushButton::clicked, this, [this] {
+        if (onOk_)
+            onOk_();
+    });
+    buttons->addWidget(confirm_);
+    column->addLayout(buttons);
+
+    window->installEventFilter(this);
+    fitToWindow();
+    raise();
+}
+
+void NotificationDialog::setMessage(const QString& markup)
+{
+    markup_ = markup;
+    label_->setText(markupToRichText(markup));
+    fitToWindow();
+}
+
+bool NotificationDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fitToWindow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void NotificationDialog::fitToWindow()
+{
+    if (QWidget* window = parentWidget())
+        setGeometry(window->rect());
+    const int maxPanelWidth = static_cast<int>(std::floor(width() * kMaxWidthShare));
+    const int maxTextWidth = std::max(0, maxPanelWidth - 2 * kPanelPadding);
+
+    // As wide as the message needs, up to the cap; wrapped below it.
+    QTextDocument measure;
+    measure.setDefaultFont(label_->font());
+    measure.setHtml(label_->text());
+    measure.setDocumentMargin(0);
+    const int natural = static_cast<int>(std::ceil(measure.idealWidth()));
+    const int textWidth = std::min(std::max(natural, confirm_->sizeHint().width()), maxTextWidth);
+    label_->setFixedWidth(textWidth);
+    const int panelWidth = textWidth + 2 * kPanelPadding;
+    const int panelHeight = panel_->layout()->heightForWidth(panelWidth) > 0
+                                ? panel_->layout()->heightForWidth(panelWidth)
+                                : panel_->sizeHint().height();
+    panel_->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth, panelHeight);
+}
+
+void NotificationDialog::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitToWindow();
+}
+
+void NotificationDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kOverlayTint);
+}
+
+// The overlay swallows every pointer event so nothing behind it reacts.
+void NotificationDialog::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void NotificationDialog::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void NotificationDialog::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void NotificationDialog::wheelEvent(QWheelEvent* event) { event->accept(); }
+
+}  // namespace vlt

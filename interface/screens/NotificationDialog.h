@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace vlt {
+
+class Theme;
+
+// A modal message over the whole window with one confirm button. It never closes
+// itself: its owner hides or deletes it, usually from onOk. Escape, Enter and
+// clicks on the tinted overlay do nothing, and it does not take the keyboard focus.
+class NotificationDialog : public QWidget {
+    Q_OBJECT
+public:
+    // `window` is the widget to cover; the dialog follows its size.
+    NotificationDialog(const Theme& theme, QWidget* window);
+
+    // Bold runs between "<strong>" and "</strong>", line breaks as "<br>"; all else literal.
+    void setMessage(const QString& markup);
+    QString message() const { return markup_; }
+
+    // Called when the confirm button is pressed; without one the button does nothing.
+    void setOnOk(std::function<void()> onOk) { onOk_ = std::move(onOk); }
+
+    QPushButton* confirmButton() const { return confirm_; }
+    QLabel* messageLabel() const { return label_; }
+    QFrame* panel() const { return panel_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitToWindow();
+
+    QString markup_;
+    std::function<void()> onOk_;
+    QFrame* panel_;
+    QLabel* label_;
+    QPushButton* confirm_;
+};
+
+}  // namespace vlt

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <span>
+
+#include "ModStore.h"
+#include "Navigator.h"
+#include "Routes.h"
+
+namespace vlt {
+
+class HostOperations;
+class InputSuppressor;
+class Theme;
+
+// Holds whichever screen the current route shows, and the document store that
+// outlives every screen. Each navigation drops the old screen and builds a fresh one.
+class ScreenFrame : public QWidget, public Navigator {
+    Q_OBJECT
+public:
+    ScreenFrame(std::span<const Route> routes, HostOperations& host, const Theme& theme,
+                QWidget* parent = nullptr);
+    ~ScreenFrame() override;
+
+    ModStore& store() { return store_; }
+
+    // Asynchronous: the route changes once control returns to the event loop.
+    void navigateTo(QStringView route) override;
+
+    // Shows the route's screen now; used at start-up and by the queued navigation.
+    void showRoute(const QString& route);
+
+    QString currentRoute() const { return history_.isEmpty() ? QString() : history_.last(); }
+    const QStringList& history() const { return history_; }
+    QWidget* currentScreen() const { return screen_; }
+
+signals:
+    void routeShown(const QString& route);
+
+private:
+    std::unique_ptr<QWidget> buildScreen(const QString& route);
+    void replaceScreen(std::unique_ptr<QWidget> screen);
+
+    std::span<const Route> routes_;
+    ModStore store_;
+    HostOperations& host_;
+    const Theme& theme_;
+    std::unique_ptr<InputSuppressor> inputSuppressor_;
+    QWidget* screen_ = nullptr;
+    QStringList history_;
+};
+
+}  // namespace vlt
