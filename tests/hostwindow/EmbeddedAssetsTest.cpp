@@ -1,0 +1,133 @@
+#include "EmbeddedAssets.h"
+
+#include <brotli/encode.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTextStream>
+#include <string>
+#include <vector>
+
+namespace vlt {
+namespace {
+
+// A small table of our own, compressed the way the build does it.
+class FakeTable {
+public:
+    void add(const char* key, const std::string& content)
+    {
+        std::vector<unsigned char> out(BrotliEncoderMaxCompressedSize(content.size()) + 16);
+        size_t size = out.size();
+        BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, content.size(),
+                              reinterpret_cast<const uint8_t*>(content.data()), &size, out.data());
+        out.resize(size);
+        streams_.push_back(std::move(out));
+        entries_.push_back({key, nullptr, size, content.size()});
+        for (size_t i = 0; i < entries_.size(); ++i)
+            entries_[i].compressed = streams_[i].data();
+    }
+    std::span<const EmbeddedAssetEntry> table() const { return entries_; }
+
+private:
+    std::vector<std::vector<unsigned char>> streams_;
+    std::vector<EmbeddedAssetEntry> entries_;
+};
+
+TEST(EmbeddedAssets, RequestPathsAreNormalisedBeforeTheLookup)
+{
+    struct Case {
+        QString request;
+        QString key;
+    };
+    const QList<Case> cases = {
+        {"/icons/check.svg", "/icons/check.svg"},
+        {"/icons/check.svg?v=2", "/icons/check.svg"},
+        {"/icons/check.svg#frag?x", "/icons/check.svg"},
+        {"/package/PGA%20Gold.png", "/package/PGA Gold.png"},
+        {"/RD/cpu.png/", "/RD/cpu.png"},
+        {"/RD/", "/RD"},
+        {"/", "/"},
+        {"", "/"},
+        {"/%C3%A9t%C3%A9", QString::fromUtf8("/été")},
+        {"/bad%FF", QStringLiteral("/bad\uFFFD")},
+        {"/a%2Fb", "/a/b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.toStdString());
+        EXPECT_EQ(assetKeyForRequest(c.request), c.key);
+    }
+}
+
+TEST(EmbeddedAssets, LookupIsExactAndDecompresses)
+{
+    FakeTable fake;
+    const std::string svg = "<svg viewBox=\"0 0 24 24\"><path d=\"M0 0\"/></svg>";
+    fake.add("/icons/check.svg", svg);
+    fake.add("/font/Lato-Bold.ttf", std::string("\x00\x01\x00\x00rest", 8));
+    fake.add("/favicon.png", std::string("\x89PNG\r\n\x1a\nrest", 12));
+    const EmbeddedAssets assets(fake.table());
+
+    const auto check = resolveAsset(assets, u"/icons/check.svg?x=1");
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->bytes, QByteArray::fromStdString(svg));
+    EXPECT_EQ(check->contentType, QStringLiteral("image/svg+xml"));
+    EXPECT_EQ(resolveAsset(assets, u"/font/Lato-Bold.ttf")->contentType, QStringLiteral("application/font-sfnt"));
+    EXPECT_EQ(resolveAsset(assets, u"/favicon.png")->contentType, QStringLiteral("image/png"));
+
+    for (const char16_t* missing : {u"/icons/Check.svg", u"/icons/check", u"/nothing", u"icons/check.svg.bak"}) {
+        SCOPED_TRACE(QString::fromUtf16(missing).toStdString());
+        EXPECT_FALSE(assets.load(missing));
+    }
+}
+
+TEST(EmbeddedAssets, ContentTypesFollowTheTable)
+{
+    struct Case {
+        const char* key;
+        QByteArray bytes;
+        const char* type;
+    };
+    const QList<Case> cases = {
+        {"/index.html", "<!doctype html>", "text/html"},
+        {"/_app/immutable/entry/start.js", "export{}", "text/javascript"},
+        {"/_app/immutable/assets/x.css", "a{}", "text/css"},
+        {"/_app/version.json", "{}", "application/json"},
+        {"/icons/x.svg", "\x89PNG\r\n\x1a\n", "image/svg+xml"},  // svg always from the extension
+        {"/weird.bin", "\x89PNG\r\n\x1a\n", "image/png"},        // png from the content
+        {"/font/x.ttf", QByteArray("\x00\x01\x00\x00", 4), "application/font-sfnt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(assetContentType(QString::fromUtf8(c.key), c.bytes), QString::fromUtf8(c.type));
+    }
+}
+
+// Every file the build put into the table comes back byte for byte.
+TEST(EmbeddedAssets, EveryBuiltInAssetMatchesItsSourceFile)
+{
+    QFile list(QStringLiteral(VLT_ASSET_LIST_FILE));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    const EmbeddedAssets assets;
+    QStringList listed;
+    while (!list.atEnd()) {
+        const QString line = QString::fromUtf8(list.readLine()).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QString key = line.section(u'\t', 0, 0);
+        const QString path = line.section(u'\t', 1);
+        listed << key;
+        QFile source(path);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << path.toStdString();
+        const auto bytes = assets.find(key);
+        ASSERT_TRUE(bytes) << key.toStdString();
+        EXPECT_EQ(*bytes, source.readAll()) << key.toStdString();
+    }
+    EXPECT_FALSE(listed.isEmpty());
+    listed.sort();
+    QStringList keys = assets.keys();
+    keys.sort();
+    EXPECT_EQ(keys, listed);
+}
+
+}  // namespace
+}  // namespace vlt
