@@ -5,7 +5,11 @@
 
 namespace vlt {
 
+class ThemeEventFilter {};
+
 Theme::Theme(const AssetSource& assets) : assets_(assets) {}
+
+Theme::~Theme() = default;
 
 QIcon Theme::icon(QStringView name) const
 {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+
+class QWidget;
+
+namespace vlt {
+
+// Effects the style sheet cannot express. The theme applies them itself to widgets with the
+// matching named style; screens call these only for their own looks (bands, side menus).
+// A widget carries one effect at a time: a later call replaces the earlier effect.
+
+// The `form` panel's shadow: 2 px right and down, 4 px blur, #00000046.
+void applyFormShadow(QWidget* widget);
+
+// Any drop shadow (e.g. the editor's header band: #00000040).
+void applyDropShadow(QWidget* widget, QPointF offset, qreal blurRadius, const QColor& color);
+
+// Draws the widget and its children at an opacity from 0 to 1 (fading over `durationMs`
+// when not 0).
+void setWidgetOpacity(QWidget* widget, qreal opacity, int durationMs = 0);
+
+// The opacity the widget is currently drawn at (1 without an opacity effect).
+qreal widgetOpacity(const QWidget* widget);
+
+// Keeps a disabled button at full opacity (the home menu's buttons). By default every
+// disabled button is drawn at 55 %.
+void keepOpacityWhenDisabled(QWidget* button, bool keep = true);
+
+}  // namespace vlt
