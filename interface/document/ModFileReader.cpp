@@ -1,0 +1,171 @@
+#include "ModFileReader.h"
+
+#include "ModHeaderParser.h"
+#include "NumberConversion.h"
+#include "RecentText.h"
+#include "RecordDefaults.h"
+#include "RowSegments.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr QStringView PACKAGES_OPENER = u"Packages{";
+constexpr QStringView RESEARCH_OPENER = u"Research{";
+
+bool closesBlock(QStringView line) { return !line.isEmpty() && line.back() == u'}'; }
+
+// Index of the first line from `first` on whose last character is "}", or the
+// number of lines when none is.
+qsizetype findClosingLine(const QList<QStringView>& lines, qsizetype first)
+{
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        if (closesBlock(lines[i]))
+            return i;
+    }
+    return lines.size();
+}
+
+class PackageRowReader {
+public:
+    PackageRecord read(QStringView row)
+    {
+        const RowSegments cut = RowSegments::split(row);
+        const auto& s = cut.segments;
+        const int n = cut.count;
+        PackageRecord p = m_defaults;
+        if (n > 0) p.name = s[0].toString();
+        if (n > 1) p.cost = parseNumber(s[1]);
+        if (n > 2) p.time = parseNumber(s[2]);
+        if (n > 3) p.unit = parseNumber(s[3]);
+        if (n > 4) p.perf = parseNumber(s[4]);
+        if (n > 5) p.stab = parseNumber(s[5]);
+        if (n > 6) p.build = parseNumber(s[6]);
+        if (n > 7) p.res = parseNumber(s[7]);
+        if (n > 8) p.maxClock = parseNumber(s[8]);
+        if (n > 9) p.maxCore = m_maxCore.take(s[9]);
+        if (n > 10) p.img = m_img.take(s[10]);
+        return p;
+    }
+
+private:
+    PackageRecord m_defaults = readerPackageDefaults();
+    RecentText m_maxCore{m_defaults.maxCore};
+    RecentText m_img{m_defaults.img};
+};
+
+class ResearchRowReader {
+public:
+    explicit ResearchRowReader(const QList<PackageRecord>& packages) : m_packages(packages) {}
+
+    ResearchRecord read(QStringView row)
+    {
+        const RowSegments cut = RowSegments::split(row);
+        const auto& s = cut.segments;
+        const int n = cut.count;
+        ResearchRecord r = m_defaults;
+        if (n > 0) r.name = takeName(s[0]);
+        if (n > 1) r.tab = m_tab.take(s[1]);
+        if (n > 2) r.category = m_category.take(s[2]);
+        if (n > 3) r.cost = parseNumber(s[3]);
+        if (n > 4) r.resPoints = parseNumber(s[4]);
+        if (n > 5) r.xp = parseNumber(s[5]);
+        if (n > 6) r.year = parseNumber(s[6]);
+        if (n > 7) r.res = parseNumber(s[7]);
+        if (n > 8) r.x = parseNumber(s[8]);
+        if (n > 9) r.reqRes = parseNumber(s[9]);
+        if (n > 10) r.y = parseNumber(s[10]);
+        return r;
+    }
+
+private:
+    // Research entries usually follow their packages in the same order, so the
+    // next package that needs research is the likely owner of the name; sharing
+    // its string saves a copy. The cursor only moves forward: linear overall.
+    QString takeName(QStringView name)
+    {
+        while (m_nextOwner < m_packages.size() && !m_packages[m_nextOwner].needsResearch())
+            ++m_nextOwner;
+        if (m_nextOwner < m_packages.size() && m_packages[m_nextOwner].name == name)
+            return m_packages[m_nextOwner++].name;
+        return name.toString();
+    }
+
+    const QList<PackageRecord>& m_packages;
+    qsizetype m_nextOwner = 0;
+    ResearchRecord m_defaults = readerResearchDefaults();
+    RecentText m_tab{m_defaults.tab};
+    RecentText m_category{m_defaults.category};
+};
+
+// Reads the rows from `first` up to and including the closing line into
+// `records`, and gives the index of that closing line (the number of lines when
+// the block runs to the end).
+template <typename Record, typename RowReader>
+qsizetype readRowBlock(const QList<QStringView>& lines, qsizetype first, RowReader& reader,
+                       QList<Record>& records)
+{
+    const qsizetype closing = findClosingLine(lines, first);
+    const qsizetype last = closing < lines.size() ? closing : lines.size() - 1;
+    records.reserve(last - first + 1);
+    for (qsizetype i = first; i <= last; ++i)
+        records.append(reader.read(lines[i]));
+    return closing;
+}
+
+}  // namespace
+
+QList<QStringView> splitAtLineFeeds(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype begin = 0;
+    while (true) {
+        const qsizetype feed = text.indexOf(u'\n', begin);
+        if (feed < 0)
+            break;
+        lines.append(text.sliced(begin, feed - begin));
+        begin = feed + 1;
+    }
+    lines.append(text.sliced(begin));
+    return lines;
+}
+
+std::optional<ModDocument> parseModFile(const QList<QStringView>& lines)
+{
+    if (lines.size() < 3)
+        return std::nullopt;
+    const QStringView marker = lines[1];
+    if (!marker.startsWith(u"--") || !marker.endsWith(u"--"))
+        return std::nullopt;
+    std::optional<ModMeta> meta = parseModHeader(lines[0]);
+    if (!meta)
+        return std::nullopt;
+    if (lines[2] != PACKAGES_OPENER)
+        return std::nullopt;
+
+    ModDocument document;
+    document.meta = std::move(*meta);
+
+    PackageRowReader packageReader;
+    const qsizetype packagesClosing = readRowBlock(lines, 3, packageReader, document.packages);
+
+    const qsizetype researchOpener = packagesClosing + 1;
+    if (researchOpener < lines.size() && lines[researchOpener] == RESEARCH_OPENER) {
+        QList<ResearchRecord> research;
+        ResearchRowReader researchReader(document.packages);
+        readRowBlock(lines, researchOpener + 1, researchReader, research);
+        document.research = std::move(research);
+    }
+    return document;
+}
+
+std::optional<ModDocument> parseModFile(const QStringList& lines)
+{
+    QList<QStringView> views;
+    views.reserve(lines.size());
+    for (const QString& line : lines)
+        views.append(line);
+    return parseModFile(views);
+}
+
+}  // namespace vlt
