@@ -1,19 +1,22 @@
 #include "Routes.h"
 
+#include "HomeLinks.h"
+#include "HomeScreen.h"
+#include "NewModScreen.h"
 #include "PlaceholderScreen.h"
 
 namespace vlt {
 
 namespace {
 
-std::unique_ptr<QWidget> createHome(ScreenContext&)
+std::unique_ptr<QWidget> createHome(ScreenContext& context)
 {
-    return std::make_unique<PlaceholderScreen>(QStringLiteral("Voltaria Mod Tool"));
+    return std::make_unique<HomeScreen>(context, builtHomeLinks());
 }
 
-std::unique_ptr<QWidget> createNewMod(ScreenContext&)
+std::unique_ptr<QWidget> createNewMod(ScreenContext& context)
 {
-    return std::make_unique<PlaceholderScreen>(QStringLiteral("Create a New Mod"));
+    return std::make_unique<NewModScreen>(context);
 }
 
 std::unique_ptr<QWidget> createEditor(ScreenContext&)

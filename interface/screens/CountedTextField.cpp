@@ -1,0 +1,81 @@
+#include "CountedTextField.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "LengthBar.h"
+
+namespace vlt {
+
+CountedTextField::CountedTextField(const QString& caption, int limit, Bar bar, QWidget* parent)
+    : QWidget(parent), limit_(limit)
+{
+    auto* captionLabel = new QLabel(caption, this);
+    captionLabel->setTextFormat(Qt::PlainText);
+
+    edit_ = new QLineEdit(this);
+    edit_->setMaxLength(limit);
+    edit_->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    edit_->setProperty("fieldError", false);
+    captionLabel->setBuddy(edit_);
+
+    counter_ = new QLabel(this);
+    counter_->setTextFormat(Qt::PlainText);
+    counter_->setProperty("styleClass", QStringList{QStringLiteral("text-length")});
+    counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 12);
+    column->setSpacing(2);
+    column->addWidget(captionLabel);
+    column->addWidget(edit_);
+    if (bar == Bar::Shown) {
+        bar_ = new LengthBar(limit, this);
+        column->addWidget(bar_);
+    }
+    column->addWidget(counter_);
+
+    connect(edit_, &QLineEdit::textChanged, this, &CountedTextField::followLength);
+    connect(edit_, &QLineEdit::textEdited, this, [this] { editedSinceCommit_ = true; });
+    connect(edit_, &QLineEdit::editingFinished, this, [this] {
+        if (editedSinceCommit_) {
+            editedSinceCommit_ = false;
+            setMarked(false);
+        }
+    });
+    connect(edit_, &QLineEdit::returnPressed, this, &CountedTextField::submitted);
+    followLength();
+}
+
+QString CountedTextField::text() const
+{
+    return edit_->text();
+}
+
+void CountedTextField::setText(const QString& text)
+{
+    edit_->setText(text);
+}
+
+void CountedTextField::setMarked(bool marked)
+{
+    if (marked == marked_)
+        return;
+    marked_ = marked;
+    edit_->setProperty("fieldError", marked);
+    edit_->style()->unpolish(edit_);
+    edit_->style()->polish(edit_);
+    edit_->update();
+}
+
+void CountedTextField::followLength()
+{
+    const auto length = static_cast<int>(edit_->text().size());
+    if (bar_)
+        bar_->setLength(length);
+    counter_->setText(QStringLiteral("%1/%2").arg(length).arg(limit_));
+}
+
+}  // namespace vlt

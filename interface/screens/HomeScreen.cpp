@@ -1,0 +1,214 @@
+#include "HomeScreen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ElidedTextButton.h"
+#include "HomeFooter.h"
+#include "HostOperations.h"
+#include "ModConstants.h"
+#include "NavigationOverlay.h"
+#include "Navigator.h"
+#include "NotificationDialog.h"
+#include "Routes.h"
+
+namespace vlt {
+
+namespace {
+
+// What belongs to this screen alone: the title, the full-width menu and the footer band.
+const QString kScreenStyle = QStringLiteral(R"(
+#homeTitle { font-size: 40px; font-weight: 600; }
+QPushButton[styleClass~="home-menu"] {
+    border: none; border-radius: 0; background: transparent; color: #272727;
+    font-size: 32px; padding: 6px 12px;
+}
+QPushButton[styleClass~="home-menu"]:hover, QPushButton[styleClass~="home-menu"]:focus {
+    background: #2196f3; color: #eee;
+}
+QPushButton[styleClass~="home-menu"]:disabled { background: transparent; color: #272727; }
+#homeFooter { background: #2196f3; border-top-left-radius: 6px; border-top-right-radius: 6px; }
+QPushButton[styleClass~="home-footer-link"] {
+    border: none; background: transparent; color: #272727; padding: 4px 0; text-decoration: none;
+}
+QPushButton[styleClass~="home-footer-link"]:hover, QPushButton[styleClass~="home-footer-link"]:focus {
+    color: #eee;
+}
+)");
+
+constexpr int kTitleSpaceAbove = 16;
+constexpr int kSpaceAfterSubtitle = 70;
+constexpr int kMenuSpacing = 16;
+
+template <typename Button>
+Button* makeMenuButton(const QString& objectName, QWidget* parent)
+{
+    auto* button = new Button(parent);
+    button->setObjectName(objectName);
+    button->setProperty("styleClass", QStringList{QStringLiteral("home-menu")});
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
+    : QWidget(parent), store_(context.store), navigator_(context.navigator), theme_(context.theme),
+      loader_(new ModFileLoader(context.host, this))
+{
+    setObjectName(QStringLiteral("homeScreen"));
+    setStyleSheet(kScreenStyle);
+
+    auto* title = new QLabel(QStringLiteral("Voltaria Mod Tool"), this);
+    title->setObjectName(QStringLiteral("homeTitle"));
+    title->setAlignment(Qt::AlignCenter);
+
+    // The subtitle starts at the middle of the window, under the title's right half.
+    auto* subtitle = new QLabel(QStringLiteral("for Voltaria ") + SUPPORTED_GAME_VERSION.toString(), this);
+    subtitle->setObjectName(QStringLiteral("homeSubtitle"));
+    subtitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* subtitleRow = new QHBoxLayout;
+    subtitleRow->setContentsMargins(0, 0, 0, 0);
+    subtitleRow->setSpacing(0);
+    subtitleRow->addStretch(1);
+    subtitleRow->addWidget(subtitle, 1);
+
+    continueButton_ = makeMenuButton<ElidedTextButton>(QStringLiteral("homeContinueButton"), this);
+    newModButton_ = makeMenuButton<QPushButton>(QStringLiteral("homeNewModButton"), this);
+    newModButton_->setText(QStringLiteral("New Modification"));
+    loadButton_ = makeMenuButton<QPushButton>(QStringLiteral("homeLoadButton"), this);
+    loadButton_->setText(QStringLiteral("Load Modification"));
+
+    errorLabel_ = new QLabel(this);
+    errorLabel_->setObjectName(QStringLiteral("homeError"));
+    errorLabel_->setProperty("styleClass", QStringList{QStringLiteral("error-p")});
+    errorLabel_->setTextFormat(Qt::PlainText);
+    errorLabel_->setAlignment(Qt::AlignCenter);
+    errorLabel_->setWordWrap(true);
+    errorLabel_->hide();
+
+    footer_ = new HomeFooter(context.host, std::move(links), this);
+
+    auto* menu = new QVBoxLayout;
+    menu->setContentsMargins(0, 0, 0, 0);
+    menu->setSpacing(kMenuSpacing);
+    menu->addWidget(continueButton_);
+    menu->addWidget(newModButton_);
+    menu->addWidget(loadButton_);
+    menu->addWidget(errorLabel_);
+    menu->addStretch();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, kTitleSpaceAbove, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(title);
+    column->addLayout(subtitleRow);
+    column->addSpacing(kSpaceAfterSubtitle);
+    column->addLayout(menu, 1);
+    column->addWidget(footer_);
+
+    connect(continueButton_, &QPushButton::clicked, this, [this] { leaveFor(EDITOR_ROUTE); });
+    connect(newModButton_, &QPushButton::clicked, this, [this] { leaveFor(NEW_MOD_ROUTE); });
+    connect(loadButton_, &QPushButton::clicked, this, &HomeScreen::load);
+
+    context.host.appVersion(this, [this](HostResult<QString> answer) {
+        if (const auto* version = std::get_if<QString>(&answer))
+            footer_->setVersion(*version);
+    });
+
+    observation_ = store_.observe([this](ModDocument* document) {
+        heldModName_ = document ? std::optional<QString>(document->meta.name) : std::nullopt;
+        refresh();
+    });
+}
+
+HomeScreen::~HomeScreen() = default;
+
+QString HomeScreen::versionWarningMarkup()
+{
+    const QString supported = SUPPORTED_GAME_VERSION.toString();
+    return QStringLiteral("This mod was created for a version of Voltaria other than <strong>") + supported +
+           QStringLiteral("</strong>.<br>This version of the tool only supports ") + supported +
+           QStringLiteral(", meaning there may be inconsistencies between what you see here and in the game."
+                          "<br><br>You can change the mod's supported game version in the settings after "
+                          "making sure it works to get rid of this warning.");
+}
+
+void HomeScreen::load()
+{
+    if (navigating_ || versionWarning_ || loader_->busy())
+        return;
+    setErrorText(QString());
+    loader_->start([this](ModFileLoadOutcome outcome) { finishLoad(std::move(outcome)); });
+}
+
+void HomeScreen::finishLoad(ModFileLoadOutcome outcome)
+{
+    if (navigating_)
+        return;  // the user already chose to go elsewhere
+    if (const auto* failure = std::get_if<LoadFailed>(&outcome)) {
+        setErrorText(failure->message);
+        return;
+    }
+    auto* document = std::get_if<ModDocument>(&outcome);
+    if (!document)
+        return;  // cancelled
+    const bool supported = document->meta.gameVersion == SUPPORTED_GAME_VERSION;
+    store_.set(std::move(*document));
+    if (supported)
+        leaveFor(EDITOR_ROUTE);
+    else
+        showVersionWarning();
+}
+
+void HomeScreen::showVersionWarning()
+{
+    versionWarning_ = new NotificationDialog(theme_, this);
+    versionWarning_->setObjectName(QStringLiteral("homeVersionWarning"));
+    versionWarning_->setMessage(versionWarningMarkup());
+    versionWarning_->setOnOk([this] {
+        // The dialog is inside its own button's click: let it go once that returns.
+        versionWarning_->hide();
+        versionWarning_->deleteLater();
+        versionWarning_ = nullptr;
+        leaveFor(EDITOR_ROUTE);
+    });
+    versionWarning_->show();
+    versionWarning_->raise();
+    refresh();
+}
+
+void HomeScreen::leaveFor(QStringView route)
+{
+    if (navigating_)
+        return;
+    navigating_ = true;
+    refresh();
+    navigator_.navigateTo(route);
+}
+
+void HomeScreen::setErrorText(const QString& text)
+{
+    errorLabel_->setText(text);
+    errorLabel_->setVisible(!text.isEmpty());
+}
+
+void HomeScreen::refresh()
+{
+    const bool warning = versionWarning_ != nullptr;
+    if (heldModName_)
+        continueButton_->setPlainText(QStringLiteral("Continue Editing ") + *heldModName_);
+    continueButton_->setVisible(heldModName_.has_value() && !navigating_);
+    continueButton_->setEnabled(!warning);
+    newModButton_->setEnabled(!navigating_ && !warning);
+    loadButton_->setEnabled(!navigating_ && !warning);
+    if (navigating_ && !overlay_) {
+        overlay_ = new NavigationOverlay(this);
+        overlay_->show();
+    }
+}
+
+}  // namespace vlt

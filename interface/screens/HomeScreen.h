@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "HomeLinks.h"
+#include "ModFileLoader.h"
+#include "ModStore.h"
+#include "ScreenContext.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vlt {
+
+class ElidedTextButton;
+class HomeFooter;
+class NavigationOverlay;
+class NotificationDialog;
+
+// The first screen: continue the held mod, start a new one, or load one from a file.
+class HomeScreen : public QWidget {
+    Q_OBJECT
+public:
+    HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent = nullptr);
+    ~HomeScreen() override;
+
+    // The warning shown for a mod made for another game version, as markup.
+    static QString versionWarningMarkup();
+
+private:
+    void load();
+    void finishLoad(ModFileLoadOutcome outcome);
+    void showVersionWarning();
+    void leaveFor(QStringView route);
+    void setErrorText(const QString& text);
+    void refresh();
+
+    ModStore& store_;
+    Navigator& navigator_;
+    const Theme& theme_;
+    ModFileLoader* loader_;
+
+    std::optional<QString> heldModName_;
+    bool navigating_ = false;
+    NotificationDialog* versionWarning_ = nullptr;
+    NavigationOverlay* overlay_ = nullptr;
+
+    ElidedTextButton* continueButton_;
+    QPushButton* newModButton_;
+    QPushButton* loadButton_;
+    QLabel* errorLabel_;
+    HomeFooter* footer_;
+
+    ModStore::Observation observation_;
+};
+
+}  // namespace vlt
