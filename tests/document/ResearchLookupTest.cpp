@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "ResearchLookup.h"
+
+namespace vlt {
+namespace {
+
+ResearchRecord entry(const QString& name, double cost)
+{
+    ResearchRecord r;
+    r.name = name;
+    r.cost = cost;
+    return r;
+}
+
+TEST(ResearchLookup, FindsTheFirstExactMatchWithItsIndex)
+{
+    const std::optional<QList<ResearchRecord>> research =
+        QList<ResearchRecord>{entry("14 pin DIP", 1), entry("20 pin X", 2), entry("20 pin X", 3)};
+
+    const auto match = findResearchByName(research, u"20 pin X");
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->id, 1);
+    EXPECT_EQ(match->res, entry("20 pin X", 2));
+
+    const auto first = findResearchByName(research, u"14 pin DIP");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->id, 0);
+
+    for (const char16_t* other : {u"14 pin dip", u"14 pin DIP ", u" 14 pin DIP", u"14 pin", u""})
+        EXPECT_FALSE(findResearchByName(research, other)) << QString::fromUtf16(other).toStdString();
+}
+
+TEST(ResearchLookup, FindsNothingInAMissingOrEmptyList)
+{
+    EXPECT_FALSE(findResearchByName(std::nullopt, u"null"));
+    EXPECT_FALSE(findResearchByName(QList<ResearchRecord>{}, u""));
+}
+
+}  // namespace
+}  // namespace vlt
