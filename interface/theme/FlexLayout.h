@@ -21,6 +21,10 @@ void setFlexFill(QWidget* widget);
 // `label-long`: the label keeps at least 70 % of its parent's width.
 void makeLabelLong(QLabel* label);
 
+// `btn-row`: a full-width row of buttons spread to its two ends, 14 px below what precedes it.
+// Add the cancel button, then the confirm button: a stretch keeps them apart.
+QHBoxLayout* makeButtonRow(QWidget* widget, QWidget* leftButton, QWidget* rightButton);
+
 // `text-length`: the small length counter of a text field, added at the far end of `row`.
 void addTextLength(QBoxLayout* row, QLabel* counter);
 

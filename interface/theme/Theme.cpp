@@ -1,28 +1,149 @@
 #include "Theme.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cstdio>
+
+#include "ThemeEventFilter.h"
+#include "ThemeFonts.h"
+#include "ThemeStyle.h"
+#include "ThemeStyleSheet.h"
 
 namespace vlt {
 
-class ThemeEventFilter {};
+namespace {
+
+constexpr int kIconResolution = 96;  // what icon() renders for QIcon to scale from
+constexpr int kLargestImagePx = 4096;
+
+QString iconPath(QStringView name)
+{
+    return QStringLiteral("/icons/%1.svg").arg(name);
+}
+
+// The glyph in black (or white when inverted), keeping only its shape's coverage.
+QImage renderGlyph(const QByteArray& svg, int pixelSize, bool inverted)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid() || pixelSize <= 0)
+        return {};
+    QImage image(pixelSize, pixelSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, pixelSize, pixelSize));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), inverted ? Qt::white : Qt::black);
+    painter.end();
+    return image;
+}
+
+}  // namespace
 
 Theme::Theme(const AssetSource& assets) : assets_(assets) {}
 
-Theme::~Theme() = default;
+Theme::~Theme()
+{
+    if (eventFilter_ && qApp)
+        qApp->removeEventFilter(eventFilter_.get());
+}
+
+void Theme::install(QApplication& app)
+{
+    const FontRegistration fonts = registerShippedFonts(assets_);
+    for (const QString& missing : fonts.missingFiles)
+        std::fprintf(stderr, "the font %s could not be loaded\n", qUtf8Printable(missing));
+    latoFamily_ = fonts.latoFamily;
+    const QString systemFamily = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    fontFamilies_ = themeFontFamilies(systemFamily, latoFamily_);
+    baseFont_ = themeBaseFont(fontFamilies_);
+
+    app.setStyle(new ThemeStyle);
+    QApplication::setFont(baseFont_);
+    app.setStyleSheet(themeStyleSheet());
+    if (!eventFilter_) {
+        eventFilter_ = std::make_unique<ThemeEventFilter>();
+        app.installEventFilter(eventFilter_.get());
+    }
+}
+
+QFont Theme::font(int pixelSize, int cssWeight) const
+{
+    return themeFont(baseFont_, pixelSize, cssWeight);
+}
 
 QIcon Theme::icon(QStringView name) const
 {
-    const auto bytes = assets_.load(QStringLiteral("/icons/%1.svg").arg(name));
-    if (!bytes)
+    const QPixmap pixmap = iconPixmap(name, kIconResolution);
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+QPixmap Theme::iconPixmap(QStringView name, int pixelSize, bool inverted, qreal devicePixelRatio) const
+{
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const int devicePixels = std::clamp(static_cast<int>(std::ceil(pixelSize * ratio)), 0, kLargestImagePx);
+    const QString key = QStringLiteral("icon:%1:%2:%3").arg(name).arg(devicePixels).arg(inverted);
+    if (const auto cached = imageCache_.constFind(key); cached != imageCache_.cend())
+        return *cached;
+    QPixmap pixmap;
+    if (const auto bytes = assets_.load(iconPath(name))) {
+        const QImage glyph = renderGlyph(*bytes, devicePixels, inverted);
+        if (!glyph.isNull()) {
+            pixmap = QPixmap::fromImage(glyph);
+            pixmap.setDevicePixelRatio(ratio);
+        }
+    }
+    imageCache_.insert(key, pixmap);
+    return pixmap;
+}
+
+void Theme::setButtonIcon(QAbstractButton* button, QStringView name) const
+{
+    button->setIcon(icon(name));
+    button->setProperty(ICON_FOLLOWS_FONT_PROPERTY, true);
+    const int px = QFontInfo(button->font()).pixelSize();
+    button->setIconSize(QSize(px, px));
+}
+
+QPixmap Theme::packageImage(QStringView value, int pixelSize) const
+{
+    // A value from a file may hold anything: only a plain file name is looked up.
+    if (value.isEmpty() || value.contains(u'/') || value.contains(u'\\') || value.contains(u'?') ||
+        value.contains(u'#') || value.contains(u'%') || value.startsWith(u'.'))
         return {};
-    QSvgRenderer renderer(*bytes);
-    QPixmap pixmap(96, 96);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    return QIcon(pixmap);
+    return loadImage(QStringLiteral("/package/%1.png").arg(value), pixelSize);
+}
+
+QPixmap Theme::researchImage(QStringView name, int pixelSize) const
+{
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(u'?') ||
+        name.contains(u'#') || name.contains(u'%') || name.startsWith(u'.'))
+        return {};
+    return loadImage(QStringLiteral("/RD/%1.png").arg(name), pixelSize);
+}
+
+QPixmap Theme::loadImage(const QString& path, int pixelSize) const
+{
+    const int size = std::clamp(pixelSize, 0, kLargestImagePx);
+    const QString key = QStringLiteral("%1@%2").arg(path).arg(size);
+    if (const auto cached = imageCache_.constFind(key); cached != imageCache_.cend())
+        return *cached;
+    QPixmap pixmap;
+    if (const auto bytes = assets_.load(path)) {
+        QImage image;
+        if (image.loadFromData(*bytes, "PNG")) {
+            if (size > 0 && image.size() != QSize(size, size))
+                image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            pixmap = QPixmap::fromImage(image);
+        }
+    }
+    imageCache_.insert(key, pixmap);
+    return pixmap;
 }
 
 }  // namespace vlt

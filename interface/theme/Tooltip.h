@@ -17,4 +17,7 @@ void attachTooltip(QWidget* widget, const QString& text, TooltipPlacement placem
 // The tooltip text attached to a widget (empty when none).
 QString tooltipText(const QWidget* widget);
 
+// Shows a widget's tooltip at once, without waiting for the pointer (pictures of the look).
+void showTooltipNow(QWidget* widget);
+
 }  // namespace vlt

@@ -1,0 +1,116 @@
+#include "FlexLayout.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QSizePolicy>
+
+#include "StyleClass.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kButtonRowGap = 14;
+constexpr double kLongLabelShare = 0.7;
+
+template <typename Layout>
+Layout* installLayout(QWidget* widget, const QString& style, bool centred)
+{
+    auto* layout = new Layout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (centred)
+        layout->setAlignment(Qt::AlignCenter);
+    addStyleClass(widget, style);
+    return layout;
+}
+
+// Keeps a label's minimum width at a share of its parent's width as the parent resizes.
+class LongLabelKeeper : public QObject {
+public:
+    explicit LongLabelKeeper(QLabel* label) : QObject(label), label_(label)
+    {
+        if (QWidget* parent = label->parentWidget()) {
+            parent->installEventFilter(this);
+            fit(parent);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == label_->parentWidget())
+            fit(label_->parentWidget());
+        return false;
+    }
+
+private:
+    void fit(QWidget* parent)
+    {
+        const int width = static_cast<int>(parent->contentsRect().width() * kLongLabelShare);
+        if (label_->minimumWidth() != width)
+            label_->setMinimumWidth(width);
+    }
+
+    QLabel* label_;
+};
+
+}  // namespace
+
+QHBoxLayout* makeRow(QWidget* widget)
+{
+    return installLayout<QHBoxLayout>(widget, QStringLiteral("row"), false);
+}
+
+QVBoxLayout* makeColumn(QWidget* widget)
+{
+    return installLayout<QVBoxLayout>(widget, QStringLiteral("column"), false);
+}
+
+QHBoxLayout* makeRowCenter(QWidget* widget)
+{
+    return installLayout<QHBoxLayout>(widget, QStringLiteral("row-center"), true);
+}
+
+QVBoxLayout* makeColumnCenter(QWidget* widget)
+{
+    return installLayout<QVBoxLayout>(widget, QStringLiteral("column-center"), true);
+}
+
+void setFlexFill(QWidget* widget)
+{
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    policy.setHorizontalStretch(1);
+    policy.setVerticalStretch(1);
+    widget->setSizePolicy(policy);
+    addStyleClass(widget, QStringLiteral("flex-fill"));
+}
+
+void makeLabelLong(QLabel* label)
+{
+    addStyleClass(label, QStringLiteral("label-long"));
+    if (!label->findChild<LongLabelKeeper*>(QString(), Qt::FindDirectChildrenOnly))
+        new LongLabelKeeper(label);
+}
+
+QHBoxLayout* makeButtonRow(QWidget* widget, QWidget* leftButton, QWidget* rightButton)
+{
+    auto* layout = installLayout<QHBoxLayout>(widget, QStringLiteral("btn-row"), false);
+    layout->setContentsMargins(0, kButtonRowGap, 0, 0);
+    if (leftButton)
+        layout->addWidget(leftButton);
+    layout->addStretch(1);
+    if (rightButton)
+        layout->addWidget(rightButton);
+    return layout;
+}
+
+void addTextLength(QBoxLayout* row, QLabel* counter)
+{
+    addStyleClass(counter, QStringLiteral("text-length"));
+    counter->setTextFormat(Qt::PlainText);
+    row->addStretch(1);
+    row->addWidget(counter, 0, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+}  // namespace vlt

@@ -1,0 +1,202 @@
+#include "FontFacePatch.h"
+
+#include <QList>
+#include <algorithm>
+#include <cstdint>
+
+namespace vlt {
+
+namespace {
+
+constexpr qsizetype kOffsetTableSize = 12;
+constexpr qsizetype kTableRecordSize = 16;
+constexpr qsizetype kNameHeaderSize = 6;
+constexpr qsizetype kNameRecordSize = 12;
+
+// Name IDs that carry the family: family, typographic family, WWS family.
+constexpr quint16 kFamilyNameId = 1;
+constexpr quint16 kTypographicFamilyNameId = 16;
+constexpr quint16 kWwsFamilyNameId = 21;
+
+quint16 readU16(const QByteArray& bytes, qsizetype at)
+{
+    return static_cast<quint16>((static_cast<quint8>(bytes[at]) << 8) | static_cast<quint8>(bytes[at + 1]));
+}
+
+quint32 readU32(const QByteArray& bytes, qsizetype at)
+{
+    return (quint32(readU16(bytes, at)) << 16) | readU16(bytes, at + 2);
+}
+
+void writeU16(QByteArray& bytes, qsizetype at, quint16 value)
+{
+    bytes[at] = static_cast<char>(value >> 8);
+    bytes[at + 1] = static_cast<char>(value & 0xff);
+}
+
+void writeU32(QByteArray& bytes, qsizetype at, quint32 value)
+{
+    writeU16(bytes, at, static_cast<quint16>(value >> 16));
+    writeU16(bytes, at + 2, static_cast<quint16>(value & 0xffff));
+}
+
+void appendU16(QByteArray& bytes, quint16 value)
+{
+    bytes.append(static_cast<char>(value >> 8));
+    bytes.append(static_cast<char>(value & 0xff));
+}
+
+struct TableLocation {
+    qsizetype recordAt = -1;  // where its record sits in the table directory
+    qsizetype offset = 0;
+    qsizetype length = 0;
+};
+
+std::optional<TableLocation> findTable(const QByteArray& font, const char (&tag)[5])
+{
+    const quint16 count = readU16(font, 4);
+    for (quint16 i = 0; i < count; ++i) {
+        const qsizetype record = kOffsetTableSize + qsizetype(i) * kTableRecordSize;
+        if (font.mid(record, 4) != QByteArrayView(tag, 4))
+            continue;
+        const qsizetype offset = readU32(font, record + 8);
+        const qsizetype length = readU32(font, record + 12);
+        if (offset > font.size() || length > font.size() - offset)
+            return std::nullopt;
+        return TableLocation{record, offset, length};
+    }
+    return std::nullopt;
+}
+
+struct NameEntry {
+    quint16 platform;
+    quint16 encoding;
+    quint16 language;
+    quint16 nameId;
+    QByteArray text;
+};
+
+bool isFamilyName(quint16 nameId)
+{
+    return nameId == kFamilyNameId || nameId == kTypographicFamilyNameId || nameId == kWwsFamilyNameId;
+}
+
+std::optional<QList<NameEntry>> readNames(const QByteArray& font, const TableLocation& table)
+{
+    if (table.length < kNameHeaderSize)
+        return std::nullopt;
+    const quint16 count = readU16(font, table.offset + 2);
+    const qsizetype storage = readU16(font, table.offset + 4);
+    if (kNameHeaderSize + qsizetype(count) * kNameRecordSize > table.length || storage > table.length)
+        return std::nullopt;
+    QList<NameEntry> entries;
+    entries.reserve(count);
+    for (quint16 i = 0; i < count; ++i) {
+        const qsizetype record = table.offset + kNameHeaderSize + qsizetype(i) * kNameRecordSize;
+        const qsizetype length = readU16(font, record + 8);
+        const qsizetype start = storage + readU16(font, record + 10);
+        if (start + length > table.length)
+            return std::nullopt;
+        entries.append({readU16(font, record), readU16(font, record + 2), readU16(font, record + 4),
+                        readU16(font, record + 6), font.mid(table.offset + start, length)});
+    }
+    return entries;
+}
+
+QByteArray utf16BigEndian(const QString& text)
+{
+    QByteArray bytes;
+    for (const QChar c : text)
+        appendU16(bytes, c.unicode());
+    return bytes;
+}
+
+QByteArray buildNameTable(QList<NameEntry> entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const NameEntry& a, const NameEntry& b) {
+        return std::tie(a.platform, a.encoding, a.language, a.nameId) <
+               std::tie(b.platform, b.encoding, b.language, b.nameId);
+    });
+    QByteArray table;
+    QByteArray storage;
+    appendU16(table, 0);
+    appendU16(table, static_cast<quint16>(entries.size()));
+    appendU16(table, static_cast<quint16>(kNameHeaderSize + entries.size() * kNameRecordSize));
+    for (const NameEntry& entry : entries) {
+        appendU16(table, entry.platform);
+        appendU16(table, entry.encoding);
+        appendU16(table, entry.language);
+        appendU16(table, entry.nameId);
+        appendU16(table, static_cast<quint16>(entry.text.size()));
+        appendU16(table, static_cast<quint16>(storage.size()));
+        storage.append(entry.text);
+    }
+    return table + storage;
+}
+
+quint32 tableChecksum(const QByteArray& table)
+{
+    quint32 sum = 0;
+    for (qsizetype at = 0; at < table.size(); at += 4) {
+        quint32 word = 0;
+        for (qsizetype k = 0; k < 4; ++k)
+            word = (word << 8) | (at + k < table.size() ? static_cast<quint8>(table[at + k]) : 0u);
+        sum += word;
+    }
+    return sum;
+}
+
+}  // namespace
+
+std::optional<QByteArray> patchFontFace(const QByteArray& font, const QString& family,
+                                        std::optional<int> weightClass)
+{
+    if (font.size() < kOffsetTableSize)
+        return std::nullopt;
+    const quint32 version = readU32(font, 0);
+    if (version != 0x00010000u && version != 0x4f54544fu /* OTTO */ && version != 0x74727565u /* true */)
+        return std::nullopt;
+    const quint16 tableCount = readU16(font, 4);
+    if (kOffsetTableSize + qsizetype(tableCount) * kTableRecordSize > font.size())
+        return std::nullopt;
+    if (family.isEmpty() || family.size() > 200)
+        return std::nullopt;
+
+    const auto nameTable = findTable(font, "name");
+    if (!nameTable)
+        return std::nullopt;
+    auto names = readNames(font, *nameTable);
+    if (!names)
+        return std::nullopt;
+
+    QByteArray patched = font;
+    if (weightClass) {
+        const auto os2 = findTable(font, "OS/2");
+        if (!os2 || os2->length < 6 || *weightClass < 1 || *weightClass > 1000)
+            return std::nullopt;
+        writeU16(patched, os2->offset + 4, static_cast<quint16>(*weightClass));
+    }
+
+    // The family names are replaced by one family in the two encodings every loader reads.
+    names->removeIf([](const NameEntry& entry) { return isFamilyName(entry.nameId); });
+    for (const quint16 nameId : {kFamilyNameId, kTypographicFamilyNameId}) {
+        names->append({3, 1, 0x409, nameId, utf16BigEndian(family)});
+        names->append({1, 0, 0, nameId, family.toLatin1()});
+    }
+    QByteArray newName = buildNameTable(*names);
+
+    // The new name table goes at the end, four-byte aligned; the old one stays unused.
+    while (patched.size() % 4 != 0)
+        patched.append('\0');
+    const qsizetype newOffset = patched.size();
+    const quint32 checksum = tableChecksum(newName);
+    patched.append(newName);
+    while (patched.size() % 4 != 0)
+        patched.append('\0');
+    writeU32(patched, nameTable->recordAt + 4, checksum);
+    writeU32(patched, nameTable->recordAt + 8, static_cast<quint32>(newOffset));
+    writeU32(patched, nameTable->recordAt + 12, static_cast<quint32>(newName.size()));
+    return patched;
+}
+
+}  // namespace vlt

@@ -1,0 +1,63 @@
+#include "FormPanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "StyleClass.h"
+#include "ThemeEffects.h"
+#include "ThemeMetrics.h"
+
+namespace vlt {
+
+namespace {
+constexpr int kPanelPadding = 16;
+constexpr int kFieldMargin = 4;
+constexpr int kFieldBottomMargin = 12;
+constexpr int kPanelGap = REM_PX / 2;
+}  // namespace
+
+FormPanel::FormPanel(QWidget* parent) : QFrame(parent), column_(new QVBoxLayout(this))
+{
+    setAttribute(Qt::WA_StyledBackground);
+    column_->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
+    column_->setSpacing(0);
+    setStyleClasses(this, {QStringLiteral("form")});
+    applyFormShadow(this);
+}
+
+QLabel* FormPanel::addField(const QString& caption, QWidget* control)
+{
+    auto* field = new QWidget(this);
+    auto* layout = new QVBoxLayout(field);
+    layout->setContentsMargins(kFieldMargin, kFieldMargin, kFieldMargin, kFieldBottomMargin);
+    layout->setSpacing(2);
+    auto* label = new QLabel(caption, field);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    control->setParent(field);
+    layout->addWidget(control);
+    label->setBuddy(control);
+    column_->addWidget(field);
+    return label;
+}
+
+QHBoxLayout* centredFormRow(QWidget* panel, int widthPercent)
+{
+    const int share = std::clamp(widthPercent, 1, 100);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, kPanelGap, 0, kPanelGap);
+    row->setSpacing(0);
+    const int side = (100 - share);
+    if (side > 0)
+        row->addStretch(side);
+    row->addWidget(panel, share * 2, Qt::AlignTop);
+    if (side > 0)
+        row->addStretch(side);
+    QSizePolicy policy = panel->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    panel->setSizePolicy(policy);
+    return row;
+}
+
+}  // namespace vlt

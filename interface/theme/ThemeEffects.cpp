@@ -1,0 +1,72 @@
+#include "ThemeEffects.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QWidget>
+
+#include "Palette.h"
+
+namespace vlt {
+
+namespace {
+constexpr char kKeepOpacityProperty[] = "keepOpacityWhenDisabled";
+constexpr char kOpacityAnimationName[] = "vltOpacityAnimation";
+}  // namespace
+
+void applyFormShadow(QWidget* widget)
+{
+    applyDropShadow(widget, QPointF(2, 2), 4, palette::FORM_SHADOW);
+}
+
+void applyDropShadow(QWidget* widget, QPointF offset, qreal blurRadius, const QColor& color)
+{
+    auto* shadow = new QGraphicsDropShadowEffect(widget);
+    shadow->setOffset(offset);
+    shadow->setBlurRadius(blurRadius);
+    shadow->setColor(color);
+    widget->setGraphicsEffect(shadow);
+}
+
+void setWidgetOpacity(QWidget* widget, qreal opacity, int durationMs)
+{
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+    if (!effect) {
+        if (qFuzzyCompare(opacity, 1.0) && !widget->graphicsEffect())
+            return;
+        effect = new QGraphicsOpacityEffect(widget);
+        effect->setOpacity(1.0);
+        widget->setGraphicsEffect(effect);
+    }
+    auto* animation = effect->findChild<QPropertyAnimation*>(QLatin1String(kOpacityAnimationName));
+    if (durationMs <= 0) {
+        if (animation)
+            animation->stop();
+        effect->setOpacity(opacity);
+        return;
+    }
+    if (!animation) {
+        animation = new QPropertyAnimation(effect, "opacity", effect);
+        animation->setObjectName(QLatin1String(kOpacityAnimationName));
+    }
+    if (animation->state() == QAbstractAnimation::Running && qFuzzyCompare(animation->endValue().toReal(), opacity))
+        return;
+    animation->stop();
+    animation->setDuration(durationMs);
+    animation->setStartValue(effect->opacity());
+    animation->setEndValue(opacity);
+    animation->start();
+}
+
+qreal widgetOpacity(const QWidget* widget)
+{
+    const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
+    return effect ? effect->opacity() : 1.0;
+}
+
+void keepOpacityWhenDisabled(QWidget* button, bool keep)
+{
+    button->setProperty(kKeepOpacityProperty, keep);
+}
+
+}  // namespace vlt

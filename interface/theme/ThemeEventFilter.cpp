@@ -1,0 +1,206 @@
+#include "ThemeEventFilter.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
+#include <QEvent>
+#include <QFontInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "FocusGlowEffect.h"
+#include "StyleClass.h"
+#include "ThemeEffects.h"
+#include "ThemeMetrics.h"
+
+namespace vlt {
+
+namespace {
+
+const QString kForm = QStringLiteral("form");
+const QString kMenuButton = QStringLiteral("btn-menu");
+const QString kMenuRectButton = QStringLiteral("btn-menu-rect");
+const QString kHoverHighlight = QStringLiteral("btn-hover-highlight");
+const QString kUnselectable = QStringLiteral("unselectable");
+constexpr int kMenuButtonPadding = 8;
+
+bool isPlainButton(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QCheckBox*>(widget) &&
+           !qobject_cast<const QRadioButton*>(widget);
+}
+
+bool isField(const QWidget* widget)
+{
+    if (qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+        qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget))
+        return true;
+    // The line edit inside a spin box or combo box belongs to its owner's glow.
+    if (qobject_cast<const QLineEdit*>(widget)) {
+        const QWidget* parent = widget->parentWidget();
+        return !qobject_cast<const QAbstractSpinBox*>(parent) && !qobject_cast<const QComboBox*>(parent);
+    }
+    return false;
+}
+
+bool isInsideForm(const QWidget* widget)
+{
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (hasStyleClass(w, kForm))
+            return true;
+    }
+    return false;
+}
+
+bool isForced(const QWidget* widget, const char* property)
+{
+    return widget->property(property).toBool();
+}
+
+int textPixelSize(const QWidget* widget)
+{
+    return QFontInfo(widget->font()).pixelSize();
+}
+
+void fitIconToFont(QWidget* widget)
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button || !button->property(ICON_FOLLOWS_FONT_PROPERTY).toBool())
+        return;
+    const int px = textPixelSize(button);
+    if (button->iconSize() != QSize(px, px))
+        button->setIconSize(QSize(px, px));
+}
+
+// A round menu button is a circle around its icon: icon plus padding on each side.
+void fitMenuButton(QWidget* widget)
+{
+    if (!hasStyleClass(widget, kMenuButton) || hasStyleClass(widget, kMenuRectButton))
+        return;
+    const int side = textPixelSize(widget) + 2 * kMenuButtonPadding;
+    if (widget->minimumSize() != QSize(side, side) || widget->maximumSize() != QSize(side, side))
+        widget->setFixedSize(side, side);
+}
+
+void applyFormLook(QWidget* widget)
+{
+    if (!hasStyleClass(widget, kForm))
+        return;
+    widget->setAttribute(Qt::WA_StyledBackground);
+    if (!widget->graphicsEffect())
+        applyFormShadow(widget);
+}
+
+void applyUnselectable(QWidget* widget)
+{
+    if (!hasStyleClass(widget, kUnselectable))
+        return;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void applyCursor(QWidget* widget)
+{
+    if (isPlainButton(widget))
+        widget->setCursor(widget->isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+}  // namespace
+
+void ThemeEventFilter::refresh(QWidget* widget)
+{
+    applyFormLook(widget);
+    applyUnselectable(widget);
+    applyCursor(widget);
+    fitIconToFont(widget);
+    fitMenuButton(widget);
+    if (isPlainButton(widget))
+        updateButtonOpacity(widget, false);
+    if (isField(widget))
+        updateFocusGlow(widget, widget->hasFocus() || isForced(widget, FORCE_FOCUS_PROPERTY), false);
+}
+
+void ThemeEventFilter::updateButtonOpacity(QWidget* button, bool animate)
+{
+    // Another effect (a shadow) has the widget: opacity cannot be added on top of it.
+    if (button->graphicsEffect() && !qobject_cast<QGraphicsOpacityEffect*>(button->graphicsEffect()))
+        return;
+    qreal target = 1.0;
+    if (!button->isEnabled() && !button->property("keepOpacityWhenDisabled").toBool()) {
+        target = DISABLED_BUTTON_OPACITY;
+    } else if (hasStyleClass(button, kHoverHighlight)) {
+        const bool active = button->underMouse() || button->hasFocus() || isForced(button, FORCE_HOVER_PROPERTY) ||
+                            isForced(button, FORCE_FOCUS_PROPERTY);
+        target = active ? 1.0 : HOVER_HIGHLIGHT_REST_OPACITY;
+    }
+    setWidgetOpacity(button, target, animate ? FADE_MS : 0);
+}
+
+void ThemeEventFilter::updateFocusGlow(QWidget* field, bool focused, bool animate)
+{
+    auto* glow = qobject_cast<FocusGlowEffect*>(field->graphicsEffect());
+    if (!glow) {
+        if (!focused || field->graphicsEffect())
+            return;
+        glow = new FocusGlowEffect(isInsideForm(field) ? 0 : 4, field);
+        field->setGraphicsEffect(glow);
+    }
+    glow->fadeTo(focused ? 1.0 : 0.0, animate ? FOCUS_GLOW_MS : 0);
+}
+
+bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::Polish:
+        refresh(widget);
+        break;
+    case QEvent::FontChange:
+        fitIconToFont(widget);
+        fitMenuButton(widget);
+        break;
+    case QEvent::EnabledChange:
+        applyCursor(widget);
+        if (isPlainButton(widget))
+            updateButtonOpacity(widget, false);
+        break;
+    case QEvent::Enter:
+    case QEvent::Leave:
+        if (isPlainButton(widget) && hasStyleClass(widget, kHoverHighlight))
+            updateButtonOpacity(widget, true);
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (isPlainButton(widget) && hasStyleClass(widget, kHoverHighlight))
+            updateButtonOpacity(widget, true);
+        if (isField(widget))
+            updateFocusGlow(widget, event->type() == QEvent::FocusIn || isForced(widget, FORCE_FOCUS_PROPERTY),
+                            true);
+        break;
+    case QEvent::DynamicPropertyChange: {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        const bool ours = name == FORCE_HOVER_PROPERTY || name == FORCE_FOCUS_PROPERTY ||
+                          name == STYLE_CLASS_PROPERTY || name == "keepOpacityWhenDisabled";
+        // Before its first polish a widget takes every look then.
+        if (ours && widget->testAttribute(Qt::WA_WState_Polished)) {
+            repolish(widget);
+            refresh(widget);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+}  // namespace vlt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace vlt {
+
+// Watches every widget of the application for the looks the style sheet cannot express:
+// the opacity of disabled and `btn-hover-highlight` buttons, the focus glow of fields, the
+// `form` panel's shadow, round menu buttons' size, icons that follow the text size, the hand
+// cursor on buttons and `unselectable` labels.
+class ThemeEventFilter : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Applies every look to one widget now (what a polish does).
+    static void refresh(QWidget* widget);
+
+private:
+    static void updateButtonOpacity(QWidget* button, bool animate);
+    static void updateFocusGlow(QWidget* field, bool focused, bool animate);
+};
+
+// Property names the filter reads.
+inline constexpr char ICON_FOLLOWS_FONT_PROPERTY[] = "iconFollowsFont";
+inline constexpr char FORCE_HOVER_PROPERTY[] = "forceHover";
+inline constexpr char FORCE_FOCUS_PROPERTY[] = "forceFocus";
+
+}  // namespace vlt

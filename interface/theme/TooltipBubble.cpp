@@ -1,0 +1,98 @@
+#include "TooltipBubble.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+
+#include "Palette.h"
+#include "ThemeMetrics.h"
+
+namespace vlt {
+
+TooltipBubble::TooltipBubble(QWidget* window)
+    : QWidget(window), opacity_(new QGraphicsOpacityEffect(this)), fade_(new QPropertyAnimation(opacity_, "opacity", this))
+{
+    setObjectName(QStringLiteral("tooltipBubble"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    QFont bubbleFont = font();
+    bubbleFont.setPixelSize(TOOLTIP_TEXT_PX);
+    bubbleFont.setWeight(QFont::Weight(WEIGHT_TOOLTIP));
+    setFont(bubbleFont);
+    opacity_->setOpacity(0.0);
+    setGraphicsEffect(opacity_);
+    fade_->setDuration(FADE_MS);
+    connect(fade_, &QPropertyAnimation::finished, this, [this] {
+        if (opacity_->opacity() <= 0.0)
+            hide();
+    });
+    hide();
+}
+
+void TooltipBubble::setText(const QString& text)
+{
+    text_ = text;
+    update();
+}
+
+void TooltipBubble::place(const QRect& element, TooltipPlacement placement)
+{
+    const QWidget* window = parentWidget();
+    const int maxWidth = tooltipMaxWidth(window ? window->height() : 0);
+    geometry_ = tooltipGeometry(element, tooltipBubbleSize(text_, font(), maxWidth), placement);
+    setGeometry(geometry_.bubble.united(geometry_.arrow.boundingRect()));
+    update();
+}
+
+void TooltipBubble::fadeIn()
+{
+    show();
+    raise();
+    fadeTo(1.0);
+}
+
+void TooltipBubble::fadeOut()
+{
+    if (isVisible())
+        fadeTo(0.0);
+}
+
+void TooltipBubble::showNow()
+{
+    fade_->stop();
+    opacity_->setOpacity(1.0);
+    show();
+    raise();
+}
+
+void TooltipBubble::fadeTo(qreal opacity)
+{
+    fade_->stop();
+    fade_->setStartValue(opacity_->opacity());
+    fade_->setEndValue(opacity);
+    fade_->start();
+}
+
+void TooltipBubble::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-pos());
+    // One path, so the arrow and bubble do not darken where they touch.
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(geometry_.bubble), TOOLTIP_RADIUS, TOOLTIP_RADIUS);
+    QPainterPath arrow;
+    arrow.addPolygon(QPolygonF(geometry_.arrow));
+    arrow.closeSubpath();
+    painter.fillPath(shape.united(arrow), palette::TOOLTIP_BACKGROUND);
+    painter.setPen(Qt::white);
+    painter.setFont(font());
+    const QRect textRect =
+        geometry_.bubble.adjusted(TOOLTIP_PADDING, TOOLTIP_PADDING, -TOOLTIP_PADDING, -TOOLTIP_PADDING);
+    painter.setClipRect(textRect);
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextExpandTabs, text_);
+}
+
+}  // namespace vlt

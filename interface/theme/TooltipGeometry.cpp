@@ -1,0 +1,66 @@
+#include "TooltipGeometry.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <limits>
+
+namespace vlt {
+
+namespace {
+constexpr int kArrowHalfWidth = TOOLTIP_ARROW_HEIGHT;
+constexpr int kAbsoluteGap = TOOLTIP_ARROW_HEIGHT / 2;
+constexpr int kUnbounded = std::numeric_limits<int>::max() / 4;
+}  // namespace
+
+int tooltipMaxWidth(int windowHeight)
+{
+    return std::max(0, windowHeight) / 4;
+}
+
+QSize tooltipBubbleSize(const QString& text, const QFont& font, int maxWidth)
+{
+    const QFontMetrics metrics(font);
+    const int maxTextWidth = std::max(1, maxWidth - 2 * TOOLTIP_PADDING);
+    const int flags = Qt::AlignCenter | Qt::TextExpandTabs;
+    QRect textRect = metrics.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), flags, text);
+    if (textRect.width() > maxTextWidth) {
+        textRect = metrics.boundingRect(QRect(0, 0, maxTextWidth, kUnbounded), flags | Qt::TextWordWrap, text);
+        // A single word longer than the limit is cut rather than widening the bubble.
+        textRect.setWidth(std::min(textRect.width(), maxTextWidth));
+    }
+    return {textRect.width() + 2 * TOOLTIP_PADDING, textRect.height() + 2 * TOOLTIP_PADDING};
+}
+
+TooltipGeometry tooltipGeometry(const QRect& element, const QSize& bubble, TooltipPlacement placement)
+{
+    const int top = element.top();
+    const int bottom = element.top() + element.height();  // the first row below the element
+    const int centreX = element.left() + element.width() / 2;
+    const int gap = TOOLTIP_ARROW_HEIGHT;
+
+    TooltipGeometry geometry;
+    // Above the element by default, its tip on the element's top edge.
+    geometry.arrow = QPolygon({QPoint(centreX, top), QPoint(centreX - kArrowHalfWidth, top - gap),
+                               QPoint(centreX + kArrowHalfWidth, top - gap)});
+    QPoint bubbleTopLeft(element.left(), top - gap - bubble.height());
+
+    switch (placement) {
+    case TooltipPlacement::Above:
+        break;
+    case TooltipPlacement::Below:
+        bubbleTopLeft.setY(top + bubble.height() + gap);
+        geometry.arrow = QPolygon({QPoint(centreX, bottom), QPoint(centreX - kArrowHalfWidth, bottom + gap),
+                                   QPoint(centreX + kArrowHalfWidth, bottom + gap)});
+        break;
+    case TooltipPlacement::LeftEdge:
+        bubbleTopLeft.setX(element.left() - bubble.width() / 2);
+        break;
+    case TooltipPlacement::Absolute:
+        bubbleTopLeft.setY(top - kAbsoluteGap - bubble.height());
+        break;
+    }
+    geometry.bubble = QRect(bubbleTopLeft, bubble);
+    return geometry;
+}
+
+}  // namespace vlt
