@@ -1,0 +1,151 @@
+// The pictures and fonts compiled into the program: every one present, decodable and
+// the size its screens expect, and nothing else in the table.
+
+#include "EmbeddedAssets.h"
+
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vlt {
+namespace {
+
+const QStringList ICON_KEYS = {
+    "/icons/add-circle-outline.svg", "/icons/arrow-back.svg", "/icons/arrow-circle-up.svg", "/icons/arrow-drop-up.svg",
+    "/icons/check.svg",              "/icons/clear.svg",      "/icons/delete.svg",          "/icons/preview.svg",
+    "/icons/save.svg",               "/icons/science.svg",    "/icons/toc.svg",
+};
+
+const QStringList PACKAGE_IMAGE_VALUES = {
+    "DIP14",  "DIP18",  "DIP24",  "DIP32",  "DIP40", "DIP48",   "DIP56",  "PLCC24",    "PLCC32",
+    "PLCC48", "PLCC56", "PLCC64", "PGA",    "PGAGold", "PGANew", "PGAModern", "LGA",
+};
+
+const QStringList FONT_KEYS = {
+    "/font/Lato-Thin.ttf", "/font/Lato-Light.ttf", "/font/Lato-Regular.ttf", "/font/Lato-Bold.ttf",
+    "/font/Lato-Italic.ttf",
+};
+
+struct ExpectedPicture {
+    QString key;
+    QSize size;
+    bool alpha;
+};
+
+std::vector<ExpectedPicture> expectedPictures()
+{
+    std::vector<ExpectedPicture> pictures;
+    for (const QString& value : PACKAGE_IMAGE_VALUES)
+        pictures.push_back({"/package/" + value + ".png", QSize(123, 123), true});
+    for (const char* name : {"cpu", "cpu_dual", "cpu_quad"})
+        pictures.push_back({QStringLiteral("/RD/%1.png").arg(name), QSize(85, 85), true});
+    pictures.push_back({"/favicon.png", QSize(32, 32), false});
+    return pictures;
+}
+
+QImage decodedPicture(const EmbeddedAssets& assets, const QString& key)
+{
+    const auto bytes = assets.find(key);
+    if (!bytes)
+        return {};
+    return QImage::fromData(*bytes, "PNG");
+}
+
+TEST(EmbeddedArtwork, TableHoldsExactlyThePicturesAndFonts)
+{
+    QStringList expected = ICON_KEYS + FONT_KEYS;
+    for (const auto& picture : expectedPictures())
+        expected.append(picture.key);
+
+    const QStringList keys = EmbeddedAssets().keys();
+    EXPECT_THAT(keys, ::testing::UnorderedElementsAreArray(expected.begin(), expected.end()));
+}
+
+TEST(EmbeddedArtwork, PicturesHaveTheirSizeAndAlphaAndShowSomething)
+{
+    const EmbeddedAssets assets;
+    for (const auto& picture : expectedPictures()) {
+        SCOPED_TRACE(picture.key.toStdString());
+        const QImage image = decodedPicture(assets, picture.key);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), picture.size);
+        EXPECT_EQ(image.hasAlphaChannel(), picture.alpha);
+
+        if (picture.alpha) {
+            // A part standing on see-through ground: clear corners, an opaque middle.
+            const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+            const int last = argb.width() - 1;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+                EXPECT_EQ(qAlpha(argb.pixel(corner)), 0);
+            EXPECT_EQ(qAlpha(argb.pixel(argb.width() / 2, argb.height() / 2)), 255);
+        }
+    }
+}
+
+TEST(EmbeddedArtwork, EveryPackageImageIsItsOwnPicture)
+{
+    const EmbeddedAssets assets;
+    std::vector<std::pair<QString, QImage>> seen;
+    for (const QString& value : PACKAGE_IMAGE_VALUES) {
+        const QImage image = decodedPicture(assets, "/package/" + value + ".png");
+        ASSERT_FALSE(image.isNull()) << value.toStdString();
+        for (const auto& [otherValue, other] : seen)
+            EXPECT_NE(image, other) << value.toStdString() << " looks exactly like " << otherValue.toStdString();
+        seen.emplace_back(value, image);
+    }
+}
+
+TEST(EmbeddedArtwork, IconsAreSquareSvgGlyphsDrawnInBlack)
+{
+    const EmbeddedAssets assets;
+    for (const QString& key : ICON_KEYS) {
+        SCOPED_TRACE(key.toStdString());
+        const auto bytes = assets.find(key);
+        ASSERT_TRUE(bytes.has_value());
+        QSvgRenderer renderer(*bytes);
+        ASSERT_TRUE(renderer.isValid());
+        EXPECT_EQ(renderer.viewBoxF(), QRectF(0, 0, 24, 24));
+
+        QImage canvas(48, 48, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            renderer.render(&painter);
+        }
+        int painted = 0;
+        int notBlack = 0;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QRgb pixel = canvas.pixel(x, y);
+                if (qAlpha(pixel) == 255) {
+                    ++painted;
+                    if (qRed(pixel) != 0 || qGreen(pixel) != 0 || qBlue(pixel) != 0)
+                        ++notBlack;
+                }
+            }
+        }
+        EXPECT_GT(painted, 0);
+        EXPECT_LT(painted, canvas.width() * canvas.height() * 3 / 4);
+        EXPECT_EQ(notBlack, 0);
+    }
+}
+
+TEST(EmbeddedArtwork, ShippedFontsLoadAsLato)
+{
+    const EmbeddedAssets assets;
+    for (const QString& key : FONT_KEYS) {
+        SCOPED_TRACE(key.toStdString());
+        const auto bytes = assets.find(key);
+        ASSERT_TRUE(bytes.has_value());
+        const int id = QFontDatabase::addApplicationFontFromData(*bytes);
+        ASSERT_GE(id, 0);
+        EXPECT_THAT(QFontDatabase::applicationFontFamilies(id), ::testing::Contains(QStringLiteral("Lato")));
+        QFontDatabase::removeApplicationFont(id);
+    }
+}
+
+}  // namespace
+}  // namespace vlt
