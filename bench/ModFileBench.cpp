@@ -1,0 +1,170 @@
+// Reading and writing a large mod, against the floor of merely cutting its text
+// into lines. Prints throughput in MB/s (of the file's UTF-8 size), each one's
+// ratio to the floor, and the memory the read document holds per byte of file.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QString>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+
+#include "ModFileReader.h"
+#include "ModFileWriter.h"
+
+namespace {
+
+constexpr int PACKAGE_COUNT = 100000;
+
+// A mod as a busy author might make it: varied names and figures, a handful of
+// images and core settings, every package with its research entry.
+vlt::ModDocument generateMod()
+{
+    static const char* const kinds[] = {"DIP", "PLCC", "PGA", "CHIPX", "QFP-2", "LGA_X"};
+    static const char* const images[] = {"DIP14", "DIP40", "PLCC24", "PLCC64", "PGA", "PGAGold", "LGA"};
+    std::mt19937 random(42);
+    auto pick = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
+
+    vlt::ModDocument doc;
+    doc.meta = {"Ann and Bo", "Benchmark Chips", "1.0", "0.2.12", "1.0.0"};
+    QList<vlt::ResearchRecord> research;
+    doc.packages.reserve(PACKAGE_COUNT);
+    research.reserve(PACKAGE_COUNT);
+    for (int i = 0; i < PACKAGE_COUNT; ++i) {
+        vlt::PackageRecord p;
+        p.name = QString::number(2 + i % 9998) + " pin " + kinds[pick(6)] + QString::number(i / 9998);
+        p.cost = 1000 + pick(1000000);
+        p.time = pick(400);
+        p.unit = pick(100000) / 100.0;
+        p.perf = pick(10000) / 100.0;
+        p.stab = pick(1000) / 10.0;
+        p.build = pick(100);
+        p.res = 0;
+        p.maxClock = 200 + pick(5000000);
+        p.maxCore = QString::number(pick(6));
+        p.img = images[pick(7)];
+        doc.packages.append(p);
+
+        vlt::ResearchRecord r;
+        r.name = p.name;
+        r.tab = "CPU";
+        r.category = p.name.contains("DIP") ? "DIP" : "Custom";
+        r.cost = 5000 + pick(100000);
+        r.resPoints = pick(1000);
+        r.xp = pick(2000);
+        r.year = 1960 + pick(50);
+        r.res = 1;
+        r.x = 1 + pick(10900) / 100.0;
+        r.reqRes = 1;
+        r.y = pick(20);
+        research.append(r);
+    }
+    doc.research = research;
+    return doc;
+}
+
+struct Fixture {
+    vlt::ModDocument document = generateMod();
+    QString text = vlt::serializeModFile(document);
+    double fileBytes = static_cast<double>(text.toUtf8().size());
+};
+
+const Fixture& fixture()
+{
+    static const Fixture instance;
+    return instance;
+}
+
+void splitLines(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        auto lines = vlt::splitAtLineFeeds(f.text);
+        benchmark::DoNotOptimize(lines.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.fileBytes));
+}
+
+void readMod(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        auto document = vlt::parseModFile(vlt::splitAtLineFeeds(f.text));
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.fileBytes));
+}
+
+void writeMod(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        QString text = vlt::serializeModFile(f.document);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.fileBytes));
+}
+
+BENCHMARK(splitLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(readMod)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeMod)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's throughput for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const auto bytes = run.counters.find("bytes_per_second");
+            if (bytes != run.counters.end())
+                megabytesPerSecond[run.benchmark_name()] = bytes->second.value / 1e6;
+        }
+    }
+
+    std::map<std::string, double> megabytesPerSecond;
+};
+
+// Heap bytes that the read document keeps, per byte of the file.
+double documentMemoryRatio()
+{
+    const Fixture& f = fixture();
+    const std::size_t before = mallinfo2().uordblks;
+    std::optional<vlt::ModDocument> document;
+    {
+        const QList<QStringView> lines = vlt::splitAtLineFeeds(f.text);
+        document = vlt::parseModFile(lines);
+    }
+    const std::size_t after = mallinfo2().uordblks;
+    std::printf("\nread document: %zu packages, %lld research rows, %.1f MB heap for a %.1f MB file\n",
+                static_cast<std::size_t>(document->packages.size()),
+                static_cast<long long>(document->researchOrEmpty().size()), (after - before) / 1e6,
+                f.fileBytes / 1e6);
+    return static_cast<double>(after - before) / f.fileBytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    fixture();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto& speeds = reporter.megabytesPerSecond;
+    const auto floor = speeds.find("splitLines");
+    if (floor != speeds.end()) {
+        std::printf("\n%-12s %10s %14s\n", "", "MB/s", "of the floor");
+        for (const auto& [name, speed] : speeds)
+            std::printf("%-12s %10.1f %13.1f%%\n", name.c_str(), speed, 100 * speed / floor->second);
+    }
+    std::printf("memory of the read document: %.2f x the file's size\n", documentMemoryRatio());
+    return 0;
+}
