@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <mutex>
+
+namespace vlt {
+
+// Which files the screens may read or write: the files the user chose in a dialog during
+// this run, plus configured allowed paths, less configured forbidden ones. A path names one
+// file exactly; "*" and "?" are ordinary characters. Safe to use from several threads.
+class FileScope {
+public:
+    FileScope() = default;
+    FileScope(const QStringList& allowedPaths, const QStringList& forbiddenPaths);
+
+    FileScope(const FileScope&) = delete;
+    FileScope& operator=(const FileScope&) = delete;
+
+    // Grants a file the user chose: the path as the dialog gave it and, where it can be
+    // resolved, its canonical form (for a file not created yet: the canonical folder plus
+    // the name), so that a file chosen through a symbolic link can be used right away.
+    // Touches the disk: call it off the UI thread.
+    void grantChosenFile(const QString& path);
+
+    // Whether `requestedPath` may be read or written. Something existing there is judged by
+    // its canonical form; a path that exists but cannot be resolved is refused. Touches the disk.
+    bool permits(const QString& requestedPath) const;
+
+    // A path's components without doubled separators, "." components or a trailing
+    // separator; a leading "/" is kept. Paths that compare equal here name the same entry.
+    static QString comparableForm(const QString& path);
+
+private:
+    mutable std::mutex mutex_;
+    QSet<QString> allowed_;
+    QSet<QString> forbidden_;
+    QSet<QString> granted_;
+};
+
+}  // namespace vlt
