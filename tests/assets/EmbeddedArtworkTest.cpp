@@ -93,7 +93,7 @@ TEST(EmbeddedArtwork, EveryPackageImageIsItsOwnPicture)
         const QImage image = decodedPicture(assets, "/package/" + value + ".png");
         ASSERT_FALSE(image.isNull()) << value.toStdString();
         for (const auto& [otherValue, other] : seen)
-            EXPECT_NE(image, other) << value.toStdString() << " looks exactly like " << otherValue.toStdString();
+            EXPECT_FALSE(image == other) << value.toStdString() << " looks exactly like " << otherValue.toStdString();
         seen.emplace_back(value, image);
     }
 }
