@@ -139,10 +139,11 @@ QString HomeScreen::versionWarningMarkup()
 
 void HomeScreen::load()
 {
-    if (navigating_ || versionWarning_ || loader_->busy())
+    if (navigating_ || versionWarning_)
         return;
-    setErrorText(QString());
-    loader_->start([this](ModFileLoadOutcome outcome) { finishLoad(std::move(outcome)); });
+    // Answers always come later, so the old message can go once the load is under way.
+    if (loader_->start([this](ModFileLoadOutcome outcome) { finishLoad(std::move(outcome)); }))
+        setErrorText(QString());
 }
 
 void HomeScreen::finishLoad(ModFileLoadOutcome outcome)

@@ -210,12 +210,19 @@ TEST_F(HomeScreenTest, ASecondLoadWaitsForTheFirstToFinish)
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("First"));
 }
 
-TEST_F(HomeScreenTest, ALoadThatIsNeverAnsweredLeavesTheScreenUsable)
+TEST_F(HomeScreenTest, ALoadAnsweredAfterLeavingStoresNothing)
 {
+    kit.host.holdAnswers = true;
+    kit.host.openDialogAnswers.push_back(std::optional<QString>(QStringLiteral("/late.vltmod")));
+    kit.host.readAnswers.push_back(modText("Late", "0.2.12"));
     openScreen();
-    clickLoad();  // no scripted answer: the dialog stays open
-    EXPECT_EQ(kit.host.openDialogRequests.size(), 1);
-    QTest::mouseClick(newModButton(), Qt::LeftButton);
+    clickLoad();
+    QTest::mouseClick(newModButton(), Qt::LeftButton);  // the menu stays usable while a load waits
+    kit.host.releaseAnswers();
+    deliverPendingAnswers();
+    kit.host.releaseAnswers();
+    deliverPendingAnswers();
+    EXPECT_EQ(kit.store.document(), nullptr);
     EXPECT_EQ(kit.navigator.routes, QStringList{"/new"});
 }
 
