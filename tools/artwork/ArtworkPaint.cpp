@@ -41,12 +41,10 @@ void prepareSmoothPainting(QPainter& painter)
 void paintDropShadow(QPainter& painter, const QPainterPath& shape, QPointF offset)
 {
     painter.save();
-    painter.setPen(Qt::NoPen);
-    // A few widening outlines at falling strength read as a soft edge.
+    painter.setBrush(QColor(0, 0, 0, 22));
+    // A few widening outlines at the same faint strength pile up into a soft edge.
     for (int ring = 3; ring >= 1; --ring) {
-        QPen pen(QColor(0, 0, 0, 22), ring * 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(pen);
-        painter.setBrush(QColor(0, 0, 0, 22));
+        painter.setPen(QPen(QColor(0, 0, 0, 22), ring * 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(shape.translated(offset));
     }
     painter.restore();
@@ -143,17 +141,19 @@ void paintDie(QPainter& painter, const QRectF& rect)
 
     // Functional blocks: a few lighter rectangles in a loose grid.
     painter.setPen(Qt::NoPen);
-    const double cell = rect.width() / 4;
+    const double cellWidth = rect.width() / 4;
+    const double cellHeight = rect.height() / 4;
+    const double gap = std::min(cellWidth, cellHeight) * 0.15;
     const QColor blocks[] = {QColor(0x8f, 0xa6, 0xc4, 90), QColor(0xb3, 0x9d, 0xdb, 70),
                              QColor(0x80, 0xcb, 0xc4, 70)};
     int shade = 0;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             if ((row * 3 + column) % 4 == 1)
-                continue;
+                continue;  // leave some cells bare so the die does not read as a plain grid
             painter.setBrush(blocks[shade++ % 3]);
-            painter.drawRect(QRectF(rect.left() + column * cell + cell * 0.15, rect.top() + row * rect.height() / 4 + cell * 0.15,
-                                    cell * 0.7, rect.height() / 4 - cell * 0.3));
+            painter.drawRect(QRectF(rect.left() + column * cellWidth + gap, rect.top() + row * cellHeight + gap,
+                                    cellWidth - 2 * gap, cellHeight - 2 * gap));
         }
     }
     // A bright bevel along the top and left edges.
