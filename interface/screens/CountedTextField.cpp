@@ -2,10 +2,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "FlexLayout.h"
 #include "LengthBar.h"
+#include "StyleClass.h"
 
 namespace vlt {
 
@@ -22,9 +25,9 @@ CountedTextField::CountedTextField(const QString& caption, int limit, Bar bar, Q
     captionLabel->setBuddy(edit_);
 
     counter_ = new QLabel(this);
-    counter_->setTextFormat(Qt::PlainText);
-    counter_->setProperty("styleClass", QStringList{QStringLiteral("text-length")});
-    counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* counterRow = new QHBoxLayout;
+    counterRow->setContentsMargins(0, 0, 0, 0);
+    addTextLength(counterRow, counter_);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 12);
@@ -35,7 +38,7 @@ CountedTextField::CountedTextField(const QString& caption, int limit, Bar bar, Q
         bar_ = new LengthBar(limit, this);
         column->addWidget(bar_);
     }
-    column->addWidget(counter_);
+    column->addLayout(counterRow);
 
     connect(edit_, &QLineEdit::textChanged, this, &CountedTextField::followLength);
     connect(edit_, &QLineEdit::textEdited, this, [this] { editedSinceCommit_ = true; });
@@ -65,9 +68,7 @@ void CountedTextField::setMarked(bool marked)
         return;
     marked_ = marked;
     edit_->setProperty("fieldError", marked);
-    edit_->style()->unpolish(edit_);
-    edit_->style()->polish(edit_);
-    edit_->update();
+    repolish(edit_);
 }
 
 void CountedTextField::followLength()

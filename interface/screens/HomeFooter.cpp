@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "HostOperations.h"
+#include "StyleClass.h"
 
 namespace vlt {
 
@@ -13,7 +14,7 @@ QPushButton* makeLink(const QString& objectName, QWidget* parent)
 {
     auto* link = new QPushButton(parent);
     link->setObjectName(objectName);
-    link->setProperty("styleClass", QStringList{QStringLiteral("home-footer-link")});
+    setStyleClasses(link, {QStringLiteral("home-footer-link")});
     link->setCursor(Qt::PointingHandCursor);
     link->setFlat(true);
     link->setAutoDefault(false);
@@ -32,6 +33,7 @@ HomeFooter::HomeFooter(HostOperations& host, HomeLinks links, QWidget* parent)
     : QFrame(parent), links_(std::move(links))
 {
     setObjectName(QStringLiteral("homeFooter"));
+    setAttribute(Qt::WA_StyledBackground);
     credits_ = makeLink(QStringLiteral("homeCreditsLink"), this);
     guide_ = makeLink(QStringLiteral("homeGuideLink"), this);
     guide_->setText(QStringLiteral("Guide"));

@@ -9,34 +9,59 @@
 #include "HomeFooter.h"
 #include "HostOperations.h"
 #include "ModConstants.h"
-#include "NavigationOverlay.h"
 #include "Navigator.h"
 #include "NotificationDialog.h"
+#include "Overlay.h"
+#include "Palette.h"
 #include "Routes.h"
+#include "StyleClass.h"
+#include "ThemeEffects.h"
+#include "ThemeMetrics.h"
 
 namespace vlt {
 
 namespace {
 
+QString css(const QColor& colour)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alpha());
+}
+
 // What belongs to this screen alone: the title, the full-width menu and the footer band.
-const QString kScreenStyle = QStringLiteral(R"(
-#homeTitle { font-size: 40px; font-weight: 600; }
-QPushButton[styleClass~="home-menu"] {
-    border: none; border-radius: 0; background: transparent; color: #272727;
-    font-size: 32px; padding: 6px 12px;
+// Hover and focus rules also answer to the forced states that pictures and tests use.
+QString screenStyle()
+{
+    return QStringLiteral(R"(
+#homeTitle { font-size: %1px; font-weight: %2; }
+[styleClass~="home-menu"] {
+    border: none; border-radius: 0px; background-color: transparent; color: %3;
+    font-size: %4px; padding: 6px 12px;
 }
-QPushButton[styleClass~="home-menu"]:hover, QPushButton[styleClass~="home-menu"]:focus {
-    background: #2196f3; color: #eee;
+[styleClass~="home-menu"]:hover, [styleClass~="home-menu"]:focus,
+[styleClass~="home-menu"][forceHover="true"], [styleClass~="home-menu"][forceFocus="true"] {
+    background-color: %5; color: %6;
 }
-QPushButton[styleClass~="home-menu"]:disabled { background: transparent; color: #272727; }
-#homeFooter { background: #2196f3; border-top-left-radius: 6px; border-top-right-radius: 6px; }
-QPushButton[styleClass~="home-footer-link"] {
-    border: none; background: transparent; color: #272727; padding: 4px 0; text-decoration: none;
+[styleClass~="home-menu"]:disabled { background-color: transparent; color: %3; }
+#homeFooter { background-color: %5; border-top-left-radius: 6px; border-top-right-radius: 6px; }
+[styleClass~="home-footer-link"] {
+    border: none; background-color: transparent; color: %3; padding: 4px 0px;
 }
-QPushButton[styleClass~="home-footer-link"]:hover, QPushButton[styleClass~="home-footer-link"]:focus {
-    color: #eee;
+[styleClass~="home-footer-link"]:hover, [styleClass~="home-footer-link"]:focus,
+[styleClass~="home-footer-link"][forceHover="true"], [styleClass~="home-footer-link"][forceFocus="true"] {
+    color: %6;
 }
-)");
+)")
+        .arg(REM_PX * 5 / 2)
+        .arg(WEIGHT_EMPHASIS)
+        .arg(css(palette::DARKER))
+        .arg(REM_PX * 2)
+        .arg(css(palette::PRIMARY))
+        .arg(css(palette::LIGHTEST));
+}
 
 constexpr int kTitleSpaceAbove = 16;
 constexpr int kSpaceAfterSubtitle = 70;
@@ -47,7 +72,8 @@ Button* makeMenuButton(const QString& objectName, QWidget* parent)
 {
     auto* button = new Button(parent);
     button->setObjectName(objectName);
-    button->setProperty("styleClass", QStringList{QStringLiteral("home-menu")});
+    setStyleClasses(button, {QStringLiteral("home-menu")});
+    keepOpacityWhenDisabled(button);  // a disabled menu entry looks enabled and simply does not react
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(false);
     return button;
@@ -60,7 +86,7 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
       loader_(new ModFileLoader(context.host, this))
 {
     setObjectName(QStringLiteral("homeScreen"));
-    setStyleSheet(kScreenStyle);
+    setStyleSheet(screenStyle());
 
     auto* title = new QLabel(QStringLiteral("Voltaria Mod Tool"), this);
     title->setObjectName(QStringLiteral("homeTitle"));
@@ -84,7 +110,7 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
 
     errorLabel_ = new QLabel(this);
     errorLabel_->setObjectName(QStringLiteral("homeError"));
-    errorLabel_->setProperty("styleClass", QStringList{QStringLiteral("error-p")});
+    setStyleClasses(errorLabel_, {QStringLiteral("error-p")});
     errorLabel_->setTextFormat(Qt::PlainText);
     errorLabel_->setAlignment(Qt::AlignCenter);
     errorLabel_->setWordWrap(true);
@@ -207,7 +233,7 @@ void HomeScreen::refresh()
     newModButton_->setEnabled(!navigating_ && !warning);
     loadButton_->setEnabled(!navigating_ && !warning);
     if (navigating_ && !overlay_) {
-        overlay_ = new NavigationOverlay(this);
+        overlay_ = new Overlay(this);
         overlay_->show();
     }
 }

@@ -15,8 +15,8 @@ namespace vlt {
 
 class ElidedTextButton;
 class HomeFooter;
-class NavigationOverlay;
 class NotificationDialog;
+class Overlay;
 
 // The first screen: continue the held mod, start a new one, or load one from a file.
 class HomeScreen : public QWidget {
@@ -44,7 +44,7 @@ private:
     std::optional<QString> heldModName_;
     bool navigating_ = false;
     NotificationDialog* versionWarning_ = nullptr;
-    NavigationOverlay* overlay_ = nullptr;
+    Overlay* overlay_ = nullptr;
 
     ElidedTextButton* continueButton_;
     QPushButton* newModButton_;

@@ -3,11 +3,12 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "Palette.h"
+
 namespace vlt {
 
 namespace {
 constexpr int kBarHeight = 5;
-const QColor kPrimary(0x21, 0x96, 0xf3);
 }  // namespace
 
 LengthBar::LengthBar(int limit, QWidget* parent) : QWidget(parent), limit_(std::max(1, limit))
@@ -36,7 +37,7 @@ QSize LengthBar::sizeHint() const
 void LengthBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(QRect(0, 0, filledWidth(), height()), kPrimary);
+    painter.fillRect(QRect(0, 0, filledWidth(), height()), palette::PRIMARY);
 }
 
 }  // namespace vlt

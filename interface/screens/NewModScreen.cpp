@@ -1,7 +1,5 @@
 #include "NewModScreen.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,36 +8,41 @@
 #include <tuple>
 
 #include "CountedTextField.h"
+#include "FlexLayout.h"
+#include "FormPanel.h"
 #include "HostOperations.h"
 #include "ModConstants.h"
 #include "ModStore.h"
 #include "Navigator.h"
 #include "NewModCheck.h"
+#include "Palette.h"
 #include "RecordDefaults.h"
 #include "Routes.h"
+#include "StyleClass.h"
 #include "Theme.h"
 
 namespace vlt {
 
 namespace {
 
-const QString kScreenStyle = QStringLiteral(R"(
-#newModHeading { font-size: 32px; }
-QLineEdit[fieldError="true"] { background: #ff143280; }
-)");
+// A field in error; the fields of a form panel are otherwise translucent white.
+QString screenStyle()
+{
+    const QColor mark = palette::ERROR_MARK;
+    return QStringLiteral("QLineEdit[fieldError=\"true\"] { background-color: rgba(%1, %2, %3, %4); }")
+        .arg(mark.red())
+        .arg(mark.green())
+        .arg(mark.blue())
+        .arg(mark.alpha());
+}
 
-constexpr int kIconSize = 24;
-constexpr int kSpaceAboveButtons = 14;
-constexpr int kFormWidthShare = 70;
-
-QPushButton* makeRoundButton(const QString& objectName, const QIcon& icon, const QString& variant,
-                             QWidget* parent)
+QPushButton* makeRoundButton(const QString& objectName, const Theme& theme, QStringView icon,
+                             const QString& variant, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(objectName);
-    button->setProperty("styleClass", QStringList{QStringLiteral("btn-menu"), variant});
-    button->setIcon(icon);
-    button->setIconSize(QSize(kIconSize, kIconSize));
+    setStyleClasses(button, {QStringLiteral("btn-menu"), variant});
+    theme.setButtonIcon(button, icon);
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(false);
     return button;
@@ -51,15 +54,15 @@ NewModScreen::NewModScreen(ScreenContext& context, QWidget* parent)
     : QWidget(parent), store_(context.store), host_(context.host), navigator_(context.navigator)
 {
     setObjectName(QStringLiteral("newModScreen"));
-    setStyleSheet(kScreenStyle);
+    setStyleSheet(screenStyle());
 
     auto* heading = new QLabel(QStringLiteral("Create a New Mod"), this);
     heading->setObjectName(QStringLiteral("newModHeading"));
+    setStyleClasses(heading, {QStringLiteral("h1")});
     heading->setAlignment(Qt::AlignCenter);
 
-    auto* form = new QFrame(this);
+    auto* form = new FormPanel(this);
     form->setObjectName(QStringLiteral("newModForm"));
-    form->setProperty("styleClass", QStringList{QStringLiteral("form")});
 
     name_ = new CountedTextField(QStringLiteral("Mod name"), MAX_MOD_NAME_LENGTH, CountedTextField::Bar::Shown, form);
     name_->lineEdit()->setObjectName(QStringLiteral("newModName"));
@@ -72,42 +75,30 @@ NewModScreen::NewModScreen(ScreenContext& context, QWidget* parent)
 
     errorLabel_ = new QLabel(form);
     errorLabel_->setObjectName(QStringLiteral("newModError"));
-    errorLabel_->setProperty("styleClass", QStringList{QStringLiteral("error-p")});
+    setStyleClasses(errorLabel_, {QStringLiteral("error-p")});
     errorLabel_->setTextFormat(Qt::PlainText);
     errorLabel_->setAlignment(Qt::AlignCenter);
     errorLabel_->setWordWrap(true);
     errorLabel_->hide();
 
-    auto* cancel = makeRoundButton(QStringLiteral("newModCancel"), context.theme.icon(u"clear"),
-                                   QStringLiteral("btn-menu-cancel"), form);
-    auto* confirm = makeRoundButton(QStringLiteral("newModConfirm"), context.theme.icon(u"check"),
-                                    QStringLiteral("btn-menu-confirm"), form);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, kSpaceAboveButtons, 0, 0);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    buttons->addWidget(confirm);
+    auto* buttons = new QWidget(form);
+    auto* cancel = makeRoundButton(QStringLiteral("newModCancel"), context.theme, u"clear",
+                                   QStringLiteral("btn-menu-cancel"), buttons);
+    auto* confirm = makeRoundButton(QStringLiteral("newModConfirm"), context.theme, u"check",
+                                    QStringLiteral("btn-menu-confirm"), buttons);
+    makeButtonRow(buttons, cancel, confirm);
 
-    auto* formColumn = new QVBoxLayout(form);
-    formColumn->setContentsMargins(16, 16, 16, 16);
-    formColumn->setSpacing(0);
+    QVBoxLayout* formColumn = form->column();
     formColumn->addWidget(name_);
     formColumn->addWidget(author_);
     formColumn->addWidget(version_);
     formColumn->addWidget(errorLabel_);
-    formColumn->addLayout(buttons);
-
-    auto* formRow = new QHBoxLayout;
-    const int margin = (100 - kFormWidthShare) / 2;
-    formRow->addStretch(margin);
-    formRow->addWidget(form, kFormWidthShare);
-    formRow->addStretch(margin);
+    formColumn->addWidget(buttons);
 
     auto* column = new QVBoxLayout(this);
     column->addStretch();
     column->addWidget(heading);
-    column->addSpacing(8);
-    column->addLayout(formRow);
+    column->addLayout(centredFormRow(form));
     column->addStretch();
 
     for (CountedTextField* field : {name_, author_, version_})

@@ -61,7 +61,7 @@ protected:
     NotificationDialog* warning() const { return screen->findChild<NotificationDialog*>(); }
     bool overlayShown() const
     {
-        auto* overlay = screen->findChild<QWidget*>(QStringLiteral("navigationOverlay"));
+        auto* overlay = screen->findChild<QWidget*>(QStringLiteral("overlay"));
         return overlay && overlay->isVisible();
     }
     QString shownError() const { return errorLabel()->isVisible() ? errorLabel()->text() : QString(); }
