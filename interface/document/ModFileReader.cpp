@@ -2,7 +2,7 @@
 
 #include "ModHeaderParser.h"
 #include "NumberConversion.h"
-#include "RecentText.h"
+#include "ShortTextCache.h"
 #include "RecordDefaults.h"
 #include "RowSegments.h"
 
@@ -50,8 +50,8 @@ public:
 
 private:
     PackageRecord m_defaults = readerPackageDefaults();
-    RecentText m_maxCore{m_defaults.maxCore};
-    RecentText m_img{m_defaults.img};
+    ShortTextCache m_maxCore{m_defaults.maxCore};
+    ShortTextCache m_img{m_defaults.img};
 };
 
 class ResearchRowReader {
@@ -94,8 +94,8 @@ private:
     const QList<PackageRecord>& m_packages;
     qsizetype m_nextOwner = 0;
     ResearchRecord m_defaults = readerResearchDefaults();
-    RecentText m_tab{m_defaults.tab};
-    RecentText m_category{m_defaults.category};
+    ShortTextCache m_tab{m_defaults.tab};
+    ShortTextCache m_category{m_defaults.category};
 };
 
 // Reads the rows from `first` up to and including the closing line into

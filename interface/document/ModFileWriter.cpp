@@ -2,28 +2,35 @@
 
 #include "ModConstants.h"
 #include "NumberText.h"
+#include "TextBuffer.h"
 
 namespace vlt {
 
 namespace {
 
-// A generous guess at a row's length beyond its texts, so that the text of a
-// large mod is allocated about once.
-constexpr qsizetype ROW_NUMBERS_ESTIMATE = 80;
+// A row's separators and the usual length of its eight numbers, for a first
+// guess at the text's length; the buffer grows if the guess falls short.
+constexpr qsizetype ROW_NUMBERS_ESTIMATE = 11 + 8 * 6;
 
-void appendField(QString& out, const QString& text)
+void appendNumber(TextBuffer& out, double value)
+{
+    char digits[NUMBER_TEXT_CAPACITY];
+    out.appendAscii(digits, writeNumber(value, digits));
+}
+
+void appendField(TextBuffer& out, QStringView text)
 {
     out.append(text);
     out.append(u'|');
 }
 
-void appendField(QString& out, double number)
+void appendField(TextBuffer& out, double number)
 {
     appendNumber(out, number);
     out.append(u'|');
 }
 
-void appendPackageRow(QString& out, const PackageRecord& p)
+void appendPackageRow(TextBuffer& out, const PackageRecord& p)
 {
     appendField(out, p.name);
     appendField(out, p.cost);
@@ -39,7 +46,7 @@ void appendPackageRow(QString& out, const PackageRecord& p)
     out.append(u';');
 }
 
-void appendResearchRow(QString& out, const ResearchRecord& r)
+void appendResearchRow(TextBuffer& out, const ResearchRecord& r)
 {
     appendField(out, r.name);
     appendField(out, r.tab);
@@ -56,7 +63,7 @@ void appendResearchRow(QString& out, const ResearchRecord& r)
 }
 
 template <typename Record, typename AppendRow>
-void appendBlock(QString& out, QStringView opener, const QList<Record>& records, AppendRow appendRow)
+void appendBlock(TextBuffer& out, QStringView opener, const QList<Record>& records, AppendRow appendRow)
 {
     if (records.isEmpty())
         return;
@@ -71,7 +78,9 @@ void appendBlock(QString& out, QStringView opener, const QList<Record>& records,
 
 qsizetype estimateLength(const ModDocument& document)
 {
-    qsizetype length = 256;
+    const ModMeta& meta = document.meta;
+    qsizetype length = 200 + meta.author.size() + meta.name.size() + meta.version.size()
+        + meta.gameVersion.size() + meta.toolVersion.size();
     for (const PackageRecord& p : document.packages)
         length += p.name.size() + p.maxCore.size() + p.img.size() + ROW_NUMBERS_ESTIMATE;
     for (const ResearchRecord& r : document.researchOrEmpty())
@@ -84,22 +93,25 @@ qsizetype estimateLength(const ModDocument& document)
 QString serializeModFile(const ModDocument& document)
 {
     const ModMeta& meta = document.meta;
-    QString out;
-    out.reserve(estimateLength(document) + meta.author.size() + meta.name.size() + meta.version.size()
-                + meta.gameVersion.size() + meta.toolVersion.size());
+    TextBuffer out(estimateLength(document));
 
-    out.append(u"[Author: ").append(meta.author);
-    out.append(u"][Name: ").append(meta.name);
-    out.append(u"][Mod Version: ").append(meta.version);
-    out.append(u"][Supported Version: ").append(meta.gameVersion);
-    out.append(u"][Tool Version: ").append(meta.toolVersion);
+    out.append(u"[Author: ");
+    out.append(meta.author);
+    out.append(u"][Name: ");
+    out.append(meta.name);
+    out.append(u"][Mod Version: ");
+    out.append(meta.version);
+    out.append(u"][Supported Version: ");
+    out.append(meta.gameVersion);
+    out.append(u"][Tool Version: ");
+    out.append(meta.toolVersion);
     out.append(u']');
     out.append(u'\n');
     out.append(GENERATED_BY_LINE);
 
     appendBlock(out, u"Packages{", document.packages, appendPackageRow);
     appendBlock(out, u"Research{", document.researchOrEmpty(), appendResearchRow);
-    return out;
+    return out.take();
 }
 
 }  // namespace vlt

@@ -3,15 +3,42 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace vlt {
 
 namespace {
 
-// Longest result: a sign, "0.", five zeros and seventeen digits.
-constexpr std::size_t NUMBER_TEXT_CAPACITY = 40;
+constexpr double TWO_TO_53 = 9007199254740992.0;
+constexpr double POWERS_OF_TEN[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+constexpr int MAX_QUICK_FRACTION_DIGITS = 8;
 
-// Writes the text of `value` into `out` and gives its length.
+// `scaled` / 10^`fractionDigits` in positional notation ("12.5", "0.05").
+std::size_t writeFixedDecimal(std::uint64_t scaled, int fractionDigits, char* out)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, scaled);
+    const int digitCount = static_cast<int>(end.ptr - digits);
+    std::size_t length = 0;
+    if (digitCount > fractionDigits) {
+        for (int i = 0; i < digitCount - fractionDigits; ++i)
+            out[length++] = digits[i];
+        out[length++] = '.';
+        for (int i = digitCount - fractionDigits; i < digitCount; ++i)
+            out[length++] = digits[i];
+    } else {
+        out[length++] = '0';
+        out[length++] = '.';
+        for (int i = digitCount; i < fractionDigits; ++i)
+            out[length++] = '0';
+        for (int i = 0; i < digitCount; ++i)
+            out[length++] = digits[i];
+    }
+    return length;
+}
+
+}  // namespace
+
 std::size_t writeNumber(double value, char* out)
 {
     std::size_t length = 0;
@@ -36,6 +63,24 @@ std::size_t writeNumber(double value, char* out)
     if (std::isinf(value)) {
         putText("Infinity");
         return length;
+    }
+    // Whole numbers below 2^53 are exact, so their shortest text is their digits.
+    if (value < TWO_TO_53 && value == std::floor(value)) {
+        const auto end = std::to_chars(out + length, out + NUMBER_TEXT_CAPACITY,
+                                       static_cast<std::uint64_t>(value));
+        return static_cast<std::size_t>(end.ptr - out);
+    }
+    // Most other figures have a few decimals: find the fewest k for which the
+    // nearest multiple of 10^-k reads back as the value. While 10^-k is well above
+    // the spacing of doubles around the value, no decimal with fewer digits and no
+    // other one with k decimals reads back as it, so these are the shortest digits.
+    if (value >= 1e-6 && value < TWO_TO_53) {
+        const double spacing = std::nextafter(value, TWO_TO_53) - value;
+        for (int k = 1; k <= MAX_QUICK_FRACTION_DIGITS && spacing * POWERS_OF_TEN[k] * 4 < 1; ++k) {
+            const double scaled = std::nearbyint(value * POWERS_OF_TEN[k]);
+            if (scaled < TWO_TO_53 && scaled / POWERS_OF_TEN[k] == value)
+                return length + writeFixedDecimal(static_cast<std::uint64_t>(scaled), k, out + length);
+        }
     }
 
     // Shortest round-trip digits, in the form d.ddde±x.
@@ -89,20 +134,12 @@ std::size_t writeNumber(double value, char* out)
     return length;
 }
 
-}  // namespace
 
 QString formatNumber(double value)
 {
-    QString text;
-    appendNumber(text, value);
-    return text;
-}
-
-void appendNumber(QString& out, double value)
-{
     char buffer[NUMBER_TEXT_CAPACITY];
     const std::size_t length = writeNumber(value, buffer);
-    out.append(QLatin1StringView(buffer, static_cast<qsizetype>(length)));
+    return QString::fromLatin1(buffer, static_cast<qsizetype>(length));
 }
 
 }  // namespace vlt

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 
 namespace vlt {
+
+// Room for the longest number text: a sign, "0.", five zeros and seventeen digits.
+inline constexpr std::size_t NUMBER_TEXT_CAPACITY = 32;
 
 // A number as the mod file and the screens write it: the shortest decimal that
 // reads back as the same double, in plain notation for decimal exponents from
@@ -10,7 +14,8 @@ namespace vlt {
 // "1.5e-7"). Both zeros are "0"; the others are "NaN", "Infinity", "-Infinity".
 QString formatNumber(double value);
 
-// The same text, appended to `out` without a temporary string.
-void appendNumber(QString& out, double value);
+// The same text in ASCII, written to `out` (NUMBER_TEXT_CAPACITY characters of
+// room); gives its length.
+std::size_t writeNumber(double value, char* out);
 
 }  // namespace vlt

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "NumberText.h"
 #include "QStringPrinter.h"
@@ -69,12 +73,52 @@ TEST(NumberText, WritesTheShortestDecimalLaidOutByItsExponent)
         EXPECT_EQ(formatNumber(c.value), QString::fromUtf8(c.text)) << "for " << c.text;
 }
 
-TEST(NumberText, AppendsAfterExistingText)
+// The significant digits of a number text, without sign, point, exponent or
+// zeros at either end.
+std::string significantDigits(std::string text)
 {
-    QString text = QStringLiteral("x|");
-    appendNumber(text, 2.5);
-    appendNumber(text, -1e-9);
-    EXPECT_EQ(text, QStringLiteral("x|2.5-1e-9"));
+    if (const auto e = text.find('e'); e != std::string::npos)
+        text.resize(e);
+    std::string digits;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    const auto first = digits.find_first_not_of('0');
+    const auto last = digits.find_last_not_of('0');
+    return first == std::string::npos ? "" : digits.substr(first, last - first + 1);
+}
+
+TEST(NumberText, ReadsBackAndHasTheShortestRoundTripDigits)
+{
+    std::mt19937_64 random(1216);
+    std::vector<double> values;
+    for (int i = 0; i < 20000; ++i) {
+        // decimals as people type them, whole numbers, and any double at all
+        const double decimal = static_cast<double>(random() % 100000000) / std::pow(10.0, random() % 12);
+        const double whole = static_cast<double>(random() >> (random() % 64));
+        const double any = std::bit_cast<double>(random());
+        for (const double v : {decimal, whole, any}) {
+            values.push_back(v);
+            values.push_back(std::nextafter(v, 0.0));
+            values.push_back(std::nextafter(v, std::numeric_limits<double>::infinity()));
+        }
+    }
+    for (const double edge : {9007199254740992.0, 9007199254740993.0, 1e-6, 0.1 + 0.2, 5e-324, 1e21, 1e-7})
+        values.insert(values.end(), {edge, std::nextafter(edge, 0.0), std::nextafter(edge, 1e300)});
+
+    for (const double v : values) {
+        if (!std::isfinite(v))
+            continue;
+        const std::string text = formatNumber(v).toStdString();
+        double back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        ASSERT_EQ(back, v) << text;
+
+        char shortest[64];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, v, std::chars_format::scientific);
+        ASSERT_EQ(significantDigits(text), significantDigits(std::string(shortest, end.ptr))) << text;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstring>
+
+namespace vlt {
+
+// Hands out a text field's value, sharing one string among the rows that repeat
+// it (images, core settings, tabs, categories), so a long file does not hold a
+// separate copy of the same short text in every record. Keeps the last few
+// distinct short values; the cost per call is bounded, whatever the input.
+class ShortTextCache {
+public:
+    explicit ShortTextCache(const QString& initial) { m_entries[0] = initial; }
+
+    QString take(QStringView text)
+    {
+        if (text.size() > MAX_SHARED_LENGTH)
+            return text.toString();
+        for (const QString& entry : m_entries) {
+            if (entry.size() == text.size() && !entry.isNull()
+                && std::memcmp(entry.utf16(), text.utf16(), sizeof(char16_t) * static_cast<std::size_t>(text.size())) == 0)
+                return entry;
+        }
+        QString& slot = m_entries[m_nextSlot];
+        m_nextSlot = (m_nextSlot + 1) % m_entries.size();
+        slot = text.toString();
+        return slot;
+    }
+
+private:
+    static constexpr qsizetype MAX_SHARED_LENGTH = 16;
+
+    std::array<QString, 8> m_entries;
+    std::size_t m_nextSlot = 1;
+};
+
+}  // namespace vlt
