@@ -1,10 +1,10 @@
 #include "ThemeEffects.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QWidget>
 
+#include "PanelShadowEffect.h"
 #include "Palette.h"
 
 namespace vlt {
@@ -16,16 +16,12 @@ constexpr char kOpacityAnimationName[] = "vltOpacityAnimation";
 
 void applyFormShadow(QWidget* widget)
 {
-    applyDropShadow(widget, QPointF(2, 2), 4, palette::FORM_SHADOW);
+    widget->setGraphicsEffect(new PanelShadowEffect(QPointF(2, 2), 4, palette::FORM_SHADOW, 6, widget));
 }
 
-void applyDropShadow(QWidget* widget, QPointF offset, qreal blurRadius, const QColor& color)
+void applyDropShadow(QWidget* widget, QPointF offset, qreal blurRadius, const QColor& color, qreal cornerRadius)
 {
-    auto* shadow = new QGraphicsDropShadowEffect(widget);
-    shadow->setOffset(offset);
-    shadow->setBlurRadius(blurRadius);
-    shadow->setColor(color);
-    widget->setGraphicsEffect(shadow);
+    widget->setGraphicsEffect(new PanelShadowEffect(offset, blurRadius, color, cornerRadius, widget));
 }
 
 void setWidgetOpacity(QWidget* widget, qreal opacity, int durationMs)

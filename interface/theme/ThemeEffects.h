@@ -14,8 +14,10 @@ namespace vlt {
 // The `form` panel's shadow: 2 px right and down, 4 px blur, #00000046.
 void applyFormShadow(QWidget* widget);
 
-// Any drop shadow (e.g. the editor's header band: #00000040).
-void applyDropShadow(QWidget* widget, QPointF offset, qreal blurRadius, const QColor& color);
+// Any drop shadow of a box with the given corner radius (e.g. the editor's header band:
+// #00000040). The shadow is drawn only outside the box, never under a translucent fill.
+void applyDropShadow(QWidget* widget, QPointF offset, qreal blurRadius, const QColor& color,
+                     qreal cornerRadius = 0);
 
 // Draws the widget and its children at an opacity from 0 to 1 (fading over `durationMs`
 // when not 0).

@@ -7,7 +7,6 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QEvent>
 #include <QFontInfo>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,7 +126,7 @@ void ThemeEventFilter::refresh(QWidget* widget)
         updateFocusGlow(widget, widget->hasFocus() || isForced(widget, FORCE_FOCUS_PROPERTY), false);
 }
 
-void ThemeEventFilter::updateButtonOpacity(QWidget* button, bool animate)
+void ThemeEventFilter::updateButtonOpacity(QWidget* button, bool animate, std::optional<bool> pointerOver)
 {
     // Another effect (a shadow) has the widget: opacity cannot be added on top of it.
     if (button->graphicsEffect() && !qobject_cast<QGraphicsOpacityEffect*>(button->graphicsEffect()))
@@ -136,7 +135,7 @@ void ThemeEventFilter::updateButtonOpacity(QWidget* button, bool animate)
     if (!button->isEnabled() && !button->property("keepOpacityWhenDisabled").toBool()) {
         target = DISABLED_BUTTON_OPACITY;
     } else if (hasStyleClass(button, kHoverHighlight)) {
-        const bool active = button->underMouse() || button->hasFocus() || isForced(button, FORCE_HOVER_PROPERTY) ||
+        const bool active = pointerOver.value_or(button->underMouse()) || button->hasFocus() || isForced(button, FORCE_HOVER_PROPERTY) ||
                             isForced(button, FORCE_FOCUS_PROPERTY);
         target = active ? 1.0 : HOVER_HIGHLIGHT_REST_OPACITY;
     }
@@ -175,8 +174,9 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Enter:
     case QEvent::Leave:
+        // The pointer's own flag is not yet up to date while the event is on its way.
         if (isPlainButton(widget) && hasStyleClass(widget, kHoverHighlight))
-            updateButtonOpacity(widget, true);
+            updateButtonOpacity(widget, true, event->type() == QEvent::Enter);
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut:

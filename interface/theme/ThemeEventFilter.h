@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 
 class QWidget;
 
@@ -21,7 +22,7 @@ public:
     static void refresh(QWidget* widget);
 
 private:
-    static void updateButtonOpacity(QWidget* button, bool animate);
+    static void updateButtonOpacity(QWidget* button, bool animate, std::optional<bool> pointerOver = std::nullopt);
     static void updateFocusGlow(QWidget* field, bool focused, bool animate);
 };
 

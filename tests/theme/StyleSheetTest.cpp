@@ -1,0 +1,209 @@
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "FocusGlowEffect.h"
+#include "FormPanel.h"
+#include "InstalledTheme.h"
+#include "Palette.h"
+#include "StyleClass.h"
+#include "ThemeEffects.h"
+
+namespace vlt {
+namespace {
+
+QColor over(const QColor& top, const QColor& ground)
+{
+    const double a = top.alphaF();
+    auto mix = [a](int t, int g) { return static_cast<int>(std::lround(t * a + g * (1 - a))); };
+    return QColor(mix(top.red(), ground.red()), mix(top.green(), ground.green()), mix(top.blue(), ground.blue()));
+}
+
+::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 3)
+{
+    if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
+        std::abs(actual.blue() - expected.blue()) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual.name().toStdString() << " is not near " << expected.name().toStdString();
+}
+
+// A canvas in the window's background colour, drawn whole so effects and children show as on screen.
+class StyleSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::installedTheme();
+        canvas_.setObjectName(QStringLiteral("canvas"));
+        canvas_.setAttribute(Qt::WA_StyledBackground);
+        canvas_.setStyleSheet(QStringLiteral("#canvas { background-color: #64b5f6; }"));
+        canvas_.resize(600, 400);
+    }
+
+    // Shown with the focus on the canvas itself, so no child starts focused.
+    void showCanvas()
+    {
+        canvas_.setFocusPolicy(Qt::StrongFocus);
+        canvas_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas_));
+        canvas_.setFocus();
+    }
+
+    QColor pixel(const QWidget* widget, QPoint at)
+    {
+        const QImage image = canvas_.grab().toImage();
+        return image.pixelColor(widget->mapTo(&canvas_, at));
+    }
+
+    QPushButton* button(const QStringList& classes, QPoint at)
+    {
+        auto* b = new QPushButton(&canvas_);
+        setStyleClasses(b, classes);
+        b->setGeometry(QRect(at, QSize(60, 40)));
+        return b;
+    }
+
+    QWidget canvas_;
+};
+
+TEST_F(StyleSheetTest, MenuButtonVariantsChangeTheirFillUnderThePointerAndFocus)
+{
+    const QColor ground = palette::SECONDARY;
+    QPushButton* plain = button({"btn-menu-rect"}, {10, 10});
+    QPushButton* confirm = button({"btn-menu-rect", "btn-menu-confirm"}, {110, 10});
+    QPushButton* cancel = button({"btn-menu-rect", "btn-menu-cancel"}, {210, 10});
+    QPushButton* outline = button({"btn"}, {310, 10});
+    showCanvas();
+    const QPoint inside(30, 20);
+
+    EXPECT_TRUE(near(pixel(plain, inside), over(palette::WHITE_50, ground)));
+    EXPECT_TRUE(near(pixel(confirm, inside), over(palette::WHITE_50, ground)));
+    EXPECT_TRUE(near(pixel(outline, inside), ground));
+
+    auto hovered = [&](QPushButton* b) {
+        QTest::mouseMove(b, inside);
+        EXPECT_TRUE(QTest::qWaitFor([b] { return b->underMouse(); }, 2000));
+        return pixel(b, inside);
+    };
+    EXPECT_TRUE(near(hovered(plain), over(palette::WHITE_75, ground)));
+    EXPECT_TRUE(near(hovered(confirm), over(palette::CONFIRM_GREEN, ground)));
+    EXPECT_TRUE(near(hovered(cancel), over(palette::CANCEL_RED, ground)));
+    EXPECT_TRUE(near(hovered(outline), over(palette::WHITE_25, ground)));
+    QTest::mouseMove(&canvas_, QPoint(500, 350));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !outline->underMouse(); }, 2000));
+
+    // Keyboard focus: the confirm button turns green, a plain menu button keeps its fill.
+    canvas_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas_));
+    confirm->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(confirm->hasFocus());
+    EXPECT_TRUE(near(pixel(confirm, inside), over(palette::CONFIRM_GREEN, ground)));
+    plain->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(near(pixel(plain, inside), over(palette::WHITE_50, ground)));
+}
+
+TEST_F(StyleSheetTest, PlainButtonShowsNoFocusRing)
+{
+    QPushButton* plain = button({}, {10, 10});
+    plain->setText(QStringLiteral("Plain"));
+    showCanvas();
+    canvas_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas_));
+    const QImage unfocused = plain->grab().toImage();
+    plain->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(plain->hasFocus());
+    EXPECT_EQ(plain->grab().toImage(), unfocused);
+}
+
+TEST_F(StyleSheetTest, ErrorBandIsRedAndHeavy)
+{
+    auto* band = new QLabel(QStringLiteral("The file could not be read"), &canvas_);
+    setStyleClasses(band, {QStringLiteral("error-p")});
+    band->setGeometry(0, 100, 600, 40);
+    auto* ordinary = new QLabel(QStringLiteral("Ordinary"), &canvas_);
+    ordinary->setGeometry(0, 200, 600, 40);
+    showCanvas();
+
+    EXPECT_TRUE(near(pixel(band, {2, 2}), over(palette::ERROR_BAND, palette::SECONDARY)));
+    EXPECT_TRUE(near(pixel(ordinary, {2, 2}), palette::SECONDARY));
+    EXPECT_EQ(band->font().weight(), 600);
+    EXPECT_TRUE(band->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(band->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(StyleSheetTest, FieldsInsideFormPanelsLoseTheirBorderAndTakeTheTint)
+{
+    auto* outside = new QLineEdit(&canvas_);
+    outside->setGeometry(10, 10, 200, 30);
+    auto* form = new FormPanel(&canvas_);
+    form->setGeometry(10, 100, 400, 200);
+    auto* inside = new QLineEdit;
+    form->addField(QStringLiteral("Name"), inside);
+    showCanvas();
+
+    EXPECT_TRUE(near(pixel(outside, {0, 15}), palette::FIELD_BORDER));
+    EXPECT_TRUE(near(pixel(outside, {100, 15}), Qt::white));
+    const QColor panel = over(palette::WHITE_30, palette::SECONDARY);
+    EXPECT_TRUE(near(pixel(inside, {0, inside->height() / 2}), over(palette::WHITE_50, panel)));
+    EXPECT_TRUE(near(pixel(form, {2, form->height() / 2}), panel));
+}
+
+TEST_F(StyleSheetTest, FocusedFieldGlowsBlueAndDisabledFieldTurnsGrey)
+{
+    auto* field = new QLineEdit(&canvas_);
+    field->setGeometry(50, 50, 200, 30);
+    auto* disabled = new QLineEdit(&canvas_);
+    disabled->setGeometry(50, 150, 200, 30);
+    disabled->setEnabled(false);
+    showCanvas();
+    canvas_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas_));
+
+    EXPECT_TRUE(near(pixel(field, {-1, 15}), palette::SECONDARY));
+    field->setFocus(Qt::TabFocusReason);
+    auto* glow = qobject_cast<FocusGlowEffect*>(field->graphicsEffect());
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return glow->strength() == 1.0; }, 2000));
+    EXPECT_TRUE(near(pixel(field, {0, 15}), palette::FOCUS_BORDER));
+    EXPECT_TRUE(near(pixel(field, {-1, 15}), over(palette::FOCUS_GLOW, palette::SECONDARY), 6));
+    EXPECT_TRUE(near(pixel(disabled, {100, 15}), palette::LIGHT));
+}
+
+TEST_F(StyleSheetTest, DisabledButtonsDrawAtFiftyFivePercent)
+{
+    // The test's own black fill makes the opacity easy to read against white.
+    canvas_.setStyleSheet(QStringLiteral("#canvas { background-color: white; } "
+                                         "QPushButton { background-color: black; border: none; }"));
+    QPushButton* enabled = button({}, {10, 10});
+    QPushButton* disabled = button({}, {110, 10});
+    disabled->setEnabled(false);
+    QPushButton* kept = button({}, {210, 10});
+    keepOpacityWhenDisabled(kept);
+    kept->setEnabled(false);
+    QPushButton* highlight = button({"btn-hover-highlight"}, {310, 10});
+    showCanvas();
+    const QPoint inside(30, 20);
+
+    EXPECT_TRUE(near(pixel(enabled, inside), Qt::black));
+    EXPECT_TRUE(near(pixel(disabled, inside), over(QColor(0, 0, 0, 140), Qt::white)));
+    EXPECT_TRUE(near(pixel(kept, inside), Qt::black));
+    EXPECT_TRUE(near(pixel(highlight, inside), over(QColor(0, 0, 0, 128), Qt::white)));
+    EXPECT_EQ(disabled->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(enabled->cursor().shape(), Qt::PointingHandCursor);
+
+    // Enabled again, it is drawn whole at once.
+    disabled->setEnabled(true);
+    EXPECT_TRUE(near(pixel(disabled, inside), Qt::black));
+
+    // The highlight comes up to full opacity under the pointer.
+    QTest::mouseMove(highlight, inside);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return highlight->underMouse(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widgetOpacity(highlight) == 1.0; }, 2000));
+    EXPECT_TRUE(near(pixel(highlight, inside), Qt::black));
+}
+
+}  // namespace
+}  // namespace vlt

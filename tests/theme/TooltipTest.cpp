@@ -1,0 +1,160 @@
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "InstalledTheme.h"
+#include "StyleClass.h"
+#include "Tooltip.h"
+#include "TooltipBubble.h"
+#include "TooltipController.h"
+#include "TooltipGeometry.h"
+
+namespace vlt {
+namespace {
+
+TEST(TooltipGeometryTest, EachPlacementPutsBubbleAndArrowWhereTheyBelong)
+{
+    const QRect element(100, 200, 40, 30);  // centre x 120, bottom edge at 230
+    const QSize bubble(80, 20);
+    struct Case {
+        TooltipPlacement placement;
+        QRect bubble;
+        QPoint arrowTip;
+        int arrowBaseY;
+    };
+    const Case cases[] = {
+        // Above, left edges aligned, 6 px higher than the top; the arrow's tip on the top edge.
+        {TooltipPlacement::Above, QRect(100, 174, 80, 20), QPoint(120, 200), 194},
+        {TooltipPlacement::Center, QRect(100, 174, 80, 20), QPoint(120, 200), 194},
+        // Moved down by its own height plus 6 px from the top; the arrow points up below the element.
+        {TooltipPlacement::Below, QRect(100, 226, 80, 20), QPoint(120, 230), 236},
+        // Centred on the element's left edge.
+        {TooltipPlacement::LeftEdge, QRect(60, 174, 80, 20), QPoint(120, 200), 194},
+        // Only half the arrow's height above an absolutely placed element.
+        {TooltipPlacement::Absolute, QRect(100, 177, 80, 20), QPoint(120, 200), 194},
+    };
+    for (const Case& c : cases) {
+        const TooltipGeometry geometry = tooltipGeometry(element, bubble, c.placement);
+        EXPECT_EQ(geometry.bubble, c.bubble) << int(c.placement);
+        ASSERT_EQ(geometry.arrow.size(), 3);
+        EXPECT_EQ(geometry.arrow[0], c.arrowTip) << int(c.placement);
+        EXPECT_EQ(geometry.arrow[1], QPoint(114, c.arrowBaseY)) << int(c.placement);
+        EXPECT_EQ(geometry.arrow[2], QPoint(126, c.arrowBaseY)) << int(c.placement);
+    }
+}
+
+TEST(TooltipGeometryTest, BubbleWrapsAtAQuarterOfTheWindowHeight)
+{
+    QFont font = test::installedTheme().font(12, 300);
+    const int lineHeight = QFontMetrics(font).height();
+    const QString shortText = QStringLiteral("Short");
+    const QString longText = QStringLiteral("A research entry whose description runs well past the width of any bubble");
+
+    EXPECT_EQ(tooltipMaxWidth(720), 180);
+    EXPECT_EQ(tooltipMaxWidth(400), 100);
+
+    const QSize natural = tooltipBubbleSize(shortText, font, 180);
+    EXPECT_LT(natural.width(), 180);
+    EXPECT_LT(natural.height(), 2 * lineHeight + 8);
+
+    const QSize wrapped = tooltipBubbleSize(longText, font, 180);
+    EXPECT_LE(wrapped.width(), 180);
+    EXPECT_GE(wrapped.height(), 3 * lineHeight + 8);
+
+    // Line breaks stay: three lines even though each is short.
+    const QSize lines = tooltipBubbleSize(QStringLiteral("Year: 1990\nX: 4\nY: 7"), font, 180);
+    EXPECT_GE(lines.height(), 3 * lineHeight + 8);
+    EXPECT_LT(lines.height(), 4 * lineHeight + 8);
+
+    // A word longer than the limit does not widen the bubble.
+    EXPECT_LE(tooltipBubbleSize(QString(400, u'W'), font, 180).width(), 180);
+}
+
+class TooltipWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::installedTheme();
+        window_.resize(1200, 720);
+        button_ = new QPushButton(QStringLiteral("Hover me"), &window_);
+        button_->setGeometry(300, 300, 120, 40);
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    }
+
+    TooltipBubble* bubble() const
+    {
+        const TooltipController* controller = TooltipController::of(button_);
+        return controller ? controller->bubble() : nullptr;
+    }
+
+    QWidget window_;
+    QPushButton* button_ = nullptr;
+};
+
+TEST_F(TooltipWidgetTest, FadesInOverTheElementAndOutWhenThePointerLeaves)
+{
+    attachTooltip(button_, QStringLiteral("Has associated research"));
+    EXPECT_TRUE(hasStyleClass(button_, QStringLiteral("tooltip")));
+    EXPECT_EQ(bubble(), nullptr);
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button_, &enter);
+    ASSERT_NE(bubble(), nullptr);
+    EXPECT_TRUE(bubble()->isVisible());
+    EXPECT_EQ(bubble()->parentWidget(), &window_);
+    EXPECT_TRUE(bubble()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(bubble()->geometryInWindow().bubble.bottom() + 1, 300 - 6);
+    EXPECT_EQ(bubble()->geometryInWindow().bubble.left(), 300);
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(bubble()->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_LT(effect->opacity(), 0.5);  // starts transparent and fades
+    EXPECT_TRUE(QTest::qWaitFor([&] { return effect->opacity() == 1.0; }, 2000));
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button_, &leave);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bubble()->isVisible(); }, 2000));
+}
+
+TEST_F(TooltipWidgetTest, WidthCapFollowsTheWindowHeightNotItsWidth)
+{
+    const QString text = QStringLiteral("Unlocks the package in the research tree once its predecessor is done");
+    attachTooltip(button_, text, TooltipPlacement::Below);
+    EXPECT_TRUE(hasStyleClass(button_, QStringLiteral("tooltip-bottom")));
+    showTooltipNow(button_);
+    ASSERT_NE(bubble(), nullptr);
+    EXPECT_LE(bubble()->geometryInWindow().bubble.width(), 180);
+    const int wrappedHeight = bubble()->geometryInWindow().bubble.height();
+
+    // Twice as wide: the cap stays. Taller: it grows and the text needs fewer lines.
+    window_.resize(2400, 720);
+    showTooltipNow(button_);
+    EXPECT_LE(bubble()->geometryInWindow().bubble.width(), 180);
+    window_.resize(1200, 2000);
+    showTooltipNow(button_);
+    EXPECT_GT(bubble()->geometryInWindow().bubble.width(), 180);
+    EXPECT_LT(bubble()->geometryInWindow().bubble.height(), wrappedHeight);
+}
+
+TEST_F(TooltipWidgetTest, ReplacingAndRemovingTheText)
+{
+    attachTooltip(button_, QStringLiteral("<b>not bold</b>"), TooltipPlacement::LeftEdge);
+    attachTooltip(button_, QStringLiteral("<i>second</i>"), TooltipPlacement::Absolute);
+    EXPECT_EQ(tooltipText(button_), QStringLiteral("<i>second</i>"));
+    EXPECT_TRUE(hasStyleClass(button_, QStringLiteral("tooltip-abs")));
+    EXPECT_FALSE(hasStyleClass(button_, QStringLiteral("tooltip-left")));
+    showTooltipNow(button_);
+    ASSERT_NE(bubble(), nullptr);
+    EXPECT_EQ(bubble()->text(), QStringLiteral("<i>second</i>"));
+
+    attachTooltip(button_, QString());
+    EXPECT_EQ(TooltipController::of(button_), nullptr);
+    EXPECT_FALSE(hasStyleClass(button_, QStringLiteral("tooltip")));
+    EXPECT_EQ(window_.findChildren<TooltipBubble*>().size(), 0);
+}
+
+}  // namespace
+}  // namespace vlt
