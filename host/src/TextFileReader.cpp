@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringDecoder>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,7 +64,9 @@ HostResult<QString> readTextFile(const QString& path)
 
     if (!isValidUtf8(bytes))
         return failure(INVALID_UTF8_REASON.toString());
-    return QString::fromUtf8(bytes);
+    // A byte-order mark is part of the file's text and stays.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return QString(decoder(bytes));
 }
 
 }  // namespace vlt

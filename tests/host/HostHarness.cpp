@@ -1,0 +1,70 @@
+#include "HostHarness.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace vlt::test {
+
+namespace {
+
+AppIdentity testIdentity()
+{
+    AppIdentity identity;
+    identity.productName = QStringLiteral("Voltaria Mod Tool");
+    identity.version = {1, 0, 0, {}, {}};
+    return identity;
+}
+
+}  // namespace
+
+HostHarness::HostHarness()
+{
+    auto dialogs = std::make_unique<ScriptedDialogPresenter>();
+    auto links = std::make_unique<RecordingLinkOpener>();
+    dialogs_ = dialogs.get();
+    links_ = links.get();
+    host_ = std::make_unique<QtHostOperations>(testIdentity(), std::move(dialogs), std::move(links));
+}
+
+QString HostHarness::makeFile(const QString& name, const QByteArray& bytes) const
+{
+    const QString filePath = path(name);
+    QFile file(filePath);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << filePath.toStdString();
+    file.write(bytes);
+    return filePath;
+}
+
+std::optional<QString> HostHarness::choose(FileDialogKind kind, std::optional<QString> choice)
+{
+    dialogs_->choose(std::move(choice));
+    const auto result = await<std::optional<QString>>([&](QObject* receiver, auto done) {
+        const FileDialogOptions options{{modFileFilter()}, {}};
+        if (kind == FileDialogKind::Open)
+            host_->openFileDialog(options, receiver, std::move(done));
+        else
+            host_->saveFileDialog(options, receiver, std::move(done));
+    });
+    const auto* answered = std::get_if<std::optional<QString>>(&result);
+    EXPECT_NE(answered, nullptr) << "a dialog never fails";
+    return answered != nullptr ? *answered : std::nullopt;
+}
+
+HostResult<QString> HostHarness::read(const QString& path)
+{
+    return await<QString>([&](QObject* receiver, auto done) { host_->readFileText(path, receiver, std::move(done)); });
+}
+
+HostResult<HostDone> HostHarness::write(const QString& path, const QByteArray& bytes)
+{
+    return await<HostDone>(
+        [&](QObject* receiver, auto done) { host_->writeFileText(path, bytes, receiver, std::move(done)); });
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace vlt::test

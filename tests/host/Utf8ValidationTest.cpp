@@ -1,0 +1,43 @@
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include "Utf8Validation.h"
+
+namespace vlt {
+namespace {
+
+TEST(Utf8Validation, AcceptsEveryWellFormedSequenceAndNothingElse)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool valid;
+    } cases[] = {
+        {"empty", "", true},
+        {"ascii with NUL", QByteArray("a\0b", 3), true},
+        {"byte-order mark", "\xef\xbb\xbfx", true},
+        {"smallest and largest two-byte", "\xc2\x80\xdf\xbf", true},
+        {"smallest and largest three-byte", "\xe0\xa0\x80\xef\xbf\xbf", true},
+        {"around the surrogates", "\xed\x9f\xbf\xee\x80\x80", true},
+        {"smallest and largest four-byte", "\xf0\x90\x80\x80\xf4\x8f\xbf\xbf", true},
+        {"overlong two-byte", "\xc0\x80", false},
+        {"overlong two-byte, highest", "\xc1\xbf", false},
+        {"overlong three-byte", "\xe0\x9f\xbf", false},
+        {"overlong four-byte", "\xf0\x8f\xbf\xbf", false},
+        {"first surrogate", "\xed\xa0\x80", false},
+        {"last surrogate", "\xed\xbf\xbf", false},
+        {"just above U+10FFFF", "\xf4\x90\x80\x80", false},
+        {"lead byte F5", "\xf5\x80\x80\x80", false},
+        {"byte FF", "\xff", false},
+        {"stray continuation byte", "a\x80", false},
+        {"two-byte cut short at the end", "ab\xc3", false},
+        {"four-byte cut short at the end", "\xf0\x9f\x98", false},
+        {"three-byte broken in the middle", "\xe2\x28\xa1", false},
+        {"latin-1 text", "caf\xe9", false},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(isValidUtf8(row.bytes), row.valid) << row.name;
+}
+
+}  // namespace
+}  // namespace vlt
