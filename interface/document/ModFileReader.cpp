@@ -4,7 +4,7 @@
 #include "NumberConversion.h"
 #include "ShortTextCache.h"
 #include "RecordDefaults.h"
-#include "RowSegments.h"
+#include "RowFieldCursor.h"
 
 namespace vlt {
 
@@ -26,29 +26,56 @@ qsizetype findClosingLine(const QList<QStringView>& lines, qsizetype first)
     return lines.size();
 }
 
+// The rows' fields in file order; a row sets the fields it has, in this order.
+constexpr int ROW_FIELD_COUNT = 11;
+
 class PackageRowReader {
 public:
     PackageRecord read(QStringView row)
     {
-        const RowSegments cut = RowSegments::split(row);
-        const auto& s = cut.segments;
-        const int n = cut.count;
-        PackageRecord p = m_defaults;
-        if (n > 0) p.name = s[0].toString();
-        if (n > 1) p.cost = parseNumber(s[1]);
-        if (n > 2) p.time = parseNumber(s[2]);
-        if (n > 3) p.unit = parseNumber(s[3]);
-        if (n > 4) p.perf = parseNumber(s[4]);
-        if (n > 5) p.stab = parseNumber(s[5]);
-        if (n > 6) p.build = parseNumber(s[6]);
-        if (n > 7) p.res = parseNumber(s[7]);
-        if (n > 8) p.maxClock = parseNumber(s[8]);
-        if (n > 9) p.maxCore = m_maxCore.take(s[9]);
-        if (n > 10) p.img = m_img.take(s[10]);
+        PackageRecord p;
+        RowFieldCursor fields(row);
+        int field = 0;
+        for (QStringView s; field < ROW_FIELD_COUNT && fields.next(s); ++field) {
+            switch (field) {
+            case 0: p.name = s.toString(); break;
+            case 1: p.cost = parseNumber(s); break;
+            case 2: p.time = parseNumber(s); break;
+            case 3: p.unit = parseNumber(s); break;
+            case 4: p.perf = parseNumber(s); break;
+            case 5: p.stab = parseNumber(s); break;
+            case 6: p.build = parseNumber(s); break;
+            case 7: p.res = parseNumber(s); break;
+            case 8: p.maxClock = parseNumber(s); break;
+            case 9: p.maxCore = m_maxCore.take(s); break;
+            default: p.img = m_img.take(s); break;
+            }
+        }
+        completeFromDefaults(p, field);
         return p;
     }
 
 private:
+    // Gives the fields from `firstMissing` on their reader defaults.
+    void completeFromDefaults(PackageRecord& p, int firstMissing) const
+    {
+        const PackageRecord& d = m_defaults;
+        switch (firstMissing) {
+        case 0: p.name = d.name; [[fallthrough]];
+        case 1: p.cost = d.cost; [[fallthrough]];
+        case 2: p.time = d.time; [[fallthrough]];
+        case 3: p.unit = d.unit; [[fallthrough]];
+        case 4: p.perf = d.perf; [[fallthrough]];
+        case 5: p.stab = d.stab; [[fallthrough]];
+        case 6: p.build = d.build; [[fallthrough]];
+        case 7: p.res = d.res; [[fallthrough]];
+        case 8: p.maxClock = d.maxClock; [[fallthrough]];
+        case 9: p.maxCore = d.maxCore; [[fallthrough]];
+        case 10: p.img = d.img; break;
+        default: break;
+        }
+    }
+
     PackageRecord m_defaults = readerPackageDefaults();
     ShortTextCache m_maxCore{m_defaults.maxCore};
     ShortTextCache m_img{m_defaults.img};
@@ -60,25 +87,48 @@ public:
 
     ResearchRecord read(QStringView row)
     {
-        const RowSegments cut = RowSegments::split(row);
-        const auto& s = cut.segments;
-        const int n = cut.count;
-        ResearchRecord r = m_defaults;
-        if (n > 0) r.name = takeName(s[0]);
-        if (n > 1) r.tab = m_tab.take(s[1]);
-        if (n > 2) r.category = m_category.take(s[2]);
-        if (n > 3) r.cost = parseNumber(s[3]);
-        if (n > 4) r.resPoints = parseNumber(s[4]);
-        if (n > 5) r.xp = parseNumber(s[5]);
-        if (n > 6) r.year = parseNumber(s[6]);
-        if (n > 7) r.res = parseNumber(s[7]);
-        if (n > 8) r.x = parseNumber(s[8]);
-        if (n > 9) r.reqRes = parseNumber(s[9]);
-        if (n > 10) r.y = parseNumber(s[10]);
+        ResearchRecord r;
+        RowFieldCursor fields(row);
+        int field = 0;
+        for (QStringView s; field < ROW_FIELD_COUNT && fields.next(s); ++field) {
+            switch (field) {
+            case 0: r.name = takeName(s); break;
+            case 1: r.tab = m_tab.take(s); break;
+            case 2: r.category = m_category.take(s); break;
+            case 3: r.cost = parseNumber(s); break;
+            case 4: r.resPoints = parseNumber(s); break;
+            case 5: r.xp = parseNumber(s); break;
+            case 6: r.year = parseNumber(s); break;
+            case 7: r.res = parseNumber(s); break;
+            case 8: r.x = parseNumber(s); break;
+            case 9: r.reqRes = parseNumber(s); break;
+            default: r.y = parseNumber(s); break;
+            }
+        }
+        completeFromDefaults(r, field);
         return r;
     }
 
 private:
+    void completeFromDefaults(ResearchRecord& r, int firstMissing) const
+    {
+        const ResearchRecord& d = m_defaults;
+        switch (firstMissing) {
+        case 0: r.name = d.name; [[fallthrough]];
+        case 1: r.tab = d.tab; [[fallthrough]];
+        case 2: r.category = d.category; [[fallthrough]];
+        case 3: r.cost = d.cost; [[fallthrough]];
+        case 4: r.resPoints = d.resPoints; [[fallthrough]];
+        case 5: r.xp = d.xp; [[fallthrough]];
+        case 6: r.year = d.year; [[fallthrough]];
+        case 7: r.res = d.res; [[fallthrough]];
+        case 8: r.x = d.x; [[fallthrough]];
+        case 9: r.reqRes = d.reqRes; [[fallthrough]];
+        case 10: r.y = d.y; break;
+        default: break;
+        }
+    }
+
     // Research entries usually follow their packages in the same order, so the
     // next package that needs research is the likely owner of the name; sharing
     // its string saves a copy. The cursor only moves forward: linear overall.
