@@ -35,7 +35,8 @@ int run(int argc, char** argv)
     QApplication::setApplicationVersion(identity.version.toString());
 
     const vlt::EmbeddedAssets assets;
-    const vlt::Theme theme(assets);
+    vlt::Theme theme(assets);
+    theme.install(app);
     vlt::QtHostOperations host(identity);
 
     auto* frame = new vlt::ScreenFrame(vlt::ROUTES, host, theme);
