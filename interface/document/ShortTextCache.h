@@ -21,7 +21,9 @@ public:
             return text.toString();
         for (const QString& entry : m_entries) {
             if (entry.size() == text.size() && !entry.isNull()
-                && std::memcmp(entry.utf16(), text.utf16(), sizeof(char16_t) * static_cast<std::size_t>(text.size())) == 0)
+                && (text.isEmpty()
+                    || std::memcmp(entry.utf16(), text.utf16(),
+                                   sizeof(char16_t) * static_cast<std::size_t>(text.size())) == 0))
                 return entry;
         }
         QString& slot = m_entries[m_nextSlot];

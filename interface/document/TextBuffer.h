@@ -15,6 +15,8 @@ public:
 
     void append(QStringView text)
     {
+        if (text.isEmpty())
+            return;  // an empty view may have no data pointer at all
         ensureRoom(text.size());
         std::memcpy(m_data + m_size, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
         m_size += text.size();
