@@ -34,7 +34,9 @@ int main(int argc, char** argv)
             return 1;
         }
         QImageWriter writer(path, "png");
-        writer.setCompression(9);
+        // The PNG writer reads quality as the inverse of effort: 0 packs the file tightest,
+        // losslessly.
+        writer.setQuality(0);
         if (!writer.write(*image)) {
             std::fprintf(stderr, "draw_artwork: cannot write %s: %s\n", qUtf8Printable(path),
                          qUtf8Printable(writer.errorString()));
