@@ -128,17 +128,24 @@ public:
     std::map<std::string, double> megabytesPerSecond;
 };
 
+// Heap bytes in use, from the arena and from blocks mapped on their own.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 // Heap bytes that the read document keeps, per byte of the file.
 double documentMemoryRatio()
 {
     const Fixture& f = fixture();
-    const std::size_t before = mallinfo2().uordblks;
+    const std::size_t before = heapInUse();
     std::optional<vlt::ModDocument> document;
     {
         const QList<QStringView> lines = vlt::splitAtLineFeeds(f.text);
         document = vlt::parseModFile(lines);
     }
-    const std::size_t after = mallinfo2().uordblks;
+    const std::size_t after = heapInUse();
     std::printf("\nread document: %zu packages, %lld research rows, %.1f MB heap for a %.1f MB file\n",
                 static_cast<std::size_t>(document->packages.size()),
                 static_cast<long long>(document->researchOrEmpty().size()), (after - before) / 1e6,

@@ -2,9 +2,9 @@
 
 #include "ModHeaderParser.h"
 #include "NumberConversion.h"
-#include "ShortTextCache.h"
 #include "RecordDefaults.h"
 #include "RowFieldCursor.h"
+#include "ShortTextCache.h"
 
 namespace vlt {
 

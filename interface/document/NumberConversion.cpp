@@ -193,8 +193,8 @@ double parseAsciiNumber(std::string_view text)
 std::optional<double> parsePlainDecimal(QStringView text)
 {
     constexpr int MAX_DIGITS = 15;
-    static constexpr double POWERS_OF_TEN[MAX_DIGITS + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double POWERS_OF_TEN[MAX_DIGITS + 1] = {
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char16_t* c = text.utf16();
     const char16_t* const end = c + text.size();
     const bool negative = c != end && *c == u'-';
