@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "FocusGlowEffect.h"
+#include "FocusRing.h"
 #include "StyleClass.h"
 #include "ThemeEffects.h"
 #include "ThemeMetrics.h"
@@ -144,14 +144,13 @@ void ThemeEventFilter::updateButtonOpacity(QWidget* button, bool animate, std::o
 
 void ThemeEventFilter::updateFocusGlow(QWidget* field, bool focused, bool animate)
 {
-    auto* glow = qobject_cast<FocusGlowEffect*>(field->graphicsEffect());
-    if (!glow) {
-        if (!focused || field->graphicsEffect())
+    FocusRing* ring = FocusRing::of(field);
+    if (!ring) {
+        if (!focused || !field->parentWidget())
             return;
-        glow = new FocusGlowEffect(isInsideForm(field) ? 0 : 4, field);
-        field->setGraphicsEffect(glow);
+        ring = new FocusRing(field, isInsideForm(field) ? 0 : 4);
     }
-    glow->fadeTo(focused ? 1.0 : 0.0, animate ? FOCUS_GLOW_MS : 0);
+    ring->fadeTo(focused ? 1.0 : 0.0, animate ? FOCUS_GLOW_MS : 0);
 }
 
 bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)

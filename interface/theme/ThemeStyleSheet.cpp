@@ -21,6 +21,13 @@ QLineEdit, QAbstractSpinBox, QComboBox, QPlainTextEdit, QTextEdit {
 QComboBox { padding: 3px 4px; }
 QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0px; background: transparent; }
 QComboBox::drop-down { border: none; width: 16px; }
+QAbstractSpinBox::up-button, QAbstractSpinBox::down-button {
+    subcontrol-origin: border; width: 16px; border: none; background: transparent; }
+QAbstractSpinBox::up-button { subcontrol-position: top right; }
+QAbstractSpinBox::down-button { subcontrol-position: bottom right; }
+QAbstractSpinBox::up-arrow { image: url(:/vlt-theme/arrow-up.svg); width: 10px; height: 10px; }
+QAbstractSpinBox::down-arrow { image: url(:/vlt-theme/arrow-down.svg); width: 10px; height: 10px; }
+QComboBox::down-arrow { image: url(:/vlt-theme/arrow-down.svg); width: 10px; height: 10px; }
 QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus, QPlainTextEdit:focus, QTextEdit:focus,
 QLineEdit[forceFocus="true"], QAbstractSpinBox[forceFocus="true"], QComboBox[forceFocus="true"],
 QPlainTextEdit[forceFocus="true"], QTextEdit[forceFocus="true"] { border-color: #80bdff; }

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include "FocusGlowEffect.h"
+#include "FocusRing.h"
 #include "FormPanel.h"
 #include "InstalledTheme.h"
 #include "Palette.h"
@@ -164,7 +164,7 @@ TEST_F(StyleSheetTest, FocusedFieldGlowsBlueAndDisabledFieldTurnsGrey)
 
     EXPECT_TRUE(near(pixel(field, {-1, 15}), palette::SECONDARY));
     field->setFocus(Qt::TabFocusReason);
-    auto* glow = qobject_cast<FocusGlowEffect*>(field->graphicsEffect());
+    FocusRing* glow = FocusRing::of(field);
     ASSERT_NE(glow, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return glow->strength() == 1.0; }, 2000));
     EXPECT_TRUE(near(pixel(field, {0, 15}), palette::FOCUS_BORDER));

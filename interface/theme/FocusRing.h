@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QPropertyAnimation;
+
+namespace vlt {
+
+// The glow around a focused field: a ring of translucent blue 0.15 rem wide just outside the
+// field's border. It is a sibling drawn beneath the field, so it can reach outside the field's
+// own rectangle without a graphics effect; it follows the field's place and fades with focus.
+class FocusRing : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(qreal strength READ strength WRITE setStrength)
+public:
+    FocusRing(QWidget* field, qreal cornerRadius);
+
+    QWidget* field() const { return field_; }
+    qreal strength() const { return strength_; }
+    void setStrength(qreal strength);
+
+    // Fades towards shown (1) or hidden (0).
+    void fadeTo(qreal strength, int durationMs);
+
+    // The ring of a field, if it has one.
+    static FocusRing* of(const QWidget* field);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void follow();
+
+    QPointer<QWidget> field_;
+    qreal cornerRadius_;
+    qreal strength_ = 0;
+    QPropertyAnimation* fade_;
+};
+
+}  // namespace vlt

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "SceneList.h"
+
+namespace vlt {
+
+// Each author adds the states of their screens in a file of their own and registers the
+// function with one line in ScreenshotMain.cpp.
+void addStyleGalleryScenes(SceneList& scenes);
+void addRouteScenes(SceneList& scenes);
+
+}  // namespace vlt
