@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cstdio>
 
+#include "ImageCatalogue.h"
 #include "ThemeEventFilter.h"
 #include "ThemeFonts.h"
 #include "ThemeStyle.h"
@@ -112,19 +114,16 @@ void Theme::setButtonIcon(QAbstractButton* button, QStringView name) const
 
 QPixmap Theme::packageImage(QStringView value, int pixelSize) const
 {
-    // A value from a file may hold anything: only a plain file name is looked up.
-    if (value.isEmpty() || value.contains(u'/') || value.contains(u'\\') || value.contains(u'?') ||
-        value.contains(u'#') || value.contains(u'%') || value.startsWith(u'.'))
-        return {};
-    return loadImage(QStringLiteral("/package/%1.png").arg(value), pixelSize);
+    // A value from a file may hold anything: only the shipped images are looked up.
+    const bool shipped = std::any_of(PACKAGE_IMAGES.begin(), PACKAGE_IMAGES.end(),
+                                     [value](const PackageImageOption& option) { return option.value == value; });
+    return shipped ? loadImage(QStringLiteral("/package/%1.png").arg(value), pixelSize) : QPixmap();
 }
 
 QPixmap Theme::researchImage(QStringView name, int pixelSize) const
 {
-    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.contains(u'?') ||
-        name.contains(u'#') || name.contains(u'%') || name.startsWith(u'.'))
-        return {};
-    return loadImage(QStringLiteral("/RD/%1.png").arg(name), pixelSize);
+    const bool shipped = std::find(RESEARCH_IMAGES.begin(), RESEARCH_IMAGES.end(), name) != RESEARCH_IMAGES.end();
+    return shipped ? loadImage(QStringLiteral("/RD/%1.png").arg(name), pixelSize) : QPixmap();
 }
 
 QPixmap Theme::loadImage(const QString& path, int pixelSize) const

@@ -51,7 +51,8 @@ public:
     void setButtonIcon(QAbstractButton* button, QStringView name) const;
 
     // The image of a package's `img` value ("DIP14" → package/DIP14.png), scaled smoothly to a
-    // square of `pixelSize` (0: its own 123 px). Null when the value names no image.
+    // square of `pixelSize` (0: its own 123 px). Null when the value names none of the shipped
+    // images (values compare exactly, as the file spells them).
     QPixmap packageImage(QStringView value, int pixelSize = 0) const;
     // A research-tree image by stem ("cpu", "cpu_dual", "cpu_quad"); 0: its own 85 px. Null when missing.
     QPixmap researchImage(QStringView name, int pixelSize = 0) const;

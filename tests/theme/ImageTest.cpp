@@ -56,7 +56,8 @@ TEST(ThemeImageTest, PackageImagesByValueScaledOrAbsent)
     test::MapAssetSource assets;
     assets.put(QStringLiteral("/package/DIP14.png"), png({123, 123}, Qt::green));
     assets.put(QStringLiteral("/RD/cpu.png"), png({85, 85}, Qt::blue));
-    assets.put(QStringLiteral("/package/broken.png"), QByteArray("not a png"));
+    assets.put(QStringLiteral("/package/DIP18.png"), QByteArray("not a png"));
+    assets.put(QStringLiteral("/package/Custom.png"), png({123, 123}, Qt::red));
     const Theme theme(assets);
 
     EXPECT_EQ(theme.packageImage(u"DIP14").size(), QSize(123, 123));
@@ -66,7 +67,8 @@ TEST(ThemeImageTest, PackageImagesByValueScaledOrAbsent)
 
     // Values from a hand-edited file that name no image show nothing.
     for (const QString& value : {QStringLiteral("DIP99"), QString(), QStringLiteral("../package/DIP14"),
-                                 QStringLiteral("DIP14?x"), QStringLiteral("broken"), QStringLiteral("dip14")})
+                                 QStringLiteral("DIP14?x"), QStringLiteral("DIP18"), QStringLiteral("dip14"),
+                                 QStringLiteral("Custom")})
         EXPECT_TRUE(theme.packageImage(value, 48).isNull()) << value.toStdString();
 }
 
