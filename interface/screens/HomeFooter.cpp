@@ -17,6 +17,7 @@ QPushButton* makeLink(const QString& objectName, QWidget* parent)
     setStyleClasses(link, {QStringLiteral("home-footer-link")});
     link->setCursor(Qt::PointingHandCursor);
     link->setFlat(true);
+    link->setFocusPolicy(Qt::TabFocus);
     link->setAutoDefault(false);
     return link;
 }

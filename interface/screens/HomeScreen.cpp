@@ -75,6 +75,8 @@ Button* makeMenuButton(const QString& objectName, QWidget* parent)
     setStyleClasses(button, {QStringLiteral("home-menu")});
     keepOpacityWhenDisabled(button);  // a disabled menu entry looks enabled and simply does not react
     button->setCursor(Qt::PointingHandCursor);
+    // Lit under the pointer or keyboard focus: a click must not leave it lit.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setAutoDefault(false);
     return button;
 }
@@ -87,6 +89,8 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
 {
     setObjectName(QStringLiteral("homeScreen"));
     setStyleSheet(screenStyle());
+    // The screen itself holds the focus, so no menu entry starts out lit.
+    setFocusPolicy(Qt::ClickFocus);
 
     auto* title = new QLabel(QStringLiteral("Voltaria Mod Tool"), this);
     title->setObjectName(QStringLiteral("homeTitle"));
@@ -152,6 +156,12 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
 }
 
 HomeScreen::~HomeScreen() = default;
+
+void HomeScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
 
 QString HomeScreen::versionWarningMarkup()
 {

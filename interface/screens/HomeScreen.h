@@ -28,6 +28,9 @@ public:
     // The warning shown for a mod made for another game version, as markup.
     static QString versionWarningMarkup();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void load();
     void finishLoad(ModFileLoadOutcome outcome);

@@ -44,6 +44,7 @@ QPushButton* makeRoundButton(const QString& objectName, const Theme& theme, QStr
     setStyleClasses(button, {QStringLiteral("btn-menu"), variant});
     theme.setButtonIcon(button, icon);
     button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::TabFocus);  // a click must not leave its focus colour behind
     button->setAutoDefault(false);
     return button;
 }
@@ -105,6 +106,12 @@ NewModScreen::NewModScreen(ScreenContext& context, QWidget* parent)
         connect(field, &CountedTextField::submitted, this, &NewModScreen::createMod);
     connect(confirm, &QPushButton::clicked, this, &NewModScreen::createMod);
     connect(cancel, &QPushButton::clicked, this, [this] { navigator_.navigateTo(HOME_ROUTE); });
+}
+
+void NewModScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    name_->lineEdit()->setFocus(Qt::OtherFocusReason);
 }
 
 void NewModScreen::createMod()

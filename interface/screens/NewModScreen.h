@@ -20,6 +20,9 @@ public:
 
     void createMod();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void setErrorText(const QString& text);
 

@@ -296,6 +296,25 @@ TEST_F(HomeScreenTest, FooterShowsTheVersionAndOpensLinksInTheBrowser)
     EXPECT_FALSE(overlayShown());
 }
 
+TEST_F(HomeScreenTest, NoMenuEntryIsLitByFocusUnlessTheKeyboardMovesThere)
+{
+    kit.store.set(namedMod("Held"));
+    openScreen();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    const QList<QPushButton*> entries{continueButton(), newModButton(), loadButton()};
+    for (QPushButton* entry : entries)
+        EXPECT_FALSE(entry->hasFocus()) << entry->objectName().toStdString();
+
+    kit.host.openDialogAnswers.push_back(HostFailure{"no dialog"});
+    clickLoad();
+    for (QPushButton* entry : entries)
+        EXPECT_FALSE(entry->hasFocus()) << entry->objectName().toStdString();
+
+    QTest::keyClick(screen.get(), Qt::Key_Tab);
+    EXPECT_TRUE(continueButton()->hasFocus());
+}
+
 TEST_F(HomeScreenTest, SubtitleStartsAtTheMiddleOfTheWindow)
 {
     openScreen();
