@@ -8,5 +8,6 @@ namespace vlt {
 // function with one line in ScreenshotMain.cpp.
 void addStyleGalleryScenes(SceneList& scenes);
 void addRouteScenes(SceneList& scenes);
+void addHomeAndNewModScenes(SceneList& scenes);
 
 }  // namespace vlt

@@ -70,6 +70,7 @@ int main(int argc, char** argv)
     vlt::SceneList scenes;
     vlt::addStyleGalleryScenes(scenes);
     vlt::addRouteScenes(scenes);
+    vlt::addHomeAndNewModScenes(scenes);
 
     int failures = 0;
     for (const vlt::Scene& scene : scenes.scenes()) {
