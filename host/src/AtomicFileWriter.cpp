@@ -2,9 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
-#include <QRandomGenerator>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -16,13 +14,12 @@
 
 #include "FileDescriptor.h"
 #include "HostFailureText.h"
+#include "SiblingTemporaryFile.h"
 
 namespace vlt {
 
 namespace {
 
-constexpr int TEMPORARY_NAME_ATTEMPTS = 64;
-constexpr mode_t NEW_FILE_MODE = 0666;  // the kernel takes the umask off
 constexpr size_t LARGEST_SINGLE_WRITE = size_t(1) << 30;
 
 // Writes every byte, going on after partial writes and interrupted calls.
@@ -101,58 +98,6 @@ HostResult<HostDone> writeInPlace(const QString& path, const QByteArray& nativeP
     return HostDone{};
 }
 
-// A temporary file next to the target, removed again unless it was renamed into place.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const QByteArray& folder) : folder_(folder) {}
-    ~TemporaryFile()
-    {
-        file_.close();
-        if (!path_.isEmpty() && !renamed_)
-            ::unlink(path_.constData());
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    // Creates it under a fresh name. Answers the system's error number, 0 on success.
-    int create()
-    {
-        int error = EEXIST;
-        for (int attempt = 0; attempt < TEMPORARY_NAME_ATTEMPTS && error == EEXIST; ++attempt) {
-            // A short name: a long target name must not push it past the system's limit.
-            const QByteArray candidate = folder_ + "/.vltmod-save-"
-                + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-            const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                                  NEW_FILE_MODE);
-            if (fd >= 0) {
-                file_.reset(fd);
-                path_ = candidate;
-                return 0;
-            }
-            error = errno;
-        }
-        return error;
-    }
-
-    int fd() const { return file_.get(); }
-    int close() { return file_.close(); }
-
-    // Answers the system's error number, 0 on success.
-    int renameOver(const QByteArray& target)
-    {
-        if (::rename(path_.constData(), target.constData()) != 0)
-            return errno;
-        renamed_ = true;
-        return 0;
-    }
-
-private:
-    QByteArray folder_;
-    QByteArray path_;
-    FileDescriptor file_;
-    bool renamed_ = false;
-};
-
 // Gives the new file the old one's owner (when the system lets us) and permission bits.
 // Neither is essential to the save, so a refusal is not a failure.
 void copyOwnershipAndMode(int fd, const struct stat& original)
@@ -192,7 +137,7 @@ HostResult<HostDone> writeFileAtomically(const QString& path, QByteArrayView con
     }
 
     const QByteArray folder = folderOf(destination.nativePath);
-    TemporaryFile temporary(folder);
+    SiblingTemporaryFile temporary(folder);
     if (const int error = temporary.create(); error != 0)
         return pathFailure(error);
     if (destination.existing)
