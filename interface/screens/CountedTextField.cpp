@@ -8,6 +8,7 @@
 
 #include "FlexLayout.h"
 #include "LengthBar.h"
+#include "SingleLineValidator.h"
 #include "StyleClass.h"
 
 namespace vlt {
@@ -20,6 +21,7 @@ CountedTextField::CountedTextField(const QString& caption, int limit, Bar bar, Q
 
     edit_ = new QLineEdit(this);
     edit_->setMaxLength(limit);
+    edit_->setValidator(new SingleLineValidator(edit_));
     edit_->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     edit_->setProperty("fieldError", false);
     captionLabel->setBuddy(edit_);

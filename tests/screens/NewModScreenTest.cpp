@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +78,22 @@ TEST_F(NewModScreenTest, CountersAndBarsFollowTheTypingUpToTheLimit)
     EXPECT_EQ(holder(versionEdit())->counter()->text(), QStringLiteral("10/10"));
     EXPECT_EQ(holder(versionEdit())->lengthBar(), nullptr);
     EXPECT_EQ(holder(nameEdit())->counter()->text(), QStringLiteral("3/30"));
+}
+
+TEST_F(NewModScreenTest, PastedLineBreaksAreDroppedSoTheSavedHeaderStaysOnOneLine)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("Tiny\nChips\r\n"));
+    nameEdit()->setFocus();
+    QTest::keyClick(nameEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(nameEdit()->text(), QStringLiteral("TinyChips"));
+    EXPECT_EQ(holder(nameEdit())->counter()->text(), QStringLiteral("9/30"));
+
+    type(authorEdit(), QStringLiteral("Ann"));
+    type(versionEdit(), QStringLiteral("1"));
+    QTest::keyClick(versionEdit(), Qt::Key_Return);
+    deliverPendingAnswers();
+    ASSERT_NE(kit.store.document(), nullptr);
+    EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("TinyChips"));
 }
 
 TEST_F(NewModScreenTest, EnterChecksAndAMarkGoesWhenItsFieldIsChangedAndLeft)
