@@ -106,7 +106,8 @@ std::unique_ptr<QWidget> buttonGallery(const SceneContext& context)
             if (row.onBand) {
                 auto* band = new QWidget;
                 band->setAttribute(Qt::WA_StyledBackground);
-                band->setStyleSheet(QStringLiteral("background-color: %1;").arg(palette::PRIMARY.name()));
+                band->setObjectName(QStringLiteral("band"));
+                band->setStyleSheet(QStringLiteral("#band { background-color: %1; }").arg(palette::PRIMARY.name()));
                 auto* layout = new QHBoxLayout(band);
                 layout->setContentsMargins(8, 4, 8, 4);
                 layout->addWidget(button);
@@ -276,7 +277,7 @@ std::unique_ptr<QWidget> imageGallery(const SceneContext& context)
         auto* inverted = new QLabel;
         inverted->setPixmap(context.theme.iconPixmap(name, 24, true));
         inverted->setAttribute(Qt::WA_StyledBackground);
-        inverted->setStyleSheet(QStringLiteral("background-color: #272727; padding: 4px;"));
+        inverted->setStyleSheet(QStringLiteral("QLabel { background-color: #272727; padding: 4px; }"));
         iconGrid->addWidget(black, 0, i, Qt::AlignCenter);
         iconGrid->addWidget(inverted, 1, i, Qt::AlignCenter);
         auto* label = caption(name.toString());
