@@ -109,33 +109,48 @@ BENCHMARK(hostRead)->Arg(SMALL)->Arg(LARGE)->Unit(benchmark::kMillisecond);
 BENCHMARK(plainWrite)->Arg(SMALL)->Arg(LARGE)->Unit(benchmark::kMillisecond);
 BENCHMARK(hostWrite)->Arg(SMALL)->Arg(LARGE)->Unit(benchmark::kMillisecond);
 
-// Each host measurement against its floor at the same size, and the large size against the small.
+// Each host measurement against its floor at the same size, and the growth from the small
+// size to the large against the floor's growth. With repetitions, the medians are compared.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            timePerRun_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            timePerRun_[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
     }
+
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         for (const char* kind : {"Read", "Write"}) {
+            if (time("host", kind, SMALL) <= 0 || time("plain", kind, SMALL) <= 0)
+                continue;  // filtered out of this run
             for (int64_t size : {SMALL, LARGE}) {
-                const std::string suffix = "/" + std::to_string(size);
-                const double floor = timePerRun_["plain" + std::string(kind) + suffix];
-                const double host = timePerRun_["host" + std::string(kind) + suffix];
-                std::printf("host%s %3lld MiB: %.2fx its floor\n", kind, static_cast<long long>(size >> 20),
+                const double host = time("host", kind, size);
+                const double floor = time("plain", kind, size);
+                std::printf("host%s %2lld MiB: %.2fx its floor\n", kind, static_cast<long long>(size >> 20),
                             floor > 0 ? host / floor : 0.0);
             }
-            const double small = timePerRun_["host" + std::string(kind) + "/" + std::to_string(SMALL)] / double(SMALL);
-            const double large = timePerRun_["host" + std::string(kind) + "/" + std::to_string(LARGE)] / double(LARGE);
-            std::printf("host%s time per byte, 32 MiB against 4 MiB: %.2fx\n", kind, small > 0 ? large / small : 0.0);
+            // Linear cost grows as the floor does; caches and page faults keep either from exactly 8x.
+            const double hostGrowth = time("host", kind, LARGE) / time("host", kind, SMALL);
+            const double floorGrowth = time("plain", kind, LARGE) / time("plain", kind, SMALL);
+            std::printf("host%s growth from 4 to 32 MiB against the floor's: %.2fx\n", kind, hostGrowth / floorGrowth);
         }
     }
 
 private:
+    double time(const char* side, const char* kind, int64_t size) const
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s%s/%lld", side, kind, static_cast<long long>(size));
+        const auto found = timePerRun_.find(name);
+        return found != timePerRun_.end() ? found->second : 0.0;
+    }
+
     std::map<std::string, double> timePerRun_;
 };
 

@@ -1,5 +1,8 @@
 #include "Utf8Validation.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vlt {
 
 namespace {
@@ -17,6 +20,15 @@ bool isValidUtf8(QByteArrayView bytes)
     const qsizetype size = bytes.size();
     qsizetype i = 0;
     while (i < size) {
+        // Mod files are mostly ASCII: step over eight such bytes at a time.
+        if (size - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char lead = data[i];
         if (lead < 0x80) {
             ++i;
