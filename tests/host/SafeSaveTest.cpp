@@ -68,7 +68,8 @@ TEST(SafeSave, KeepsAnExistingFilesPermissionsAndGivesANewFileTheUmasksShare)
     QTemporaryDir folder;
     const QString existing = folder.filePath("existing.vltmod");
     writeFile(existing, "old");
-    QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    // Bits the umask below would never give a new file.
+    QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
 
     const mode_t previousMask = umask(027);
     const auto savedExisting = writeFileAtomically(existing, "new");
@@ -77,7 +78,7 @@ TEST(SafeSave, KeepsAnExistingFilesPermissionsAndGivesANewFileTheUmasksShare)
 
     EXPECT_EQ(describe(savedExisting), "done");
     EXPECT_EQ(describe(savedNew), "done");
-    EXPECT_EQ(permissionBits(existing), mode_t(0640));
+    EXPECT_EQ(permissionBits(existing), mode_t(0604));
     EXPECT_EQ(permissionBits(folder.filePath("new.vltmod")), mode_t(0640));
     EXPECT_EQ(contentOf(existing), "new");
 }
