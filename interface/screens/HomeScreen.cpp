@@ -118,6 +118,8 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
     errorLabel_->setTextFormat(Qt::PlainText);
     errorLabel_->setAlignment(Qt::AlignCenter);
     errorLabel_->setWordWrap(true);
+    // A host message may hold a long path without spaces: it must not widen the window.
+    errorLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     errorLabel_->hide();
 
     footer_ = new HomeFooter(context.host, std::move(links), this);

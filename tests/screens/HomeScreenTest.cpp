@@ -266,10 +266,15 @@ TEST_F(HomeScreenTest, NewModificationOpensTheNewModScreen)
     EXPECT_FALSE(loadButton()->isEnabled());
 }
 
-TEST_F(HomeScreenTest, AVeryLongModNameDoesNotWidenTheWindow)
+TEST_F(HomeScreenTest, LongTextsFromAFileOrTheHostDoNotWidenTheWindow)
 {
     kit.store.set(namedMod(QString(200000, u'W')));
+    const QString longPath = QStringLiteral("/") + QString(5000, u'd') + QStringLiteral(".vltmod");
+    kit.host.openDialogAnswers.push_back(std::optional<QString>(longPath));
+    kit.host.readAnswers.push_back(HostFailure{"path: " + longPath + ": Permission denied (os error 13)"});
     openScreen();
+    clickLoad();
+    ASSERT_TRUE(errorLabel()->isVisible());
     EXPECT_LT(screen->minimumSizeHint().width(), 600);
     EXPECT_LT(continueButton()->text().size(), 2100);
     EXPECT_TRUE(continueButton()->text().startsWith(QStringLiteral("Continue Editing WWW")));
