@@ -5,12 +5,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QPalette>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cstdio>
 
 #include "ImageCatalogue.h"
+#include "Palette.h"
 #include "ThemeEventFilter.h"
 #include "ThemeFonts.h"
 #include "ThemeStyle.h"
@@ -66,6 +68,11 @@ void Theme::install(QApplication& app)
     baseFont_ = themeBaseFont(fontFamilies_);
 
     app.setStyle(new ThemeStyle);
+    QPalette colours = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(role, palette::DARKER);
+    colours.setColor(QPalette::Base, Qt::white);
+    QApplication::setPalette(colours);
     QApplication::setFont(baseFont_);
     app.setStyleSheet(themeStyleSheet());
     if (!eventFilter_) {

@@ -5,11 +5,11 @@ namespace vlt {
 // Colours are written as rgba() because the sheet reads "#rrggbbaa" as "#aarrggbb".
 // Selectors on named styles carry no widget type, so a style means the same on any widget.
 // Each hover or focus rule is paired with the forced state ("forceHover", "forceFocus").
+// The text colour comes from the application palette, so a widget's own palette can still change it.
 QString themeStyleSheet()
 {
     return QStringLiteral(R"css(
 QMainWindow, QDialog { background-color: #64b5f6; }
-QWidget { color: #272727; }
 
 QLabel[styleClass~="h1"] { font-size: 32px; font-weight: 500; margin: 0px; qproperty-alignment: AlignCenter; }
 QLabel[styleClass~="h2"] { font-size: 28px; font-weight: 500; margin: 0px; padding: 10px 0px;
