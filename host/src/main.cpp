@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -51,6 +52,10 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // A save that hits a file-size limit or a vanished pipe reader must fail with a
+    // message, not end the process and take the unsaved mod with it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {
