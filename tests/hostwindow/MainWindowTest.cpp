@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "AssetSource.h"
-#include "HostOperations.h"
+#include "EmptyAssetSource.h"
+#include "NullHostOperations.h"
 #include "Routes.h"
 #include "ScreenFrame.h"
 #include "Theme.h"
@@ -15,26 +15,11 @@
 namespace vlt {
 namespace {
 
-class NoAssets : public AssetSource {
-public:
-    std::optional<QByteArray> load(QStringView) const override { return std::nullopt; }
-};
-
-class SilentHost : public HostOperations {
-public:
-    void openFileDialog(const FileDialogOptions&, QObject*, HostCallback<std::optional<QString>>) override {}
-    void saveFileDialog(const FileDialogOptions&, QObject*, HostCallback<std::optional<QString>>) override {}
-    void readFileText(const QString&, QObject*, HostCallback<QString>) override {}
-    void writeFileText(const QString&, const QByteArray&, QObject*, HostCallback<HostDone>) override {}
-    void appVersion(QObject*, HostCallback<QString>) override {}
-    void openExternalLink(const QString&) override {}
-};
-
 class MainWindowTest : public ::testing::Test {
 protected:
-    NoAssets assets;
+    test::EmptyAssetSource assets;
     Theme theme{assets};
-    SilentHost host;
+    test::NullHostOperations host;
     MainWindowConfig config;
     MainWindow window{config, appIdentity(), new ScreenFrame(ROUTES, host, theme), QIcon()};
 };
