@@ -81,6 +81,13 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Hide:
             setStrength(strength_);
             break;
+        case QEvent::ParentChange:
+            // The field moved elsewhere: a new ring grows there when it is focused again.
+            field_->removeEventFilter(this);
+            field_ = nullptr;
+            hide();
+            deleteLater();
+            break;
         default:
             break;
         }

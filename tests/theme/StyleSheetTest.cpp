@@ -170,6 +170,16 @@ TEST_F(StyleSheetTest, FocusedFieldGlowsBlueAndDisabledFieldTurnsGrey)
     EXPECT_TRUE(near(pixel(field, {0, 15}), palette::FOCUS_BORDER));
     EXPECT_TRUE(near(pixel(field, {-1, 15}), over(palette::FOCUS_GLOW, palette::SECONDARY), 6));
     EXPECT_TRUE(near(pixel(disabled, {100, 15}), palette::LIGHT));
+
+    // A field moved into another parent leaves no ring behind where it was.
+    auto* elsewhere = new QWidget(&canvas_);
+    elsewhere->setGeometry(300, 250, 250, 100);
+    elsewhere->show();
+    field->setParent(elsewhere);
+    field->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(canvas_.findChildren<FocusRing*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_TRUE(near(pixel(&canvas_, {49, 65}), palette::SECONDARY));
 }
 
 TEST_F(StyleSheetTest, DisabledButtonsDrawAtFiftyFivePercent)
