@@ -1,11 +1,13 @@
 #include "ThemeEventFilter.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QTextEdit>
 
 #include "FocusRing.h"
+#include "StateFade.h"
 #include "StyleClass.h"
 #include "ThemeEffects.h"
 #include "ThemeMetrics.h"
@@ -28,6 +31,9 @@ const QString kMenuButton = QStringLiteral("btn-menu");
 const QString kMenuRectButton = QStringLiteral("btn-menu-rect");
 const QString kHoverHighlight = QStringLiteral("btn-hover-highlight");
 const QString kUnselectable = QStringLiteral("unselectable");
+// Named styles whose fill changes under the pointer or with focus.
+const QStringList kFadingStyles = {QStringLiteral("btn"), kMenuButton, kMenuRectButton,
+                                   QStringLiteral("btn-menu-confirm"), QStringLiteral("btn-menu-cancel")};
 constexpr int kMenuButtonPadding = 8;
 
 bool isPlainButton(const QWidget* widget)
@@ -47,6 +53,15 @@ bool isField(const QWidget* widget)
         return !qobject_cast<const QAbstractSpinBox*>(parent) && !qobject_cast<const QComboBox*>(parent);
     }
     return false;
+}
+
+bool hasFadingFill(const QWidget* widget)
+{
+    if (!isPlainButton(widget) || !widget->isEnabled())
+        return false;
+    const QStringList classes = styleClasses(widget);
+    return std::any_of(kFadingStyles.begin(), kFadingStyles.end(),
+                       [&classes](const QString& style) { return classes.contains(style); });
 }
 
 bool isInsideForm(const QWidget* widget)
@@ -173,18 +188,26 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Enter:
     case QEvent::Leave:
+        if (hasFadingFill(widget))
+            StateFade::start(widget, FADE_MS);
         // The pointer's own flag is not yet up to date while the event is on its way.
         if (isPlainButton(widget) && hasStyleClass(widget, kHoverHighlight))
             updateButtonOpacity(widget, true, event->type() == QEvent::Enter);
         break;
     case QEvent::FocusIn:
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
+        // Focus that comes and goes with the whole window (activation, closing) changes no fill
+        // worth fading, and a window on its way out must not grow new children.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (hasFadingFill(widget) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            StateFade::start(widget, FADE_MS);
         if (isPlainButton(widget) && hasStyleClass(widget, kHoverHighlight))
             updateButtonOpacity(widget, true);
         if (isField(widget))
             updateFocusGlow(widget, event->type() == QEvent::FocusIn || isForced(widget, FORCE_FOCUS_PROPERTY),
                             true);
         break;
+    }
     case QEvent::DynamicPropertyChange: {
         const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
         const bool ours = name == FORCE_HOVER_PROPERTY || name == FORCE_FOCUS_PROPERTY ||

@@ -10,6 +10,7 @@
 #include "FormPanel.h"
 #include "InstalledTheme.h"
 #include "Palette.h"
+#include "StateFade.h"
 #include "StyleClass.h"
 #include "ThemeEffects.h"
 
@@ -83,9 +84,14 @@ TEST_F(StyleSheetTest, MenuButtonVariantsChangeTheirFillUnderThePointerAndFocus)
     EXPECT_TRUE(near(pixel(confirm, inside), over(palette::WHITE_50, ground)));
     EXPECT_TRUE(near(pixel(outline, inside), ground));
 
+    // The new fill shows once the fade from the old one is over.
+    auto settled = [](QPushButton* b) {
+        return QTest::qWaitFor([b] { return b->findChildren<StateFade*>().isEmpty(); }, 2000);
+    };
     auto hovered = [&](QPushButton* b) {
         QTest::mouseMove(b, inside);
         EXPECT_TRUE(QTest::qWaitFor([b] { return b->underMouse(); }, 2000));
+        EXPECT_TRUE(settled(b));
         return pixel(b, inside);
     };
     EXPECT_TRUE(near(hovered(plain), over(palette::WHITE_75, ground)));
@@ -98,11 +104,36 @@ TEST_F(StyleSheetTest, MenuButtonVariantsChangeTheirFillUnderThePointerAndFocus)
     // Keyboard focus: the confirm button turns green, a plain menu button keeps its fill.
     canvas_.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas_));
+    EXPECT_TRUE(settled(confirm));
     confirm->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(confirm->hasFocus());
+    EXPECT_TRUE(settled(confirm));
     EXPECT_TRUE(near(pixel(confirm, inside), over(palette::CONFIRM_GREEN, ground)));
     plain->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(settled(plain));
     EXPECT_TRUE(near(pixel(plain, inside), over(palette::WHITE_50, ground)));
+}
+
+TEST_F(StyleSheetTest, MenuButtonFillFadesFromTheOldToTheNew)
+{
+    const QColor ground = palette::SECONDARY;
+    QPushButton* confirm = button({"btn-menu-rect", "btn-menu-confirm"}, {110, 10});
+    showCanvas();
+    const QPoint inside(30, 20);
+    const QColor rest = over(palette::WHITE_50, ground);
+    const QColor hover = over(palette::CONFIRM_GREEN, ground);
+
+    QTest::mouseMove(confirm, inside);
+    ASSERT_TRUE(QTest::qWaitFor([confirm] { return confirm->underMouse(); }, 2000));
+    const QList<StateFade*> fades = confirm->findChildren<StateFade*>();
+    ASSERT_EQ(fades.size(), 1);
+    EXPECT_TRUE(fades.first()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    fades.first()->setOpacity(0.5);  // halfway
+    const QColor halfway = pixel(confirm, inside);
+    EXPECT_TRUE(near(halfway, QColor((rest.red() + hover.red()) / 2, (rest.green() + hover.green()) / 2,
+                                     (rest.blue() + hover.blue()) / 2), 6));
+    EXPECT_TRUE(QTest::qWaitFor([confirm] { return confirm->findChildren<StateFade*>().isEmpty(); }, 2000));
+    EXPECT_TRUE(near(pixel(confirm, inside), hover));
 }
 
 TEST_F(StyleSheetTest, PlainButtonShowsNoFocusRing)
