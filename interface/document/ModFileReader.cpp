@@ -27,35 +27,41 @@ qsizetype findClosingLine(const QList<QStringView>& lines, qsizetype first)
 }
 
 // The rows' fields in file order; a row sets the fields it has, in this order.
-constexpr int ROW_FIELD_COUNT = 11;
-
 class PackageRowReader {
 public:
-    PackageRecord read(QStringView row)
+    void read(QStringView row, PackageRecord& p)
     {
-        PackageRecord p;
         RowFieldCursor fields(row);
-        int field = 0;
-        for (QStringView s; field < ROW_FIELD_COUNT && fields.next(s); ++field) {
-            switch (field) {
-            case 0: p.name = s.toString(); break;
-            case 1: p.cost = parseNumber(s); break;
-            case 2: p.time = parseNumber(s); break;
-            case 3: p.unit = parseNumber(s); break;
-            case 4: p.perf = parseNumber(s); break;
-            case 5: p.stab = parseNumber(s); break;
-            case 6: p.build = parseNumber(s); break;
-            case 7: p.res = parseNumber(s); break;
-            case 8: p.maxClock = parseNumber(s); break;
-            case 9: p.maxCore = m_maxCore.take(s); break;
-            default: p.img = m_img.take(s); break;
-            }
-        }
-        completeFromDefaults(p, field);
-        return p;
+        completeFromDefaults(p, readFields(fields, p));
     }
 
 private:
+    // Fills the fields the row has, and gives how many that is.
+    int readFields(RowFieldCursor& fields, PackageRecord& p)
+    {
+        QStringView s;
+        if (!fields.next(s))
+            return 0;
+        p.name = s.toString();
+        static constexpr double PackageRecord::*NUMBERS[] = {
+            &PackageRecord::cost,  &PackageRecord::time, &PackageRecord::unit,
+            &PackageRecord::perf,  &PackageRecord::stab, &PackageRecord::build,
+            &PackageRecord::res,   &PackageRecord::maxClock};
+        int filled = 1;
+        for (const auto number : NUMBERS) {
+            if (!fields.nextNumber(p.*number))
+                return filled;
+            ++filled;
+        }
+        if (!fields.next(s))
+            return filled;
+        p.maxCore = m_maxCore.take(s);
+        if (!fields.next(s))
+            return filled + 1;
+        p.img = m_img.take(s);
+        return filled + 2;
+    }
+
     // Gives the fields from `firstMissing` on their reader defaults.
     void completeFromDefaults(PackageRecord& p, int firstMissing) const
     {
@@ -85,31 +91,39 @@ class ResearchRowReader {
 public:
     explicit ResearchRowReader(const QList<PackageRecord>& packages) : m_packages(packages) {}
 
-    ResearchRecord read(QStringView row)
+    void read(QStringView row, ResearchRecord& r)
     {
-        ResearchRecord r;
         RowFieldCursor fields(row);
-        int field = 0;
-        for (QStringView s; field < ROW_FIELD_COUNT && fields.next(s); ++field) {
-            switch (field) {
-            case 0: r.name = takeName(s); break;
-            case 1: r.tab = m_tab.take(s); break;
-            case 2: r.category = m_category.take(s); break;
-            case 3: r.cost = parseNumber(s); break;
-            case 4: r.resPoints = parseNumber(s); break;
-            case 5: r.xp = parseNumber(s); break;
-            case 6: r.year = parseNumber(s); break;
-            case 7: r.res = parseNumber(s); break;
-            case 8: r.x = parseNumber(s); break;
-            case 9: r.reqRes = parseNumber(s); break;
-            default: r.y = parseNumber(s); break;
-            }
-        }
-        completeFromDefaults(r, field);
-        return r;
+        completeFromDefaults(r, readFields(fields, r));
     }
 
 private:
+    // Fills the fields the row has, and gives how many that is.
+    int readFields(RowFieldCursor& fields, ResearchRecord& r)
+    {
+        QStringView s;
+        if (!fields.next(s))
+            return 0;
+        r.name = takeName(s);
+        if (!fields.next(s))
+            return 1;
+        r.tab = m_tab.take(s);
+        if (!fields.next(s))
+            return 2;
+        r.category = m_category.take(s);
+        static constexpr double ResearchRecord::*NUMBERS[] = {
+            &ResearchRecord::cost, &ResearchRecord::resPoints, &ResearchRecord::xp,
+            &ResearchRecord::year, &ResearchRecord::res,       &ResearchRecord::x,
+            &ResearchRecord::reqRes, &ResearchRecord::y};
+        int filled = 3;
+        for (const auto number : NUMBERS) {
+            if (!fields.nextNumber(r.*number))
+                return filled;
+            ++filled;
+        }
+        return filled;
+    }
+
     void completeFromDefaults(ResearchRecord& r, int firstMissing) const
     {
         const ResearchRecord& d = m_defaults;
@@ -159,7 +173,7 @@ qsizetype readRowBlock(const QList<QStringView>& lines, qsizetype first, RowRead
     const qsizetype last = closing < lines.size() ? closing : lines.size() - 1;
     records.reserve(last - first + 1);
     for (qsizetype i = first; i <= last; ++i)
-        records.append(reader.read(lines[i]));
+        reader.read(lines[i], records.emplace_back());
     return closing;
 }
 

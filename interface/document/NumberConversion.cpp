@@ -1,11 +1,12 @@
 #include "NumberConversion.h"
 
+#include "PlainDecimal.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -187,42 +188,15 @@ double parseAsciiNumber(std::string_view text)
     return parseDecimal(text);
 }
 
-// Plain decimals of up to 15 digits, as nearly every number in a mod file is:
-// an exact integer divided by an exact power of ten, which the division rounds
-// correctly. Anything else is left to the full reading.
-std::optional<double> parsePlainDecimal(QStringView text)
-{
-    constexpr int MAX_DIGITS = 15;
-    static constexpr double POWERS_OF_TEN[MAX_DIGITS + 1] = {
-        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char16_t* c = text.utf16();
-    const char16_t* const end = c + text.size();
-    const bool negative = c != end && *c == u'-';
-    if (negative)
-        ++c;
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fractionDigits = 0;
-    for (; c != end && *c >= u'0' && *c <= u'9'; ++c, ++digits)
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(*c - u'0');
-    if (c != end && *c == u'.') {
-        for (++c; c != end && *c >= u'0' && *c <= u'9'; ++c, ++digits, ++fractionDigits)
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*c - u'0');
-    }
-    if (c != end || digits == 0 || digits > MAX_DIGITS)
-        return std::nullopt;
-    double value = static_cast<double>(mantissa);
-    if (fractionDigits > 0)
-        value /= POWERS_OF_TEN[fractionDigits];
-    return negative ? -value : value;
-}
-
 }  // namespace
 
 double parseNumber(QStringView text)
 {
-    if (const auto plain = parsePlainDecimal(text))
-        return *plain;
+    const char16_t* const end = text.utf16() + text.size();
+    double plain = 0;
+    const char16_t* const stop = readPlainDecimal(text.utf16(), end, plain);
+    if (stop != nullptr && stop == end)
+        return plain;
 
     const QStringView trimmed = trimNumberWhiteSpace(text);
     if (trimmed.isEmpty())

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QStringView>
+#include <cstdint>
+#include <cstring>
+
+#include "NumberConversion.h"
+#include "PlainDecimal.h"
 
 namespace vlt {
 
@@ -14,18 +19,67 @@ public:
     // Puts the next field into `field`; false when no separator follows.
     bool next(QStringView& field)
     {
-        for (const char16_t* c = m_next; c != m_end; ++c) {
-            if (*c == u'|' || *c == u';') {
-                field = QStringView(m_next, c);
-                m_next = c + 1;
-                return true;
-            }
+        const char16_t* const separator = findSeparator(m_next);
+        if (separator == m_end) {
+            m_next = m_end;
+            return false;
         }
-        m_next = m_end;
-        return false;
+        field = QStringView(m_next, separator);
+        m_next = separator + 1;
+        return true;
+    }
+
+    // Reads the next field as parseNumber does, in one pass for a plain
+    // decimal; false when no separator follows.
+    bool nextNumber(double& value)
+    {
+        const char16_t* const stop = readPlainDecimal(m_next, m_end, value);
+        if (stop != nullptr && stop != m_end && isSeparator(*stop)) {
+            m_next = stop + 1;
+            return true;
+        }
+        // What the quick reading went through holds no separator.
+        const char16_t* const separator = findSeparator(stop != nullptr ? stop : m_next);
+        if (separator == m_end) {
+            m_next = m_end;
+            return false;
+        }
+        value = parseNumber(QStringView(m_next, separator));
+        m_next = separator + 1;
+        return true;
     }
 
 private:
+    static bool isSeparator(char16_t c) { return c == u'|' || c == u';'; }
+
+    // The first separator from `from` on, or the row's end.
+    const char16_t* findSeparator(const char16_t* from) const
+    {
+        // Four characters at a time while they hold neither separator.
+        constexpr std::uint64_t LANE_ONES = 0x0001000100010001;
+        constexpr std::uint64_t BARS = LANE_ONES * u'|';
+        constexpr std::uint64_t SEMICOLONS = LANE_ONES * u';';
+        const char16_t* c = from;
+        while (m_end - c >= 4) {
+            std::uint64_t block;
+            std::memcpy(&block, c, sizeof block);
+            if (hasZeroLane(block ^ BARS) || hasZeroLane(block ^ SEMICOLONS))
+                break;
+            c += 4;
+        }
+        while (c != m_end && !isSeparator(*c))
+            ++c;
+        return c;
+    }
+
+    // Whether any of the four 16-bit lanes of `x` is zero.
+    static bool hasZeroLane(std::uint64_t x)
+    {
+        constexpr std::uint64_t LANE_ONES = 0x0001000100010001;
+        constexpr std::uint64_t LANE_HIGH_BITS = 0x8000800080008000;
+        return ((x - LANE_ONES) & ~x & LANE_HIGH_BITS) != 0;
+    }
+
     const char16_t* m_next;
     const char16_t* m_end;
 };

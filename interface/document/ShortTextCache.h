@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringView>
 #include <array>
-#include <cstring>
 
 namespace vlt {
 
@@ -20,10 +19,7 @@ public:
         if (text.size() > MAX_SHARED_LENGTH)
             return text.toString();
         for (const QString& entry : m_entries) {
-            if (entry.size() == text.size() && !entry.isNull()
-                && (text.isEmpty()
-                    || std::memcmp(entry.utf16(), text.utf16(),
-                                   sizeof(char16_t) * static_cast<std::size_t>(text.size())) == 0))
+            if (entry.size() == text.size() && !entry.isNull() && sameCharacters(entry, text))
                 return entry;
         }
         QString& slot = m_entries[m_nextSlot];
@@ -33,6 +29,18 @@ public:
     }
 
 private:
+    // Equal texts of equal, short length; a plain loop beats a call for so few.
+    static bool sameCharacters(const QString& entry, QStringView text)
+    {
+        const char16_t* a = QStringView(entry).utf16();
+        const char16_t* b = text.utf16();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+
     static constexpr qsizetype MAX_SHARED_LENGTH = 16;
 
     std::array<QString, 8> m_entries;
