@@ -29,10 +29,11 @@ public:
 
     const AssetSource& assets() const { return assets_; }
 
-    // Registers the shipped fonts, sets the application font and style sheet, and starts
-    // the effects (disabled-button opacity, hover highlights, focus glow of fields, form
-    // shadows, icon sizes that follow the text size, hand cursor on buttons).
-    // Call once, before any screen is shown; undone when the theme is destroyed.
+    // Registers the shipped fonts, sets the application font, text colours, style and style
+    // sheet, and starts the effects (disabled-button opacity, hover highlights, fill fades of
+    // menu and outline buttons, focus glow of fields, form shadows, icon sizes that follow the
+    // text size, hand cursor on buttons). Call once, before any screen is shown; the effects
+    // stop when the theme is destroyed.
     void install(QApplication& app);
 
     // The application text font (valid after install; before, the default font).
