@@ -89,7 +89,12 @@ QFont Theme::font(int pixelSize, int cssWeight) const
 QIcon Theme::icon(QStringView name) const
 {
     const QPixmap pixmap = iconPixmap(name, kIconResolution);
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    if (pixmap.isNull())
+        return {};
+    // A disabled button is already drawn translucent as a whole: its icon stays black.
+    QIcon icon(pixmap);
+    icon.addPixmap(pixmap, QIcon::Disabled);
+    return icon;
 }
 
 QPixmap Theme::iconPixmap(QStringView name, int pixelSize, bool inverted, qreal devicePixelRatio) const

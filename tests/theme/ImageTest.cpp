@@ -48,7 +48,9 @@ TEST(ThemeImageTest, IconsAreBlackOrInvertedAtTheAskedSize)
 
     EXPECT_TRUE(theme.iconPixmap(u"missing", 24).isNull());
     EXPECT_TRUE(theme.icon(u"missing").isNull());
-    EXPECT_FALSE(theme.icon(u"check").isNull());
+    const QIcon icon = theme.icon(u"check");
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(24, QIcon::Disabled).toImage().pixelColor(4, 12), QColor(Qt::black));
 }
 
 TEST(ThemeImageTest, PackageImagesByValueScaledOrAbsent)
