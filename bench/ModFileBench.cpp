@@ -116,22 +116,38 @@ BENCHMARK(splitLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(readMod)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeMod)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's throughput for the summary.
+// Keeps each benchmark's throughput for the summary: the median of its
+// repetitions when it was repeated.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
             const auto bytes = run.counters.find("bytes_per_second");
-            if (bytes != run.counters.end())
-                megabytesPerSecond[run.benchmark_name()] = bytes->second.value / 1e6;
+            if (bytes == run.counters.end())
+                continue;
+            const double speed = bytes->second.value / 1e6;
+            const std::string& name = run.run_name.function_name;
+            // With repetitions the median speaks for the benchmark; otherwise its one run does.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medianSpeeds[name] = speed;
+            else if (run.run_type == Run::RT_Iteration)
+                singleSpeeds[name] = speed;
         }
     }
 
-    std::map<std::string, double> megabytesPerSecond;
+    std::map<std::string, double> megabytesPerSecond() const
+    {
+        std::map<std::string, double> speeds = singleSpeeds;
+        for (const auto& [name, speed] : medianSpeeds)
+            speeds[name] = speed;
+        return speeds;
+    }
+
+private:
+    std::map<std::string, double> medianSpeeds;
+    std::map<std::string, double> singleSpeeds;
 };
 
 // Heap bytes in use, from the arena and from blocks mapped on their own.
@@ -171,12 +187,19 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto& speeds = reporter.megabytesPerSecond;
+    const auto speeds = reporter.megabytesPerSecond();
     const auto floor = speeds.find("splitLines");
     if (floor != speeds.end()) {
         std::printf("\n%-12s %10s %14s\n", "", "MB/s", "of the floor");
         for (const auto& [name, speed] : speeds)
             std::printf("%-12s %10.1f %13.1f%%\n", name.c_str(), speed, 100 * speed / floor->second);
+    }
+    const auto reading = speeds.find("readMod");
+    if (reading != speeds.end()) {
+        const vlt::ModDocument& document = fixture().document;
+        const double rows = static_cast<double>(document.packages.size() + document.researchOrEmpty().size());
+        const double secondsPerRead = fixture().fileBytes / (reading->second * 1e6);
+        std::printf("reading: %.0f ns per row\n", 1e9 * secondsPerRead / rows);
     }
     std::printf("memory of the read document: %.2f x the file's size\n", documentMemoryRatio());
     return 0;

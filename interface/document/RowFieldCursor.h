@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QStringView>
-#include <cstdint>
-#include <cstring>
 
 #include "NumberConversion.h"
 #include "PlainDecimal.h"
@@ -55,29 +53,10 @@ private:
     // The first separator from `from` on, or the row's end.
     const char16_t* findSeparator(const char16_t* from) const
     {
-        // Four characters at a time while they hold neither separator.
-        constexpr std::uint64_t LANE_ONES = 0x0001000100010001;
-        constexpr std::uint64_t BARS = LANE_ONES * u'|';
-        constexpr std::uint64_t SEMICOLONS = LANE_ONES * u';';
         const char16_t* c = from;
-        while (m_end - c >= 4) {
-            std::uint64_t block;
-            std::memcpy(&block, c, sizeof block);
-            if (hasZeroLane(block ^ BARS) || hasZeroLane(block ^ SEMICOLONS))
-                break;
-            c += 4;
-        }
         while (c != m_end && !isSeparator(*c))
             ++c;
         return c;
-    }
-
-    // Whether any of the four 16-bit lanes of `x` is zero.
-    static bool hasZeroLane(std::uint64_t x)
-    {
-        constexpr std::uint64_t LANE_ONES = 0x0001000100010001;
-        constexpr std::uint64_t LANE_HIGH_BITS = 0x8000800080008000;
-        return ((x - LANE_ONES) & ~x & LANE_HIGH_BITS) != 0;
     }
 
     const char16_t* m_next;

@@ -122,21 +122,5 @@ TEST(RowFieldCursor, ReadsNumberFieldsAsParseNumberDoes)
     }
 }
 
-TEST(RowFieldCursor, FindsSeparatorsAtEveryPositionOfALongField)
-{
-    for (int length = 0; length < 12; ++length) {
-        for (const QChar separator : {u'|', u';'}) {
-            const QString row = QString(length, u'a') + separator + "bc" + separator + "d";
-            RowFieldCursor cursor(row);
-            QStringView field;
-            ASSERT_TRUE(cursor.next(field));
-            EXPECT_EQ(field.size(), length);
-            ASSERT_TRUE(cursor.next(field));
-            EXPECT_EQ(field, u"bc");
-            EXPECT_FALSE(cursor.next(field));
-        }
-    }
-}
-
 }  // namespace
 }  // namespace vlt
