@@ -4,11 +4,13 @@
 
 namespace vlt {
 
-// Stands in for a screen that is not built yet: its title, centred.
+class Navigator;
+
+// Stands in for a screen that is not built yet: its title and a way back home.
 class PlaceholderScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit PlaceholderScreen(const QString& title, QWidget* parent = nullptr);
+    PlaceholderScreen(const QString& title, Navigator& navigator, QWidget* parent = nullptr);
 };
 
 }  // namespace vlt

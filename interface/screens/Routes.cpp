@@ -19,9 +19,9 @@ std::unique_ptr<QWidget> createNewMod(ScreenContext& context)
     return std::make_unique<NewModScreen>(context);
 }
 
-std::unique_ptr<QWidget> createEditor(ScreenContext&)
+std::unique_ptr<QWidget> createEditor(ScreenContext& context)
 {
-    return std::make_unique<PlaceholderScreen>(QStringLiteral("Mod editor"));
+    return std::make_unique<PlaceholderScreen>(QStringLiteral("Mod editor"), context.navigator);
 }
 
 }  // namespace
