@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -99,6 +100,21 @@ void readMod(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.fileBytes));
 }
 
+// Reading without the split into lines: the reader's own share of readMod.
+void parseLines(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    const QList<QStringView> lines = vlt::splitAtLineFeeds(f.text);
+    for (auto _ : state) {
+        auto document = vlt::parseModFile(lines);
+        benchmark::DoNotOptimize(document);
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.fileBytes));
+}
+
 void writeMod(benchmark::State& state)
 {
     const Fixture& f = fixture();
@@ -112,9 +128,14 @@ void writeMod(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.fileBytes));
 }
 
-BENCHMARK(splitLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(readMod)->Unit(benchmark::kMillisecond);
-BENCHMARK(writeMod)->Unit(benchmark::kMillisecond);
+// Besides the median, the fastest repetition: on a shared machine it shows
+// the code's own cost with the least of its neighbours' load.
+double fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+BENCHMARK(splitLines)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(readMod)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(parseLines)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(writeMod)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 // Keeps each benchmark's throughput for the summary: the median of its
 // repetitions when it was repeated.
@@ -132,6 +153,10 @@ public:
             // With repetitions the median speaks for the benchmark; otherwise its one run does.
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 medianSpeeds[name] = speed;
+            // The "min" statistic takes the least of every figure, the speed included,
+            // so the fastest repetition's speed comes from its time.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                fastestSeconds[name] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             else if (run.run_type == Run::RT_Iteration)
                 singleSpeeds[name] = speed;
         }
@@ -144,6 +169,9 @@ public:
             speeds[name] = speed;
         return speeds;
     }
+
+    // Seconds of the fastest repetition of each benchmark that was repeated.
+    std::map<std::string, double> fastestSeconds;
 
 private:
     std::map<std::string, double> medianSpeeds;
@@ -193,6 +221,13 @@ int main(int argc, char** argv)
         std::printf("\n%-12s %10s %14s\n", "", "MB/s", "of the floor");
         for (const auto& [name, speed] : speeds)
             std::printf("%-12s %10.1f %13.1f%%\n", name.c_str(), speed, 100 * speed / floor->second);
+    }
+    const auto& fastest = reporter.fastestSeconds;
+    const auto fastestFloor = fastest.find("splitLines");
+    if (fastestFloor != fastest.end()) {
+        std::printf("\n%-12s %10s %14s   (fastest repetitions)\n", "", "ms", "of the floor");
+        for (const auto& [name, seconds] : fastest)
+            std::printf("%-12s %10.2f %13.1f%%\n", name.c_str(), 1e3 * seconds, 100 * fastestFloor->second / seconds);
     }
     const auto reading = speeds.find("readMod");
     if (reading != speeds.end()) {
