@@ -19,6 +19,7 @@
 #include "ModStore.h"
 #include "RecordingNavigator.h"
 #include "Theme.h"
+#include "TimeCollectingReporter.h"
 
 namespace {
 
@@ -97,33 +98,13 @@ void loadThroughHome(benchmark::State& state)
 BENCHMARK(readDirect)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadThroughHome)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> milliseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    vlt::bench::TimeCollectingReporter reporter;
+    if (!vlt::bench::runWidgetBenchmarks(argc, argv, reporter, [] { modText(0); }))
         return 1;
-    modText(0);
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
     const char* const names[] = {"many packages", "huge name", "small"};
     std::printf("\n%-14s %12s %12s %16s\n", "mod", "floor ms", "home ms", "home / floor");

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "TooltipBubble.h"
+#include "TimeCollectingReporter.h"
 #include "TooltipGeometry.h"
 
 namespace {
@@ -66,32 +67,13 @@ void sizeAndDrawBubble(benchmark::State& state)
 BENCHMARK(measureOneLine)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(sizeAndDrawBubble)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> milliseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    vlt::bench::TimeCollectingReporter reporter;
+    if (!vlt::bench::runWidgetBenchmarks(argc, argv, reporter))
         return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
 
     std::printf("\n%10s %12s %12s %14s %22s\n", "chars", "floor ms", "bubble ms", "bubble / floor",
                 "per char vs shortest");

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <map>
+#include <string>
+
+namespace vlt::bench {
+
+// Prints the usual console report and keeps each benchmark's time, so a run can
+// close with ratios against its own baseline.
+class TimeCollectingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration)
+                milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+
+    // The time of a benchmark by name, or nothing when it did not run.
+    const double* find(const std::string& name) const
+    {
+        const auto it = milliseconds.find(name);
+        return it == milliseconds.end() ? nullptr : &it->second;
+    }
+
+    std::map<std::string, double> milliseconds;
+};
+
+// Runs the registered benchmarks inside a QApplication on the offscreen platform.
+// False when the command line held arguments Google Benchmark does not know.
+inline bool runWidgetBenchmarks(int& argc, char** argv, TimeCollectingReporter& reporter,
+                                void (*prepare)() = nullptr)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    if (prepare)
+        prepare();
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return true;
+}
+
+}  // namespace vlt::bench
