@@ -17,6 +17,22 @@
 
 namespace {
 
+// Qt ends the process itself when it cannot start (no display, no platform plugin):
+// say first that running the application failed, then Qt's own reason.
+QtMessageHandler& standardMessageHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void reportFatalStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "running the application failed: %s\n", qUtf8Printable(message));
+    else if (QtMessageHandler standard = standardMessageHandler())
+        standard(type, context, message);
+}
+
 QIcon windowIcon(const vlt::EmbeddedAssets& assets, const QString& key)
 {
     QPixmap pixmap;
@@ -56,6 +72,7 @@ int main(int argc, char** argv)
     // message, not end the process and take the unsaved mod with it.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
+    standardMessageHandler() = qInstallMessageHandler(reportFatalStartFailure);
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {
