@@ -1,12 +1,9 @@
 #include "NotificationDialog.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -21,13 +18,11 @@ namespace {
 constexpr double kMaxWidthShare = 0.68;
 constexpr int kPanelPadding = 16;
 constexpr int kMessagePixelSize = 24;  // 1.5 rem
-const QColor kOverlayTint(0, 0, 0, 0x20);
 }  // namespace
 
-NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : QWidget(window)
+NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Overlay(window)
 {
     setObjectName(QStringLiteral("notificationDialog"));
-    setAttribute(Qt::WA_StyledBackground, false);
     setFocusPolicy(Qt::NoFocus);
 
     panel_ = new QFrame(this);
@@ -69,9 +64,7 @@ NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : QW
     buttons->addWidget(confirm_);
     column->addLayout(buttons);
 
-    window->installEventFilter(this);
     fitToWindow();
-    raise();
 }
 
 void NotificationDialog::setMessage(const QString& markup)
@@ -79,13 +72,6 @@ void NotificationDialog::setMessage(const QString& markup)
     markup_ = markup;
     label_->setText(markupToRichText(markup));
     fitToWindow();
-}
-
-bool NotificationDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        fitToWindow();
-    return QWidget::eventFilter(watched, event);
 }
 
 void NotificationDialog::fitToWindow()
@@ -115,17 +101,5 @@ void NotificationDialog::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     fitToWindow();
 }
-
-void NotificationDialog::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), kOverlayTint);
-}
-
-// The overlay swallows every pointer event so nothing behind it reacts.
-void NotificationDialog::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void NotificationDialog::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void NotificationDialog::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-void NotificationDialog::wheelEvent(QWheelEvent* event) { event->accept(); }
 
 }  // namespace vlt

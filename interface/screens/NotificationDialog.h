@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
+
+#include "Overlay.h"
 
 class QFrame;
 class QLabel;
@@ -11,10 +12,10 @@ namespace vlt {
 
 class Theme;
 
-// A modal message over the whole window with one confirm button. It never closes
+// A modal message on the tinted overlay over the whole window, with one confirm button. It never closes
 // itself: its owner hides or deletes it, usually from onOk. Escape, Enter and
 // clicks on the tinted overlay do nothing, and it does not take the keyboard focus.
-class NotificationDialog : public QWidget {
+class NotificationDialog : public Overlay {
     Q_OBJECT
 public:
     // `window` is the widget to cover; the dialog follows its size.
@@ -32,12 +33,6 @@ public:
     QFrame* panel() const { return panel_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
