@@ -22,15 +22,6 @@ namespace vlt {
 
 namespace {
 
-QString css(const QColor& colour)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(colour.red())
-        .arg(colour.green())
-        .arg(colour.blue())
-        .arg(colour.alpha());
-}
-
 // What belongs to this screen alone: the title, the full-width menu and the footer band.
 // Hover and focus rules also answer to the forced states that pictures and tests use.
 QString screenStyle()
@@ -57,10 +48,10 @@ QString screenStyle()
 )")
         .arg(REM_PX * 5 / 2)
         .arg(WEIGHT_EMPHASIS)
-        .arg(css(palette::DARKER))
+        .arg(palette::cssColour(palette::DARKER))
         .arg(REM_PX * 2)
-        .arg(css(palette::PRIMARY))
-        .arg(css(palette::LIGHTEST));
+        .arg(palette::cssColour(palette::PRIMARY))
+        .arg(palette::cssColour(palette::LIGHTEST));
 }
 
 constexpr int kTitleSpaceAbove = 16;
@@ -74,7 +65,6 @@ Button* makeMenuButton(const QString& objectName, QWidget* parent)
     button->setObjectName(objectName);
     setStyleClasses(button, {QStringLiteral("home-menu")});
     keepOpacityWhenDisabled(button);  // a disabled menu entry looks enabled and simply does not react
-    button->setCursor(Qt::PointingHandCursor);
     // Lit under the pointer or keyboard focus: a click must not leave it lit.
     button->setFocusPolicy(Qt::TabFocus);
     button->setAutoDefault(false);

@@ -17,6 +17,7 @@
 #include "NewModCheck.h"
 #include "Palette.h"
 #include "RecordDefaults.h"
+#include "RoundMenuButton.h"
 #include "Routes.h"
 #include "StyleClass.h"
 #include "Theme.h"
@@ -28,25 +29,8 @@ namespace {
 // A field in error; the fields of a form panel are otherwise translucent white.
 QString screenStyle()
 {
-    const QColor mark = palette::ERROR_MARK;
-    return QStringLiteral("QLineEdit[fieldError=\"true\"] { background-color: rgba(%1, %2, %3, %4); }")
-        .arg(mark.red())
-        .arg(mark.green())
-        .arg(mark.blue())
-        .arg(mark.alpha());
-}
-
-QPushButton* makeRoundButton(const QString& objectName, const Theme& theme, QStringView icon,
-                             const QString& variant, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(objectName);
-    setStyleClasses(button, {QStringLiteral("btn-menu"), variant});
-    theme.setButtonIcon(button, icon);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::TabFocus);  // a click must not leave its focus colour behind
-    button->setAutoDefault(false);
-    return button;
+    return QStringLiteral("QLineEdit[fieldError=\"true\"] { background-color: %1; }")
+        .arg(palette::cssColour(palette::ERROR_MARK));
 }
 
 }  // namespace
@@ -83,10 +67,10 @@ NewModScreen::NewModScreen(ScreenContext& context, QWidget* parent)
     errorLabel_->hide();
 
     auto* buttons = new QWidget(form);
-    auto* cancel = makeRoundButton(QStringLiteral("newModCancel"), context.theme, u"clear",
-                                   QStringLiteral("btn-menu-cancel"), buttons);
-    auto* confirm = makeRoundButton(QStringLiteral("newModConfirm"), context.theme, u"check",
-                                    QStringLiteral("btn-menu-confirm"), buttons);
+    auto* cancel = makeRoundMenuButton(context.theme, u"clear", QStringLiteral("btn-menu-cancel"), buttons);
+    cancel->setObjectName(QStringLiteral("newModCancel"));
+    auto* confirm = makeRoundMenuButton(context.theme, u"check", QStringLiteral("btn-menu-confirm"), buttons);
+    confirm->setObjectName(QStringLiteral("newModConfirm"));
     makeButtonRow(buttons, cancel, confirm);
 
     QVBoxLayout* formColumn = form->column();

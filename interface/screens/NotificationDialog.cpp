@@ -1,7 +1,6 @@
 #include "NotificationDialog.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +9,10 @@
 #include <cmath>
 
 #include "MarkupText.h"
+#include "Palette.h"
+#include "RoundMenuButton.h"
 #include "Theme.h"
+#include "ThemeEffects.h"
 
 namespace vlt {
 
@@ -18,6 +20,7 @@ namespace {
 constexpr double kMaxWidthShare = 0.68;
 constexpr int kPanelPadding = 16;
 constexpr int kMessagePixelSize = 24;  // 1.5 rem
+constexpr int kPanelRadius = 6;
 }  // namespace
 
 NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Overlay(window)
@@ -27,12 +30,8 @@ NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Ov
 
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("notificationPanel"));
-    panel_->setStyleSheet(QStringLiteral("#notificationPanel { background: white; border-radius: 6px; }"));
-    auto* shadow = new QGraphicsDropShadowEffect(panel_);
-    shadow->setBlurRadius(12);
-    shadow->setOffset(0, 2);
-    shadow->setColor(QColor(0, 0, 0, 0x46));
-    panel_->setGraphicsEffect(shadow);
+    panel_->setStyleSheet(QStringLiteral("#notificationPanel { background: white; border-radius: %1px; }").arg(kPanelRadius));
+    applyDropShadow(panel_, QPointF(0, 2), 12, palette::FORM_SHADOW, kPanelRadius);
 
     auto* column = new QVBoxLayout(panel_);
     column->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
@@ -50,13 +49,8 @@ NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Ov
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    confirm_ = new QPushButton(panel_);
+    confirm_ = makeRoundMenuButton(theme, u"check", QStringLiteral("btn-menu-confirm"), panel_);
     confirm_->setObjectName(QStringLiteral("notificationConfirm"));
-    confirm_->setProperty("styleClass", QStringList{QStringLiteral("btn-menu"), QStringLiteral("btn-menu-confirm")});
-    confirm_->setIcon(theme.icon(u"check"));
-    confirm_->setIconSize(QSize(kMessagePixelSize, kMessagePixelSize));
-    confirm_->setAutoDefault(false);
-    confirm_->setDefault(false);
     connect(confirm_, &QPushButton::clicked, this, [this] {
         if (onOk_)
             onOk_();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 namespace vlt::palette {
 
@@ -42,5 +43,15 @@ inline constexpr QColor SCROLL_THUMB_HOVER{0x22, 0x22, 0x22};
 inline constexpr QColor LIGHT_SCROLL_TRACK{0xef, 0xef, 0xef};
 inline constexpr QColor LIGHT_SCROLL_THUMB{0xdd, 0xdd, 0xdd};
 inline constexpr QColor LIGHT_SCROLL_THUMB_HOVER{0xab, 0xab, 0xab};
+
+// A colour as a style sheet takes it: rgba(), since the sheet reads "#rrggbbaa" as "#aarrggbb".
+inline QString cssColour(const QColor& colour)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alpha());
+}
 
 }  // namespace vlt::palette

@@ -10,7 +10,6 @@
 namespace vlt {
 
 namespace {
-constexpr char kKeepOpacityProperty[] = "keepOpacityWhenDisabled";
 constexpr char kOpacityAnimationName[] = "vltOpacityAnimation";
 }  // namespace
 
@@ -62,7 +61,7 @@ qreal widgetOpacity(const QWidget* widget)
 
 void keepOpacityWhenDisabled(QWidget* button, bool keep)
 {
-    button->setProperty(kKeepOpacityProperty, keep);
+    button->setProperty(KEEP_OPACITY_WHEN_DISABLED_PROPERTY, keep);
 }
 
 }  // namespace vlt

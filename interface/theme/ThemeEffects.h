@@ -26,6 +26,9 @@ void setWidgetOpacity(QWidget* widget, qreal opacity, int durationMs = 0);
 // The opacity the widget is currently drawn at (1 without an opacity effect).
 qreal widgetOpacity(const QWidget* widget);
 
+// The property that keepOpacityWhenDisabled sets and the theme reads.
+inline constexpr char KEEP_OPACITY_WHEN_DISABLED_PROPERTY[] = "keepOpacityWhenDisabled";
+
 // Keeps a disabled button at full opacity (the home menu's buttons). By default every
 // disabled button is drawn at 55 %.
 void keepOpacityWhenDisabled(QWidget* button, bool keep = true);

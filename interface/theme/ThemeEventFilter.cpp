@@ -147,7 +147,7 @@ void ThemeEventFilter::updateButtonOpacity(QWidget* button, bool animate, std::o
     if (button->graphicsEffect() && !qobject_cast<QGraphicsOpacityEffect*>(button->graphicsEffect()))
         return;
     qreal target = 1.0;
-    if (!button->isEnabled() && !button->property("keepOpacityWhenDisabled").toBool()) {
+    if (!button->isEnabled() && !button->property(KEEP_OPACITY_WHEN_DISABLED_PROPERTY).toBool()) {
         target = DISABLED_BUTTON_OPACITY;
     } else if (hasStyleClass(button, kHoverHighlight)) {
         const bool active = pointerOver.value_or(button->underMouse()) || button->hasFocus() || isForced(button, FORCE_HOVER_PROPERTY) ||
@@ -211,7 +211,7 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DynamicPropertyChange: {
         const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
         const bool ours = name == FORCE_HOVER_PROPERTY || name == FORCE_FOCUS_PROPERTY ||
-                          name == STYLE_CLASS_PROPERTY || name == "keepOpacityWhenDisabled";
+                          name == STYLE_CLASS_PROPERTY || name == KEEP_OPACITY_WHEN_DISABLED_PROPERTY;
         // Before its first polish a widget takes every look then.
         if (ours && widget->testAttribute(Qt::WA_WState_Polished)) {
             repolish(widget);
