@@ -2,14 +2,13 @@
 
 #include <QMenuBar>
 
-#include "ScreenFrame.h"
 #include "StandardMenus.h"
 
 namespace vlt {
 
-MainWindow::MainWindow(const MainWindowConfig& config, const AppIdentity& identity, ScreenFrame* frame,
+MainWindow::MainWindow(const MainWindowConfig& config, const AppIdentity& identity, QWidget* content,
                        const QIcon& icon)
-    : frame_(frame)
+    : content_(content)
 {
     setObjectName(config.label);
     setWindowTitle(config.title);
@@ -18,14 +17,14 @@ MainWindow::MainWindow(const MainWindowConfig& config, const AppIdentity& identi
     setAcceptDrops(config.fileDropEnabled);
 
     installStandardMenus(*this, identity);
-    setCentralWidget(frame_);
+    setCentralWidget(content_);
 
     // The configured sizes are those of the content; the menu bar comes on top of them.
-    frame_->setMinimumSize(config.minimumInnerSize);
+    content_->setMinimumSize(config.minimumInnerSize);
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     resize(config.innerSize.width(), config.innerSize.height() + menuHeight);
     if (config.maximumInnerSize)
-        frame_->setMaximumSize(*config.maximumInnerSize);
+        content_->setMaximumSize(*config.maximumInnerSize);
 
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowMaximizeButtonHint, config.maximizable);

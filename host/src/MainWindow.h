@@ -7,19 +7,17 @@
 
 namespace vlt {
 
-class ScreenFrame;
-
 // The program's one window: the standard menus and the screen frame.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(const MainWindowConfig& config, const AppIdentity& identity, ScreenFrame* frame,
+    MainWindow(const MainWindowConfig& config, const AppIdentity& identity, QWidget* content,
                const QIcon& icon);
 
-    ScreenFrame* frame() const { return frame_; }
+    QWidget* content() const { return content_; }
 
 private:
-    ScreenFrame* frame_;
+    QWidget* content_;
 };
 
 }  // namespace vlt

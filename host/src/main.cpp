@@ -11,7 +11,7 @@
 #include "MainWindow.h"
 #include "MainWindowConfig.h"
 #include "QtHostOperations.h"
-#include "Routes.h"
+#include "AppRoutes.h"
 #include "ScreenFrame.h"
 #include "Theme.h"
 

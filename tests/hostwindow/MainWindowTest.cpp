@@ -8,7 +8,7 @@
 
 #include "EmptyAssetSource.h"
 #include "NullHostOperations.h"
-#include "Routes.h"
+#include "AppRoutes.h"
 #include "ScreenFrame.h"
 #include "Theme.h"
 
@@ -28,17 +28,17 @@ TEST_F(MainWindowTest, OpensAtTheConfiguredContentSizeAndCannotShrinkBelowTheMin
 {
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Voltaria Mod Tool"));
-    EXPECT_EQ(window.frame()->size(), QSize(1280, 720));
+    EXPECT_EQ(window.content()->size(), QSize(1280, 720));
     EXPECT_FALSE(window.isMaximized());
     EXPECT_FALSE(window.isFullScreen());
     EXPECT_FALSE(window.acceptDrops());
 
     window.resize(100, 100);
-    EXPECT_GE(window.frame()->width(), 600);
-    EXPECT_GE(window.frame()->height(), 400);
+    EXPECT_GE(window.content()->width(), 600);
+    EXPECT_GE(window.content()->height(), 400);
 
     window.resize(3000, 2000);  // no maximum
-    EXPECT_GT(window.frame()->width(), 1280);
+    EXPECT_GT(window.content()->width(), 1280);
 }
 
 TEST_F(MainWindowTest, HasTheStandardMenus)

@@ -9,7 +9,7 @@
 #include "ErrorScreen.h"
 #include "HomeScreen.h"
 #include "NewModScreen.h"
-#include "Routes.h"
+#include "AppRoutes.h"
 #include "ScreenFrame.h"
 #include "ScreenTestKit.h"
 

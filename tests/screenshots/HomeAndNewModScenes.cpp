@@ -12,7 +12,7 @@
 #include "HomeScreen.h"
 #include "ModDocument.h"
 #include "RecordingNavigator.h"
-#include "Routes.h"
+#include "AppRoutes.h"
 #include "ScreenFrame.h"
 #include "Scenes.h"
 #include "StyleClass.h"

@@ -3,7 +3,7 @@
 #include <QMainWindow>
 
 #include "IdleHostOperations.h"
-#include "Routes.h"
+#include "AppRoutes.h"
 #include "ScreenFrame.h"
 #include "Scenes.h"
 

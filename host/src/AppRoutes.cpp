@@ -1,4 +1,4 @@
-#include "Routes.h"
+#include "AppRoutes.h"
 
 #include "HomeLinks.h"
 #include "HomeScreen.h"

@@ -2,7 +2,6 @@
 
 #include <QStringView>
 #include <QWidget>
-#include <array>
 #include <memory>
 
 #include "ScreenContext.h"
@@ -15,9 +14,6 @@ struct Route {
     QStringView path;
     ScreenFactory create;
 };
-
-// The interface's three routes and their screens.
-extern const std::array<Route, 3> ROUTES;
 
 inline constexpr QStringView HOME_ROUTE = u"/";
 inline constexpr QStringView NEW_MOD_ROUTE = u"/new";
