@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ResearchIndex.h"
 #include "ResearchLookup.h"
 
 namespace vlt {
@@ -35,6 +36,20 @@ TEST(ResearchLookup, FindsNothingInAMissingOrEmptyList)
 {
     EXPECT_FALSE(findResearchByName(std::nullopt, u"null"));
     EXPECT_FALSE(findResearchByName(QList<ResearchRecord>{}, u""));
+}
+
+TEST(ResearchLookup, IndexAnswersAsTheLinearLookupDoes)
+{
+    const QList<ResearchRecord> research{entry("A", 1), entry("B", 2), entry("A", 3), entry("", 4)};
+    const ResearchIndex index(research);
+    for (const char16_t* name : {u"A", u"B", u"", u"a", u"C"}) {
+        const auto match = findResearchByName(research, name);
+        const auto found = index.firstIndexOf(name);
+        ASSERT_EQ(found.has_value(), match.has_value()) << QString::fromUtf16(name).toStdString();
+        if (match)
+            EXPECT_EQ(*found, match->id);
+    }
+    EXPECT_FALSE(ResearchIndex().firstIndexOf(u"A"));
 }
 
 }  // namespace
