@@ -46,8 +46,9 @@ TEST(ResearchLookup, IndexAnswersAsTheLinearLookupDoes)
         const auto match = findResearchByName(research, name);
         const auto found = index.firstIndexOf(name);
         ASSERT_EQ(found.has_value(), match.has_value()) << QString::fromUtf16(name).toStdString();
-        if (match)
+        if (match) {
             EXPECT_EQ(*found, match->id);
+        }
     }
     EXPECT_FALSE(ResearchIndex().firstIndexOf(u"A"));
 }
