@@ -3,18 +3,13 @@
 #include <array>
 
 #include "ModConstants.h"
+#include "WhiteSpace.h"
 
 namespace vlt {
 
 QString cleanNewModField(const QString& typed, int limit)
 {
-    QString text = typed.trimmed();
-    if (text.size() > limit)
-        text.truncate(limit);
-    // A field's own length limit may also have split a pair; a lone high half is no character.
-    if (!text.isEmpty() && text.back().isHighSurrogate())
-        text.chop(1);
-    return text;
+    return cutToLength(trimWhiteSpace(typed).toString(), limit);
 }
 
 NewModCheck checkNewMod(const NewModFields& typed)
