@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <cmath>
 
 namespace vlt {
 
@@ -39,9 +40,11 @@ QString ElidedLabel::measuredText() const
 QSize ElidedLabel::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(measuredText()) + margins.left() + margins.right() + 2 * margin(),
-            metrics.height() + margins.top() + margins.bottom() + 2 * margin()};
+    // Measured with fractions and rounded up, so that a text shown at its own width is never cut.
+    const QFontMetricsF metrics(font());
+    const int textWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(measuredText()))) + 1;
+    return {textWidth + margins.left() + margins.right() + 2 * margin(),
+            fontMetrics().height() + margins.top() + margins.bottom() + 2 * margin()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const
