@@ -61,7 +61,9 @@ PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme,
     setStyleClasses(addButton_, {QStringLiteral("add-row")});
     theme.setButtonIcon(addButton_, u"add-circle-outline");
     addButton_->setAccessibleName(QStringLiteral("Add package"));
-    addButton_->setFocusPolicy(Qt::StrongFocus);
+    // Lit under the pointer or keyboard focus: a click must not leave it lit.
+    addButton_->setFocusPolicy(Qt::TabFocus);
+    addButton_->setAutoDefault(false);
     addButton_->installEventFilter(this);
     connect(addButton_, &QPushButton::clicked, this, &PackageTableView::addRequested);
 
@@ -233,6 +235,10 @@ bool PackageTableView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == addButton_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            addButton_->click();
+            return true;
+        }
         if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_PageUp) && model_.addRow() > 0) {
             keyboardFocus_ = true;
             setFocus(Qt::OtherFocusReason);
@@ -247,8 +253,11 @@ void PackageTableView::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason
-                     || (reason == Qt::OtherFocusReason && keyboardFocus_);
+    // Coming back to the window or from a popup keeps what the keyboard showed before.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        keyboardFocus_ = true;
+    else if (reason == Qt::MouseFocusReason)
+        keyboardFocus_ = false;
     PackageRowState state = state_;
     state.focusRow = focusRowNow();
     setRowState(state);
