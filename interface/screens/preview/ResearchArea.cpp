@@ -28,6 +28,7 @@ ResearchArea::ResearchArea(ResearchCanvas* canvas, QWidget* parent) : QWidget(pa
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->setWidgetResizable(false);
     scroll_->setWidget(canvas);
+    canvas->setAutoFillBackground(false);  // the panel shows through between the boxes
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A step of a wheel notch moves about a box.

@@ -50,7 +50,6 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
 {
     setObjectName(QStringLiteral("researchCanvas"));
     setMouseTracking(true);
-    setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
 
     for (const int px : {16, 14, 11})
