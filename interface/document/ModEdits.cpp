@@ -1,15 +1,28 @@
 #include "ModEdits.h"
 
+#include <algorithm>
+
 #include "ModConstants.h"
 #include "PackageName.h"
 #include "RecordDefaults.h"
 #include "ResearchCatalogue.h"
 #include "ResearchLookup.h"
-#include "WhiteSpace.h"
+#include "TextTrim.h"
 
 namespace vlt {
 
 namespace {
+
+// At most `limit` UTF-16 code units, never half of a surrogate pair.
+QString cutToLength(QString text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    text.truncate(limit);
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
+}
 
 QString withoutBrackets(QString text)
 {
@@ -96,7 +109,7 @@ void restorePackage(ModDocument& document, const RemovedPackage& removed)
 
 QString cleanHeaderText(const QString& typed, int limit)
 {
-    return cutToLength(trimWhiteSpace(withoutBrackets(typed)).toString(), limit);
+    return cutToLength(trimmedText(withoutBrackets(typed)), limit);
 }
 
 std::optional<ModMeta> committableMeta(const ModMeta& typed, const QString& appVersion)

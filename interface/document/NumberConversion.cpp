@@ -1,7 +1,7 @@
 #include "NumberConversion.h"
 
 #include "PlainDecimal.h"
-#include "WhiteSpace.h"
+#include "TextTrim.h"
 
 #include <array>
 #include <charconv>
@@ -176,7 +176,7 @@ double parseNumber(QStringView text)
     if (stop != nullptr && stop == end)
         return plain;
 
-    const QStringView trimmed = trimWhiteSpace(text);
+    const QStringView trimmed = trimmedView(text);
     if (trimmed.isEmpty())
         return 0;
 

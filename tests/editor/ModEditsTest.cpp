@@ -7,7 +7,7 @@
 #include "ModEdits.h"
 #include "NumberConversion.h"
 #include "RecordDefaults.h"
-#include "WhiteSpace.h"
+#include "TextTrim.h"
 
 namespace vlt {
 namespace {
@@ -173,7 +173,7 @@ TEST(WhiteSpace, TheSettingsTrimWhatTheNumberReaderSkips)
     for (const char16_t space : {u' ', u'\t', u'\n', u'\u00A0', u'\u2007', u'\u3000', u'\uFEFF'}) {
         const QString padded = QString(space) + u"7"_s + QString(space);
         EXPECT_EQ(parseNumber(padded), 7);
-        EXPECT_EQ(trimWhiteSpace(padded), u"7"_s);
+        EXPECT_EQ(trimmedText(padded), u"7"_s);
     }
     // A cut never splits a surrogate pair.
     EXPECT_EQ(cleanHeaderText(u"ab\U0001F600"_s, 3), u"ab"_s);

@@ -26,6 +26,7 @@
 #include "PackageForm.h"
 #include "PackageSort.h"
 #include "PackageTable.h"
+#include "PackageTableView.h"
 #include "Palette.h"
 #include "RecordDefaults.h"
 #include "RemovalNotice.h"
@@ -312,7 +313,7 @@ void EditorScreen::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The table takes the keyboard at once, so arrows, Enter and Delete work without a click.
     if (main_->currentWidget() == workArea_ && content_->currentWidget() == table_)
-        table_->setFocus(Qt::OtherFocusReason);
+        table_->view()->setFocus(Qt::OtherFocusReason);
     else
         setFocus(Qt::OtherFocusReason);
 }
@@ -452,7 +453,7 @@ void EditorScreen::restoreScroll()
     table_->setVerticalScroll(savedScroll_);
     QTimer::singleShot(0, table_, [this] { table_->setVerticalScroll(savedScroll_); });
     if (main_->currentWidget() == workArea_ && content_->currentWidget() == table_)
-        table_->setFocus(Qt::OtherFocusReason);
+        table_->view()->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorScreen::dropPackageForm()

@@ -3,13 +3,19 @@
 #include <array>
 
 #include "ModConstants.h"
-#include "WhiteSpace.h"
+#include "TextTrim.h"
 
 namespace vlt {
 
 QString cleanNewModField(const QString& typed, int limit)
 {
-    return cutToLength(trimWhiteSpace(typed).toString(), limit);
+    QString text = trimmedText(typed);
+    if (text.size() > limit)
+        text.truncate(limit);
+    // A field's own length limit may also have split a pair; a lone high half is no character.
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
 }
 
 NewModCheck checkNewMod(const NewModFields& typed)
