@@ -11,5 +11,6 @@ void addRouteScenes(SceneList& scenes);
 void addHomeAndNewModScenes(SceneList& scenes);
 void addTableScenes(SceneList& scenes);
 void addPreviewScenes(SceneList& scenes);
+void addEditorScenes(SceneList& scenes);
 
 }  // namespace vlt

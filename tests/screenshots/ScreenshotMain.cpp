@@ -73,6 +73,7 @@ int main(int argc, char** argv)
     vlt::addHomeAndNewModScenes(scenes);
     vlt::addTableScenes(scenes);
     vlt::addPreviewScenes(scenes);
+    vlt::addEditorScenes(scenes);
 
     int failures = 0;
     for (const vlt::Scene& scene : scenes.scenes()) {

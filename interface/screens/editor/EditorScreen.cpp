@@ -44,23 +44,20 @@ namespace vlt {
 namespace {
 
 constexpr int kHeaderNameVersionGap = 10;
+constexpr int kHeaderPadding = 10;
+constexpr int kContentTopSpace = 20;
 
 // What belongs to this screen alone: the header band and the fallback's way back.
 QString screenStyle()
 {
     return QStringLiteral(R"(
 #editorHeader { background-color: %1; }
-#editorModName { font-size: %2px; font-weight: %3; padding: 10px 0px; }
-#editorModVersion { font-size: %4px; }
-#editorFallbackBack { color: %5; border-color: %5; background-color: transparent; }
-#editorFallbackBack:hover, #editorFallbackBack:focus { background-color: %6; }
+#editorFallbackBack { color: %2; border-color: %2; background-color: transparent; }
+#editorFallbackBack:hover, #editorFallbackBack:focus { background-color: %3; }
 QScrollArea#editorSettingsPage { background: transparent; border: none; }
 )")
-        .arg(palette::cssColour(palette::PRIMARY))
-        .arg(HEADING_2_TEXT_PX)
-        .arg(WEIGHT_HEADING)
-        .arg(REM_PX)
-        .arg(palette::cssColour(palette::LIGHTEST), palette::cssColour(palette::WHITE_25));
+        .arg(palette::cssColour(palette::PRIMARY), palette::cssColour(palette::LIGHTEST),
+             palette::cssColour(palette::WHITE_25));
 }
 
 // A page that scrolls its one widget when the window is too small for it.
@@ -132,7 +129,7 @@ protected:
     {
         QWidget::resizeEvent(event);
         if (content)
-            content->setGeometry(rect());
+            content->setGeometry(rect().adjusted(0, kContentTopSpace, 0, 0));
         placeMenu();
     }
 };
@@ -167,11 +164,13 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     header_->setAttribute(Qt::WA_StyledBackground);
     modName_ = new ElidedLabel(header_);
     modName_->setObjectName(QStringLiteral("editorModName"));
+    modName_->setFont(theme_.font(HEADING_2_TEXT_PX, WEIGHT_HEADING));
     modVersion_ = new QLabel(header_);
     modVersion_->setObjectName(QStringLiteral("editorModVersion"));
     modVersion_->setTextFormat(Qt::PlainText);
+    modVersion_->setFont(theme_.font(REM_PX));
     auto* headerRow = new QHBoxLayout(header_);
-    headerRow->setContentsMargins(16, 0, 16, 0);
+    headerRow->setContentsMargins(16, kHeaderPadding, 16, kHeaderPadding);
     headerRow->setSpacing(kHeaderNameVersionGap);
     headerRow->addStretch(1);
     headerRow->addWidget(modName_, 0, Qt::AlignVCenter);
@@ -207,6 +206,7 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     column->addWidget(errorBand_);
     column->addWidget(main_, 1);
     headerShadow_ = new EdgeShadow(EdgeShadow::Direction::Down, this);
+    header_->installEventFilter(this);
 
     removalNotice_ = new RemovalNotice(theme_, this);
     connect(removalNotice_, &RemovalNotice::undoRequested, this, &EditorScreen::undoRemove);
@@ -318,10 +318,27 @@ void EditorScreen::showEvent(QShowEvent* event)
         setFocus(Qt::OtherFocusReason);
 }
 
+bool EditorScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == header_) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            headerShadow_->follow(header_->geometry());
+            headerShadow_->setVisible(header_->isVisibleTo(this));
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void EditorScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    headerShadow_->follow(header_->geometry());
     removalNotice_->followParent();
     if (notification_)
         notification_->raise();
