@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSet>
 #include <QTimer>
 
 #include "EditorSideMenu.h"
@@ -13,6 +14,7 @@
 #include "NotificationDialog.h"
 #include "PackageForm.h"
 #include "PackageTable.h"
+#include "PackageTableView.h"
 #include "RemovalNotice.h"
 #include "ResearchPreview.h"
 #include "SideMenuEntry.h"
@@ -246,6 +248,25 @@ TEST_F(EditorScreenTest, UndoFromTheKeyboardLeavesTextFieldsAlone)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(screen->removedItem());
     EXPECT_EQ(document().packages.size(), 2);
+}
+
+TEST_F(EditorScreenTest, TabReachesTheTableTheAddRowAndTheSideMenu)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30)}));
+    ASSERT_EQ(QApplication::focusWidget(), screen->table()->view());  // the table takes the keys at once
+    QSet<QString> reached;
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->accessibleName();
+    }
+    for (const QString& name :
+         {u"Add package"_s, u"Preview R&D"_s, u"Mod settings"_s, u"Save mod file"_s, u"Back to menu"_s})
+        EXPECT_TRUE(reached.contains(name)) << name.toStdString();
+
+    // Enter presses the focused entry.
+    screen->sideMenu()->entry(EditorSideMenu::Entry::Preview)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->mode() == EditorMode::Preview; }, 1000));
 }
 
 TEST_F(EditorScreenTest, AddOpensTheNewPackageWhichStaysWhenCancelled)

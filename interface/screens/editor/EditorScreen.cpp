@@ -226,6 +226,11 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
 
 EditorScreen::~EditorScreen()
 {
+    // Children going away below (a focused entry losing its focus, say) must not call back
+    // into a screen that is no longer whole.
+    for (QObject* child : {static_cast<QObject*>(sideMenu_), static_cast<QObject*>(table_),
+                           static_cast<QObject*>(removalNotice_), static_cast<QObject*>(undoTimer_)})
+        child->disconnect(this);
     // The forms refer to the working copies: they go first.
     delete packageForm_.data();
     delete settingsForm_.data();
