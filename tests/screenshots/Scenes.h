@@ -9,5 +9,6 @@ namespace vlt {
 void addStyleGalleryScenes(SceneList& scenes);
 void addRouteScenes(SceneList& scenes);
 void addHomeAndNewModScenes(SceneList& scenes);
+void addFormScenes(SceneList& scenes);
 
 }  // namespace vlt
