@@ -124,10 +124,21 @@ TEST(NumberFieldTest, ArrowKeysAndWheelStepAndReportAnEdit)
     QTest::keyClick(&field, Qt::Key_Down);
     EXPECT_EQ(field.text(), QStringLiteral("4"));
 
+    auto wheelUp = [&field] {
+        QWheelEvent wheel(QPointF(5, 5), field.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&field, &wheel);
+        return wheel.isAccepted();
+    };
+    // A wheel turned over a field the user is not in scrolls the page instead.
+    EXPECT_FALSE(wheelUp());
+    EXPECT_EQ(field.text(), QStringLiteral("4"));
+
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
     field.setFocus();
-    QWheelEvent wheel(QPointF(5, 5), field.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&field, &wheel);
+    wheelUp();
     EXPECT_EQ(field.text(), QStringLiteral("5"));
     EXPECT_EQ(edited.count(), 4);
 }

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -46,6 +47,7 @@ NumberField::NumberField(QWidget* parent) : QAbstractSpinBox(parent)
     setKeyboardTracking(false);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setAccelerated(false);
+    setFocusPolicy(Qt::StrongFocus);
     lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(lineEdit(), &QLineEdit::textEdited, this, &NumberField::edited);
 }
@@ -121,6 +123,15 @@ QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const
     if (isReadOnly())
         return StepNone;
     return StepUpEnabled | StepDownEnabled;
+}
+
+void NumberField::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 QValidator::State NumberField::validate(QString& input, int&) const
