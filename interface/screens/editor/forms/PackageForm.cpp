@@ -119,6 +119,7 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("packageFormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QWidget(scroll);
@@ -158,8 +159,10 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     confirm_ = makeRoundMenuButton(theme_, u"check", QStringLiteral("btn-menu-confirm"), buttons);
     confirm_->setObjectName(QStringLiteral("packageConfirm"));
     confirm_->setAccessibleName(QStringLiteral("Save package"));
-    for (QPushButton* button : {cancel_, confirm_})
+    for (QPushButton* button : {cancel_, confirm_}) {
         button->setProperty(KEEP_OPACITY_WHEN_DISABLED_PROPERTY, true);
+        button->setAutoDefault(true);  // Enter presses the focused button, as Space does
+    }
     makeButtonRow(buttons, cancel_, confirm_);
     column->addWidget(buttons);
 
