@@ -71,6 +71,8 @@ ModSettingsForm::ModSettingsForm(ModMeta& meta, const Theme& theme, QWidget* par
     outer->addLayout(centredFormRow(form));
     outer->addStretch(1);
 
+    setFocusProxy(name->lineEdit());  // an owner that focuses the form starts at the name
+
     for (CountedTextField* field : {name, author, version})
         connect(field, &CountedTextField::submitted, this, &ModSettingsForm::submit);
     connect(setToSupported_, &QPushButton::clicked, this, &ModSettingsForm::setToSupportedVersion);

@@ -175,6 +175,8 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
 
+    setFocusProxy(typeSelect_);  // an owner that focuses the form starts at its first control
+
     connect(cancel_, &QPushButton::clicked, this, &PackageForm::cancelRequested);
     connect(confirm_, &QPushButton::clicked, this, &PackageForm::save);
 
