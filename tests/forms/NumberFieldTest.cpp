@@ -33,6 +33,8 @@ TEST(NumberFieldTest, ReadsCompleteNumbersOnly)
         {QStringLiteral("1e3"), 1000},
         {QStringLiteral(".5"), 0.5},
         {QStringLiteral("7."), 7},
+        {QString(30000, u'1') + u'x', std::nullopt},
+        {QStringLiteral("1.5e-7"), 1.5e-7},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumberField::readNumber(c.text), c.value) << c.text.toStdString();
@@ -52,6 +54,8 @@ TEST(NumberFieldTest, KeepsTypedValuesBeyondTheBoundsAndRefusesLetters)
 
     retype(&field, QStringLiteral("-3x"));
     EXPECT_EQ(field.text(), QStringLiteral("-3"));
+    retype(&field, QStringLiteral("1.2.3e4e5"));
+    EXPECT_EQ(field.text(), QStringLiteral("1.23e45"));
 
     // Leaving the field or pressing Enter does not clamp or reformat either.
     retype(&field, QStringLiteral("-3.0"));

@@ -16,14 +16,16 @@ namespace {
 // A complete number: what a field may hold when the user is done.
 const QRegularExpression& completeNumber()
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$)"));
+    // Possessive runs: a long paste that fails at its end is refused in linear time.
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^[-+]?(?:\d++(?:\.\d*+)?|\.\d++)(?:[eE][-+]?\d++)?$)"));
     return pattern;
 }
 
 // The start of one: what a field may hold while the user is typing.
 const QRegularExpression& partialNumber()
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^[-+]?\d*\.?\d*([eE][-+]?\d*)?$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^[-+]?\d*+(?:\.\d*+)?(?:[eE][-+]?\d*+)?$)"));
     return pattern;
 }
 
