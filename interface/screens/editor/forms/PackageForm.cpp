@@ -140,6 +140,7 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     QVBoxLayout* column = panel->column();
     column->addWidget(heading_);
     column->addWidget(buildIdentityRow(panel));
+    column->addSpacing(8);
 
     auto* figures = new QWidget(panel);
     auto* figuresRow = new QHBoxLayout(figures);
