@@ -69,8 +69,8 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
         auto slot = slotByImage.constFind(key);
         if (slot == slotByImage.cend()) {
             slot = slotByImage.insert(key, int(images_.size()));
-            images_.append(box.image.kind == Kind::Package ? theme.packageImage(box.image.name, RESEARCH_IMAGE_PX)
-                                                           : theme.researchImage(box.image.name, RESEARCH_IMAGE_PX));
+            images_.append(box.image.kind == Kind::Package ? theme.packageImage(box.image.name, RESEARCH_BOX_IMAGE_PX)
+                                                           : theme.researchImage(box.image.name, RESEARCH_BOX_IMAGE_PX));
         }
         imageOfBox_.append(*slot);
     }
