@@ -85,12 +85,18 @@ int main(int argc, char** argv)
         return 1;
     installed.reset();
 
-    const double* baseline = reporter.find("openUntilFirstPaint/0");
+    // The median of repeated runs where there is one.
+    const auto timeOf = [&reporter](int count) {
+        const std::string name = "openUntilFirstPaint/" + std::to_string(count);
+        const double* median = reporter.find(name + "_median");
+        return median ? median : reporter.find(name);
+    };
+    const double* baseline = timeOf(0);
     if (!baseline)
         return 0;
     std::printf("\n%10s %12s %16s\n", "entries", "open ms", "vs no entries");
     for (const int count : kEntryCounts) {
-        if (const double* time = reporter.find("openUntilFirstPaint/" + std::to_string(count)))
+        if (const double* time = timeOf(count))
             std::printf("%10d %12.3f %15.2fx\n", count, *time, *time / *baseline);
     }
     return 0;
