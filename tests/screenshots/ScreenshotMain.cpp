@@ -71,6 +71,7 @@ int main(int argc, char** argv)
     vlt::addStyleGalleryScenes(scenes);
     vlt::addRouteScenes(scenes);
     vlt::addHomeAndNewModScenes(scenes);
+    vlt::addTableScenes(scenes);
     vlt::addPreviewScenes(scenes);
 
     int failures = 0;
