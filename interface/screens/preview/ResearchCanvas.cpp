@@ -53,10 +53,14 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 
-    for (const int px : {16, 14, 11})
+    for (const int px : {16, 14, 11}) {
         labelFonts_[fontSlot(px)] = theme.font(px, kLabelWeight);
+        labelFontHeights_[fontSlot(px)] = QFontMetricsF(labelFonts_[fontSlot(px)]).height();
+    }
     boldFont_ = theme.font(RESEARCH_BOLD_LABEL_PX, kBoldWeight);
     tailFont_ = theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight);
+    boldFontHeight_ = QFontMetricsF(boldFont_).height();
+    tailFontHeight_ = QFontMetricsF(tailFont_).height();
 
     QHash<QString, int> slotByImage;
     imageOfBox_.reserve(tree_.boxes.size());
@@ -158,8 +162,8 @@ void ResearchCanvas::paintBox(QPainter& painter, int index) const
             painter.drawPixmap(content.center() - QPointF(size.width() / 2, size.height() / 2), pixmap);
         }
         // In the lower right corner, cut at the box's edges when longer than the box is wide.
-        const QSizeF size = texts.first.size();
-        const QPointF at(content.right() - 2 - size.width(), content.bottom() - 1 - size.height());
+        const QPointF at(content.right() - 2 - texts.first.size().width(),
+                         content.bottom() - 1 - labelFontHeights_[texts.font]);
         const bool clipped = at.x() < content.left();
         if (clipped) {
             painter.save();
@@ -174,15 +178,15 @@ void ResearchCanvas::paintBox(QPainter& painter, int index) const
     }
     // Two lines of a line height of one each, centred together.
     const qreal top = content.center().y() - (RESEARCH_BOLD_LABEL_PX + RESEARCH_TAIL_LABEL_PX) / 2.0;
-    const auto centred = [&](const QStaticText& line, const QFont& font, qreal lineTop, int lineHeight) {
-        const QSizeF size = line.size();
+    const auto centred = [&](const QStaticText& line, const QFont& font, qreal fontHeight, qreal lineTop,
+                             int lineHeight) {
         painter.setFont(font);
-        painter.drawStaticText(QPointF(content.center().x() - size.width() / 2, lineTop + (lineHeight - size.height()) / 2),
-                               line);
+        painter.drawStaticText(
+            QPointF(content.center().x() - line.size().width() / 2, lineTop + (lineHeight - fontHeight) / 2), line);
     };
     painter.setPen(palette::DARKER);
-    centred(texts.first, boldFont_, top, RESEARCH_BOLD_LABEL_PX);
-    centred(texts.second, tailFont_, top + RESEARCH_BOLD_LABEL_PX, RESEARCH_TAIL_LABEL_PX);
+    centred(texts.first, boldFont_, boldFontHeight_, top, RESEARCH_BOLD_LABEL_PX);
+    centred(texts.second, tailFont_, tailFontHeight_, top + RESEARCH_BOLD_LABEL_PX, RESEARCH_TAIL_LABEL_PX);
 }
 
 void ResearchCanvas::mouseMoveEvent(QMouseEvent* event)

@@ -53,11 +53,14 @@ private:
 
     ResearchTree tree_;
     ResearchBoxGrid grid_;
-    QList<QPixmap> images_;         // each distinct picture once
-    QList<int> imageOfBox_;         // index into images_, -1 for none
-    QFont labelFonts_[3];           // 16, 14 and 11 px
+    QList<QPixmap> images_;  // each distinct picture once
+    QList<int> imageOfBox_;  // index into images_, -1 for none
+    QFont labelFonts_[3];  // 16, 14 and 11 px
+    qreal labelFontHeights_[3] = {};
     QFont boldFont_;
     QFont tailFont_;
+    qreal boldFontHeight_ = 0;
+    qreal tailFontHeight_ = 0;
     mutable QHash<int, BoxTexts> texts_;
     int hovered_ = -1;
     int lastPaintedBoxCount_ = 0;
