@@ -10,5 +10,6 @@ void addStyleGalleryScenes(SceneList& scenes);
 void addRouteScenes(SceneList& scenes);
 void addHomeAndNewModScenes(SceneList& scenes);
 void addTableScenes(SceneList& scenes);
+void addPreviewScenes(SceneList& scenes);
 
 }  // namespace vlt

@@ -72,6 +72,7 @@ int main(int argc, char** argv)
     vlt::addRouteScenes(scenes);
     vlt::addHomeAndNewModScenes(scenes);
     vlt::addTableScenes(scenes);
+    vlt::addPreviewScenes(scenes);
 
     int failures = 0;
     for (const vlt::Scene& scene : scenes.scenes()) {
