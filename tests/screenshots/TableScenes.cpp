@@ -8,6 +8,7 @@
 #include "PackageTable.h"
 #include "PackageColumns.h"
 #include "PackageTableView.h"
+#include "PaintedTooltip.h"
 #include "TooltipBubble.h"
 #include "Scenes.h"
 
@@ -84,8 +85,8 @@ void addTableScenes(SceneList& scenes)
                     PackageTableView* view = static_cast<TableWindow*>(window)->table()->view();
                     const QModelIndex mark = view->model()->index(2, static_cast<int>(PackageColumn::Research));
                     QTest::mouseMove(view->viewport(), view->visualRect(mark).center());
-                    if (auto* bubble = window->findChild<TooltipBubble*>())
-                        bubble->showNow();
+                    if (PaintedTooltip* tooltip = PaintedTooltip::of(view->viewport()); tooltip && tooltip->bubble())
+                        tooltip->bubble()->showNow();
                 }});
     scenes.add({QStringLiteral("editor-table-empty"), {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {

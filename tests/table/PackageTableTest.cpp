@@ -16,6 +16,7 @@
 #include "PackageTableModel.h"
 #include "PackageTableView.h"
 #include "QStringPrinter.h"
+#include "PaintedTooltip.h"
 #include "TooltipBubble.h"
 
 namespace vlt {
@@ -233,16 +234,18 @@ TEST_F(PackageTableTest, HighlightsTheRowUnderThePointerAndItsTrashButton)
     // The research mark explains itself in a bubble centred on its left edge.
     const QRect mark = researchMarkRect(cell(1, PackageColumn::Research));
     QTest::mouseMove(viewport, mark.center());
-    auto* bubble = table_->findChild<TooltipBubble*>();
+    PaintedTooltip* tooltip = PaintedTooltip::of(viewport);
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->isShown());
+    TooltipBubble* bubble = tooltip->bubble();
     ASSERT_NE(bubble, nullptr);
-    EXPECT_TRUE(bubble->isVisible());
     EXPECT_EQ(bubble->text(), QStringLiteral("Has associated research"));
     const QPoint markLeft = viewport->mapTo(table_.get(), QPoint(mark.left(), mark.top()));
     EXPECT_NEAR(bubble->geometryInWindow().bubble.center().x(), markLeft.x(), 1);
     EXPECT_LT(bubble->geometryInWindow().bubble.bottom(), markLeft.y());
     // Row 0 has no research, so no mark and no bubble.
     QTest::mouseMove(viewport, researchMarkRect(cell(0, PackageColumn::Research)).center());
-    QTRY_VERIFY(!bubble->isVisible());
+    EXPECT_FALSE(tooltip->isShown());
 }
 
 TEST_F(PackageTableTest, TheAddRowSpansTheTableBelowAGap)
