@@ -175,7 +175,7 @@ TEST_F(PackageTableTest, ShowsTheSortTriangleOnTheSortedColumnOnly)
     EXPECT_EQ(header->sortMarkColumn(), -1);
 }
 
-TEST_F(PackageTableTest, HeaderClicksNameTheSortKeyOfSortableColumns)
+TEST_F(PackageTableTest, SortableHeadersShowAHandAndNameTheirSortKeyWhenClicked)
 {
     QSignalSpy clicked(table_.get(), &PackageTable::headerClicked);
     PackageHeaderView* header = view()->packageHeader();
@@ -185,6 +185,16 @@ TEST_F(PackageTableTest, HeaderClicksNameTheSortKeyOfSortableColumns)
                           QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
                                  header->height() / 2));
     };
+    const auto hoverSection = [header](PackageColumn column) {
+        const int section = static_cast<int>(column);
+        QTest::mouseMove(header->viewport(), QPoint(header->sectionViewportPosition(section) + 4, header->height() / 2));
+    };
+    hoverSection(PackageColumn::Cost);
+    EXPECT_EQ(header->hoverSection(), static_cast<int>(PackageColumn::Cost));
+    EXPECT_EQ(header->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    hoverSection(PackageColumn::Image);
+    EXPECT_EQ(header->viewport()->cursor().shape(), Qt::ArrowCursor);
+
     clickSection(PackageColumn::Name);
     clickSection(PackageColumn::Stability);
     clickSection(PackageColumn::Position);
