@@ -143,6 +143,14 @@ TEST_F(PackageTableTest, ReadsTheOwnersListWhenToldItChanged)
     EXPECT_EQ(text(1, PackageColumn::Name), QStringLiteral("<b>64</b> pin"));
     EXPECT_EQ(text(1, PackageColumn::Position), QStringLiteral("#2"));
     EXPECT_EQ(view()->addButton()->geometry().top(), cell(2, PackageColumn::Name).bottom() + 1 + ADD_ROW_GAP);
+
+    // A removal that does not match the list shows the list as it is.
+    table_->rowRemoved(7);
+    EXPECT_EQ(model()->rowCount(), 4);
+    rows_.removeFirst();
+    table_->rowRemoved(2);
+    EXPECT_EQ(model()->rowCount(), 3);
+    EXPECT_EQ(text(0, PackageColumn::Name), QStringLiteral("<b>64</b> pin"));
 }
 
 TEST_F(PackageTableTest, ShowsTheSortTriangleOnTheSortedColumnOnly)
