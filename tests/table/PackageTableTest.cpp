@@ -242,12 +242,14 @@ TEST_F(PackageTableTest, HighlightsTheRowUnderThePointerAndItsTrashButton)
     QTest::mouseMove(viewport, removeButtonRect(cell(1, PackageColumn::Remove)).center());
     EXPECT_EQ(view()->rowState().hoverRow, 1);
     EXPECT_TRUE(view()->rowState().hoverRemove);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
     // The trash icon turns from half to full opacity.
     EXPECT_NE(viewport->grab(cell(1, PackageColumn::Remove)).toImage(), lit);
 
     QTest::mouseMove(viewport, cell(2, PackageColumn::Name).center());
     EXPECT_EQ(view()->rowState().hoverRow, 2);
     EXPECT_FALSE(view()->rowState().hoverRemove);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 
     // The research mark explains itself in a bubble centred on its left edge.
     const QRect mark = researchMarkRect(cell(1, PackageColumn::Research));

@@ -145,7 +145,8 @@ void PackageTableView::trackPointer(const QPoint& viewportPos)
     state.hoverRemove = onPackage && index.column() == static_cast<int>(PackageColumn::Remove)
                         && removeButtonRect(visualRect(index)).contains(viewportPos);
     setRowState(state);
-    viewport()->setCursor(onPackage ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // Only the remove button is a button: it alone shows the hand.
+    viewport()->setCursor(state.hoverRemove ? Qt::PointingHandCursor : Qt::ArrowCursor);
     updateResearchTooltip(viewportPos);
 }
 
