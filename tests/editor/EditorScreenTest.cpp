@@ -10,6 +10,7 @@
 
 #include "EditorSideMenu.h"
 #include "EditorTestKit.h"
+#include "ElidedLabel.h"
 #include "ModSettingsForm.h"
 #include "NotificationDialog.h"
 #include "PackageForm.h"
@@ -411,6 +412,23 @@ TEST_F(EditorScreenTest, SideMenuTogglesItsViewsAndWidensWhileThePointerIsOver)
     click(menu->entry(EditorSideMenu::Entry::Back));
     EXPECT_EQ(kit.navigator.routes, QStringList{u"/"_s});
     EXPECT_NE(kit.store.document(), nullptr);
+}
+
+TEST_F(EditorScreenTest, TextsFromTheFileShowLiterallyAndNeverWidenTheWindow)
+{
+    ModDocument document = chipsMod({});
+    document.meta.name = QString(200000, u'W') + u"<b>&"_s;
+    document.meta.version = u"<i>1</i>"_s + QString(50000, u'9');
+    open(document);
+    QApplication::processEvents();
+    EXPECT_LE(screen->minimumSizeHint().width(), 600);
+    auto* name = child<QLabel>(screen.get(), "editorModName");
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(name->width(), screen->width());
+    auto* version = child<ElidedLabel>(screen.get(), "editorModVersion");
+    EXPECT_EQ(version->textFormat(), Qt::PlainText);
+    EXPECT_EQ(version->plainText(), u"[<i>1</i>"_s + QString(50000, u'9') + u']');
 }
 
 TEST_F(EditorScreenTest, WithoutADocumentTheFallbackLeadsHome)

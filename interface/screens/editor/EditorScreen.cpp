@@ -71,7 +71,7 @@ QScrollArea* makeScrollPage(const QString& objectName, QWidget* parent)
     return page;
 }
 
-// Puts `widget` into a scroll page, on a transparent holder that centres it vertically at its top.
+// Puts `widget` into a scroll page, at the top of a transparent holder.
 void setPageWidget(QScrollArea* page, QWidget* widget)
 {
     auto* holder = new QWidget;
@@ -165,9 +165,8 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     modName_ = new ElidedLabel(header_);
     modName_->setObjectName(QStringLiteral("editorModName"));
     modName_->setFont(theme_.font(HEADING_2_TEXT_PX, WEIGHT_HEADING));
-    modVersion_ = new QLabel(header_);
+    modVersion_ = new ElidedLabel(header_);
     modVersion_->setObjectName(QStringLiteral("editorModVersion"));
-    modVersion_->setTextFormat(Qt::PlainText);
     modVersion_->setFont(theme_.font(REM_PX));
     auto* headerRow = new QHBoxLayout(header_);
     headerRow->setContentsMargins(16, kHeaderPadding, 16, kHeaderPadding);
@@ -366,7 +365,7 @@ void EditorScreen::showDocument()
 {
     if (const ModDocument* held = document()) {
         modName_->setPlainText(held->meta.name);
-        modVersion_->setText(QStringLiteral("[") + held->meta.version + QStringLiteral("]"));
+        modVersion_->setPlainText(QStringLiteral("[") + held->meta.version + QStringLiteral("]"));
         header_->show();
     } else {
         header_->hide();

@@ -133,7 +133,7 @@ private:
     QWidget* header_;
     EdgeShadow* headerShadow_;
     ElidedLabel* modName_;
-    QLabel* modVersion_;
+    ElidedLabel* modVersion_;
     QLabel* errorBand_;
     QStackedWidget* main_;
     QWidget* packagePage_;
