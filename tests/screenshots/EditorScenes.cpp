@@ -1,5 +1,6 @@
 // The editor screen in the states a modder meets: an empty mod, packages sorted by a column,
-// the removal notice, a failed save, the fallback, and the side menu opened by the pointer.
+// the removal notice, a failed save, the fallback, the side menu opened by the pointer, the
+// settings and the preview in place of the table, and a new package refused for its name.
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -110,6 +111,16 @@ void addEditorScenes(SceneList& scenes)
         window.editor()->saveModFile();
     }));
     scenes.add(editorScene(u"editor-fallback"_s, std::nullopt));
+    scenes.add(editorScene(u"editor-settings"_s, tinyChips(true), [](EditorWindow& window) {
+        window.editor()->toggleSettings();
+    }));
+    scenes.add(editorScene(u"editor-preview"_s, tinyChips(true), [](EditorWindow& window) {
+        window.editor()->togglePreview();
+    }));
+    scenes.add(editorScene(u"editor-package-refused"_s, tinyChips(true), [](EditorWindow& window) {
+        window.editor()->addPackage();
+        window.editor()->savePackage();  // "14 pin DIP" is the base game's
+    }));
     scenes.add(editorScene(u"editor-menu-expanded"_s, tinyChips(true), [](EditorWindow& window) {
         EditorSideMenu* menu = window.editor()->sideMenu();
         const QPointF inside(20, 40);

@@ -54,7 +54,7 @@ QString screenStyle()
 #editorHeader { background-color: %1; }
 #editorFallbackBack { color: %2; border-color: %2; background-color: transparent; }
 #editorFallbackBack:hover, #editorFallbackBack:focus { background-color: %3; }
-QScrollArea#editorSettingsPage { background: transparent; border: none; }
+QScrollArea#editorSettings, QWidget#editorSettingsHolder { background: transparent; border: none; }
 )")
         .arg(palette::cssColour(palette::PRIMARY), palette::cssColour(palette::LIGHTEST),
              palette::cssColour(palette::WHITE_25));
@@ -75,7 +75,7 @@ QScrollArea* makeScrollPage(const QString& objectName, QWidget* parent)
 void setPageWidget(QScrollArea* page, QWidget* widget)
 {
     auto* holder = new QWidget;
-    holder->setAutoFillBackground(false);
+    holder->setObjectName(page->objectName() + QStringLiteral("Holder"));
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(widget);
@@ -250,7 +250,7 @@ QWidget* EditorScreen::buildWorkArea()
     table_ = new PackageTable(viewList_, theme_, content_);
     table_->setObjectName(QStringLiteral("editorTable"));
     content_->addWidget(table_);
-    settingsPage_ = makeScrollPage(QStringLiteral("editorSettingsPage"), content_);
+    settingsPage_ = makeScrollPage(QStringLiteral("editorSettings"), content_);
     content_->addWidget(settingsPage_);
 
     sideMenu_ = new EditorSideMenu(theme_, area);
