@@ -168,7 +168,7 @@ TEST(CommittableMeta, CleansTheThreeTextsAndRefreshesTheToolVersion)
         EXPECT_FALSE(committableMeta(empty, u"1.0"_s));
 }
 
-TEST(WhiteSpace, TheSettingsTrimWhatTheNumberReaderSkips)
+TEST(HeaderText, SettingsTrimWhatTheNumberReaderSkipsAndKeepPairsWhole)
 {
     for (const char16_t space : {u' ', u'\t', u'\n', u'\u00A0', u'\u2007', u'\u3000', u'\uFEFF'}) {
         const QString padded = QString(space) + u"7"_s + QString(space);
