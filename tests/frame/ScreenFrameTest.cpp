@@ -19,7 +19,7 @@ class CountingScreen : public QWidget {
 public:
     explicit CountingScreen(ScreenContext& context, int* counter)
     {
-        observation_ = context.store.observe([counter](ModDocument*) { ++*counter; });
+        observation_ = context.store.observe([counter](const ModDocument*) { ++*counter; });
     }
 
 private:
