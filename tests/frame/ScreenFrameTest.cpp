@@ -8,7 +8,7 @@
 
 #include "EmptyAssetSource.h"
 #include "ErrorScreen.h"
-#include "NullHostOperations.h"
+#include "FakeHostOperations.h"
 #include "Theme.h"
 
 namespace vlt {
@@ -49,7 +49,7 @@ protected:
         editNotifications = 0;
     }
 
-    test::NullHostOperations host;
+    test::FakeHostOperations host;
     test::EmptyAssetSource assets;
     Theme theme{assets};
     ScreenFrame frame{kRoutes, host, theme};
