@@ -102,7 +102,7 @@ void QtHostOperations::writeFileText(const QString& path, const QByteArray& cont
 
 void QtHostOperations::appVersion(QObject* receiver, HostCallback<QString> done)
 {
-    answer<QString>(QPointer<QObject>(receiver), std::move(done), identity_.version.toString());
+    answer<QString>(QPointer<QObject>(receiver), std::move(done), identity_.version);
 }
 
 void QtHostOperations::openExternalLink(const QString& address)

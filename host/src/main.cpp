@@ -49,7 +49,7 @@ int run(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(identity.productName);
     QApplication::setApplicationDisplayName(identity.productName);
-    QApplication::setApplicationVersion(identity.version.toString());
+    QApplication::setApplicationVersion(identity.version);
 
     const vlt::EmbeddedAssets assets;
     vlt::Theme theme(assets);

@@ -141,7 +141,7 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
             footer_->setVersion(*version);
     });
 
-    observation_ = store_.observe([this](ModDocument* document) {
+    observation_ = store_.observe([this](const ModDocument* document) {
         heldModName_ = document ? std::optional<QString>(document->meta.name) : std::nullopt;
         refresh();
     });
