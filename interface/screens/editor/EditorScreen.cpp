@@ -218,7 +218,7 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
             saveModFile();
     });
 
-    observation_ = store_.observe([this](ModDocument*) { showDocument(); });
+    observation_ = store_.observe([this](const ModDocument*) { showDocument(); });
     applySort();
     refreshMainArea();
 }
