@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ButtonEnterKey.h"
 #include "ImageCatalogue.h"
 #include "Palette.h"
 #include "ThemeEventFilter.h"
@@ -53,8 +54,12 @@ Theme::Theme(const AssetSource& assets) : assets_(assets) {}
 
 Theme::~Theme()
 {
-    if (eventFilter_ && qApp)
-        qApp->removeEventFilter(eventFilter_.get());
+    if (qApp) {
+        if (eventFilter_)
+            qApp->removeEventFilter(eventFilter_.get());
+        if (enterKey_)
+            qApp->removeEventFilter(enterKey_.get());
+    }
 }
 
 void Theme::install(QApplication& app)
@@ -78,6 +83,8 @@ void Theme::install(QApplication& app)
     if (!eventFilter_) {
         eventFilter_ = std::make_unique<ThemeEventFilter>();
         app.installEventFilter(eventFilter_.get());
+        enterKey_ = std::make_unique<ButtonEnterKey>();
+        app.installEventFilter(enterKey_.get());
     }
 }
 

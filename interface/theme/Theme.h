@@ -16,6 +16,7 @@ class QApplication;
 
 namespace vlt {
 
+class ButtonEnterKey;
 class ThemeEventFilter;
 
 // The shared look: fonts, the application style sheet, the effects the sheet cannot
@@ -32,8 +33,8 @@ public:
     // Registers the shipped fonts, sets the application font, text colours, style and style
     // sheet, and starts the effects (disabled-button opacity, hover highlights, fill fades of
     // menu and outline buttons, focus glow of fields, form shadows, icon sizes that follow the
-    // text size, hand cursor on buttons). Call once, before any screen is shown; the effects
-    // stop when the theme is destroyed.
+    // text size, hand cursor on buttons), and lets Enter press the focused button as Space does.
+    // Call once, before any screen is shown; the effects stop when the theme is destroyed.
     void install(QApplication& app);
 
     // The application text font (valid after install; before, the default font).
@@ -71,6 +72,7 @@ private:
     QStringList fontFamilies_;
     QString latoFamily_;
     std::unique_ptr<ThemeEventFilter> eventFilter_;
+    std::unique_ptr<ButtonEnterKey> enterKey_;
     mutable QHash<QString, QPixmap> imageCache_;
 };
 
