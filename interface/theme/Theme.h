@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "AssetSource.h"
+#include "ShippedFonts.h"
 
 class QAbstractButton;
 class QApplication;
@@ -41,6 +42,10 @@ public:
     QFont baseFont() const { return baseFont_; }
     // The base font at a pixel size and a CSS weight (100..900).
     QFont font(int pixelSize, int cssWeight = 400) const;
+    // Makes sure the shipped faces `font` may draw with are registered. Only the regular and
+    // bold faces are at first; the others follow when a widget, or font(), first asks for
+    // them. Text drawn outside widgets with a light or italic font needs this call first.
+    void prepareFont(const QFont& font) const;
 
     // One of the eleven icons by file stem, e.g. "check", "add-circle-outline". Null when missing.
     QIcon icon(QStringView name) const;
@@ -71,6 +76,7 @@ private:
     QFont baseFont_;
     QStringList fontFamilies_;
     QString latoFamily_;
+    mutable ShippedFonts shippedFonts_;
     std::unique_ptr<ThemeEventFilter> eventFilter_;
     std::unique_ptr<ButtonEnterKey> enterKey_;
     mutable QHash<QString, QPixmap> imageCache_;
