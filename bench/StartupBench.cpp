@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -38,6 +39,8 @@ bool runOnce(const char* program, Sample& sample)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    // Their start-up chatter would bury the figures; run one alone to see why it fails.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     const std::string spawnedAt = std::to_string(vlt::bench::monotonicNanoseconds());
     setenv("VLT_SPAWN_NS", spawnedAt.c_str(), 1);
@@ -97,7 +100,8 @@ int main(int argc, char** argv)
             const size_t program = run % 2 ? 1 - which : which;
             Sample sample;
             if (!runOnce(programs[program], sample)) {
-                std::fprintf(stderr, "%s did not reach its first paint\n", programs[program]);
+                std::fprintf(stderr, "%s did not reach its first paint; run it alone to see why\n",
+                             programs[program]);
                 return 1;
             }
             figures[program][0].push_back(sample.wallMs);
