@@ -38,9 +38,10 @@ bool ButtonEnterKey::eventFilter(QObject* watched, QEvent* event)
     QAbstractButton* button = pressableButton(watched);
     if (!button)
         return false;
-    // Held down, the key presses once, as Space does.
+    // Held down, the key presses once, as Space does; the click comes at once, as it does
+    // from a dialog's own buttons.
     if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
-        button->animateClick();
+        button->click();
     return true;
 }
 

@@ -26,7 +26,6 @@ void pressOn(QWidget& window, QWidget* target, Qt::Key key, Qt::KeyboardModifier
     target->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(target->hasFocus());
     QTest::keyClick(target, key, modifiers);
-    QTest::qWait(150);  // a pressed button shows it for a moment before it clicks
 }
 
 TEST(ButtonEnterKey, PressesTheFocusedButtonOnly)
@@ -88,7 +87,6 @@ TEST(ButtonEnterKey, AHeldKeyPressesOnceAndADialogsOwnButtonsOnce)
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(push, &repeat);
     }
-    QTest::qWait(150);
     EXPECT_EQ(pushed.size(), 0);
 
     // A dialog's buttons press themselves on Enter: still one click, not two.
