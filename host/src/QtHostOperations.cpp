@@ -83,8 +83,7 @@ void QtHostOperations::readFileText(const QString& path, QObject* receiver, Host
 {
     const QPointer<QObject> guard(receiver);
     workers_.start([this, guard, done = std::move(done), path]() mutable {
-        HostResult<QString> result =
-            scope_.permits(path) ? readTextFile(path) : HostResult<QString>(HostFailure{scopeRefusalText(path)});
+        HostResult<QString> result = readTextFile(scope_, path);
         answer<QString>(guard, std::move(done), std::move(result));
     });
 }
@@ -94,8 +93,7 @@ void QtHostOperations::writeFileText(const QString& path, const QByteArray& cont
 {
     const QPointer<QObject> guard(receiver);
     workers_.start([this, guard, done = std::move(done), path, contents]() mutable {
-        HostResult<HostDone> result = scope_.permits(path) ? writeFileAtomically(path, contents)
-                                                           : HostResult<HostDone>(HostFailure{scopeRefusalText(path)});
+        HostResult<HostDone> result = writeFileSafely(scope_, path, contents);
         answer<HostDone>(guard, std::move(done), std::move(result));
     });
 }

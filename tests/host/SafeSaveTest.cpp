@@ -55,7 +55,7 @@ TEST(SafeSave, AWriteThatFailsHalfwayLeavesTheOldFileWholeAndNoTemporaryFile)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{100, 100};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return describe(writeFileAtomically(target, QByteArray(4096, 'x')));
+        return describe(writeFileSafely(target, QByteArray(4096, 'x')));
     });
 
     EXPECT_EQ(outcome, "File too large (os error 27)");
@@ -72,8 +72,8 @@ TEST(SafeSave, KeepsAnExistingFilesPermissionsAndGivesANewFileTheUmasksShare)
     QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
 
     const mode_t previousMask = umask(027);
-    const auto savedExisting = writeFileAtomically(existing, "new");
-    const auto savedNew = writeFileAtomically(folder.filePath("new.vltmod"), "new");
+    const auto savedExisting = writeFileSafely(existing, "new");
+    const auto savedNew = writeFileSafely(folder.filePath("new.vltmod"), "new");
     umask(previousMask);
 
     EXPECT_EQ(describe(savedExisting), "done");
@@ -92,7 +92,7 @@ TEST(SafeSave, ThroughASymbolicLinkReplacesItsTargetAndTheLinkStays)
     writeFile(target, "old content, longer than the new");
     ASSERT_TRUE(QFile::link("store/real.vltmod", link));
 
-    EXPECT_EQ(describe(writeFileAtomically(link, "new")), "done");
+    EXPECT_EQ(describe(writeFileSafely(link, "new")), "done");
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
@@ -121,8 +121,8 @@ TEST(SafeSave, FilesAndFoldersTheUserMayNotTouchAreRefusedWithTheSystemsReason)
         [&] {
             const auto read = readTextFile(unreadable);
             return (std::holds_alternative<HostFailure>(read) ? std::get<HostFailure>(read).message : "read") + '\n'
-                   + describe(writeFileAtomically(readOnly, "new")) + '\n'
-                   + describe(writeFileAtomically(locked + "/new.vltmod", "new"));
+                   + describe(writeFileSafely(readOnly, "new")) + '\n'
+                   + describe(writeFileSafely(locked + "/new.vltmod", "new"));
         },
         true);
 
