@@ -225,39 +225,54 @@ protected:
     ScreenContext context{kit.store, host, kit.navigator, kit.theme};
 };
 
-TEST_F(HomeScreenSupersededLoadTest, AClickWhileAReadWaitsStartsANewLoadAndTheOldAnswerChangesNothing)
+TEST_F(HomeScreenSupersededLoadTest, AClickWhileAReadWaitsStartsANewLoadAndOldAnswersChangeNothing)
 {
     loadButton()->click();
     host.dialogs.at(0)(HostFailure{"earlier failure"});
     ASSERT_EQ(shownError(), QStringLiteral("earlier failure"));
 
+    // Two reads that never answer in time, then a third load.
     loadButton()->click();
     EXPECT_EQ(shownError(), QString());
-    chooseIn(1, QStringLiteral("/slow.vltmod"));  // its read does not answer yet
-
+    chooseIn(1, QStringLiteral("/stuck.vltmod"));
     loadButton()->click();
-    ASSERT_EQ(host.dialogs.size(), 3u);
-    chooseIn(2, QStringLiteral("/new.vltmod"));
-    host.reads.at(1)(modText("Newer", "0.2.11"));
+    chooseIn(2, QStringLiteral("/slow.vltmod"));
+    loadButton()->click();
+    ASSERT_EQ(host.dialogs.size(), 4u);
+    chooseIn(3, QStringLiteral("/new.vltmod"));
+    ASSERT_EQ(host.reads.size(), 3u);
+
+    // A superseded answer that comes while the newest load still waits...
+    host.reads.at(1)(modText("Slow", "0.2.12"));
+    deliverPendingAnswers();
+    EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Old"));
+    EXPECT_TRUE(kit.navigator.routes.isEmpty());
+
+    host.reads.at(2)(modText("Newer", "0.2.11"));
     deliverPendingAnswers();
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Newer"));
     ASSERT_NE(warning(), nullptr);
 
-    host.reads.at(0)(modText("Older", "0.2.12"));
+    // ...and one that comes after it.
+    host.reads.at(0)(modText("Stuck", "0.2.12"));
     deliverPendingAnswers();
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Newer"));
     EXPECT_TRUE(kit.navigator.routes.isEmpty());
     EXPECT_EQ(shownError(), QString());
-    EXPECT_EQ(host.readRequests, (QStringList{"/slow.vltmod", "/new.vltmod"}));
+    EXPECT_EQ(host.readRequests, (QStringList{"/stuck.vltmod", "/slow.vltmod", "/new.vltmod"}));
 }
 
-TEST_F(HomeScreenSupersededLoadTest, AFileStillBeingReadIsDroppedWhenANewerLoadIsCancelled)
+TEST_F(HomeScreenSupersededLoadTest, AFileStillBeingReadIsDroppedOnceANewerLoadStarts)
 {
     loadButton()->click();
     chooseIn(0, QStringLiteral("/first.vltmod"));
     host.reads.at(0)(modText("First", "0.2.12"));  // its text is now read on a worker thread
 
-    loadButton()->click();
+    loadButton()->click();  // the dialog stays open while the first text is read
+    deliverPendingAnswers();
+    EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Old"));
+    EXPECT_TRUE(kit.navigator.routes.isEmpty());
+
     host.dialogs.at(1)(std::optional<QString>());
     deliverPendingAnswers();
 
