@@ -2,7 +2,7 @@
 
 #include "ModHeaderParser.h"
 #include "NumberConversion.h"
-#include "RecordDefaults.h"
+#include "RecordFields.h"
 #include "RowFieldCursor.h"
 #include "ShortTextCache.h"
 
@@ -26,147 +26,102 @@ qsizetype findClosingLine(const QList<QStringView>& lines, qsizetype first)
     return lines.size();
 }
 
-// The rows' fields in file order; a row sets the fields it has, in this order.
-class PackageRowReader {
+// Reads rows into records: a row sets the fields it has, in file order, and
+// the fields it leaves out get the reader's defaults. `OwnText` gives the value
+// of a text field whose values do not repeat among rows (a name).
+template <typename Record, typename OwnText>
+class RowReader {
 public:
-    void read(QStringView row, PackageRecord& p)
+    explicit RowReader(OwnText ownText) : m_ownText(std::move(ownText)) {}
+
+    void read(QStringView row, Record& record)
     {
         RowFieldCursor fields(row);
-        completeFromDefaults(p, readFields(fields, p));
+        const std::size_t filled =
+            visitFieldsWhile<FIELDS.size()>([&](auto index) { return readField<index()>(fields, record); });
+        if (filled < FIELDS.size())
+            completeFromDefaults(record, filled);
     }
 
 private:
-    // Fills the fields the row has, and gives how many that is.
-    int readFields(RowFieldCursor& fields, PackageRecord& p)
+    static constexpr const auto& FIELDS = RecordFields<Record>::all;
+
+    // Fills field `index` from the row; false when the row has no more fields.
+    template <std::size_t index>
+    bool readField(RowFieldCursor& fields, Record& record)
     {
-        QStringView s;
-        if (!fields.next(s))
-            return 0;
-        p.name = s.toString();
-        static constexpr double PackageRecord::*NUMBERS[] = {
-            &PackageRecord::cost,  &PackageRecord::time, &PackageRecord::unit,
-            &PackageRecord::perf,  &PackageRecord::stab, &PackageRecord::build,
-            &PackageRecord::res,   &PackageRecord::maxClock};
-        int filled = 1;
-        for (const auto number : NUMBERS) {
-            if (!fields.nextNumber(p.*number))
-                return filled;
-            ++filled;
+        constexpr RecordField<Record> field = FIELDS[index];
+        if constexpr (field.kind == FieldKind::Number) {
+            return fields.nextNumber(record.*field.number);
+        } else {
+            QStringView s;
+            if (!fields.next(s))
+                return false;
+            if constexpr (field.values == TextValues::Repeated)
+                record.*field.text = m_caches[index].take(s);
+            else
+                record.*field.text = m_ownText(s);
+            return true;
         }
-        if (!fields.next(s))
-            return filled;
-        p.maxCore = m_maxCore.take(s);
-        if (!fields.next(s))
-            return filled + 1;
-        p.img = m_img.take(s);
-        return filled + 2;
     }
 
     // Gives the fields from `firstMissing` on their reader defaults.
-    void completeFromDefaults(PackageRecord& p, int firstMissing) const
+    void completeFromDefaults(Record& record, std::size_t firstMissing) const
     {
-        const PackageRecord& d = m_defaults;
-        switch (firstMissing) {
-        case 0: p.name = d.name; [[fallthrough]];
-        case 1: p.cost = d.cost; [[fallthrough]];
-        case 2: p.time = d.time; [[fallthrough]];
-        case 3: p.unit = d.unit; [[fallthrough]];
-        case 4: p.perf = d.perf; [[fallthrough]];
-        case 5: p.stab = d.stab; [[fallthrough]];
-        case 6: p.build = d.build; [[fallthrough]];
-        case 7: p.res = d.res; [[fallthrough]];
-        case 8: p.maxClock = d.maxClock; [[fallthrough]];
-        case 9: p.maxCore = d.maxCore; [[fallthrough]];
-        case 10: p.img = d.img; break;
-        default: break;
-        }
+        for (std::size_t i = firstMissing; i < FIELDS.size(); ++i)
+            copyField(FIELDS[i], m_defaults, record);
     }
 
-    PackageRecord m_defaults = readerPackageDefaults();
-    ShortTextCache m_maxCore{m_defaults.maxCore};
-    ShortTextCache m_img{m_defaults.img};
+    // One cache per field, started with the field's default; only the
+    // repeating text fields use theirs.
+    static std::array<ShortTextCache, FIELDS.size()> makeCaches(const Record& defaults)
+    {
+        return [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return std::array<ShortTextCache, FIELDS.size()>{
+                ShortTextCache(FIELDS[I].text != nullptr ? defaults.*FIELDS[I].text : QString())...};
+        }(std::make_index_sequence<FIELDS.size()>{});
+    }
+
+    OwnText m_ownText;
+    Record m_defaults = recordOfDefaults(FIELDS);
+    std::array<ShortTextCache, FIELDS.size()> m_caches = makeCaches(m_defaults);
 };
 
-class ResearchRowReader {
+// A package's name is its own: a copy of the row's text.
+struct PackageNameCopy {
+    QString operator()(QStringView name) const { return name.toString(); }
+};
+
+// Research entries usually follow their packages in the same order, so the
+// next package that needs research is the likely owner of the name; sharing
+// its string saves a copy. The cursor only moves forward: linear overall.
+class ResearchNameSharing {
 public:
-    explicit ResearchRowReader(const QList<PackageRecord>& packages) : m_packages(packages) {}
+    explicit ResearchNameSharing(const QList<PackageRecord>& packages) : m_packages(&packages) {}
 
-    void read(QStringView row, ResearchRecord& r)
+    QString operator()(QStringView name)
     {
-        RowFieldCursor fields(row);
-        completeFromDefaults(r, readFields(fields, r));
-    }
-
-private:
-    // Fills the fields the row has, and gives how many that is.
-    int readFields(RowFieldCursor& fields, ResearchRecord& r)
-    {
-        QStringView s;
-        if (!fields.next(s))
-            return 0;
-        r.name = takeName(s);
-        if (!fields.next(s))
-            return 1;
-        r.tab = m_tab.take(s);
-        if (!fields.next(s))
-            return 2;
-        r.category = m_category.take(s);
-        static constexpr double ResearchRecord::*NUMBERS[] = {
-            &ResearchRecord::cost, &ResearchRecord::resPoints, &ResearchRecord::xp,
-            &ResearchRecord::year, &ResearchRecord::res,       &ResearchRecord::x,
-            &ResearchRecord::reqRes, &ResearchRecord::y};
-        int filled = 3;
-        for (const auto number : NUMBERS) {
-            if (!fields.nextNumber(r.*number))
-                return filled;
-            ++filled;
-        }
-        return filled;
-    }
-
-    void completeFromDefaults(ResearchRecord& r, int firstMissing) const
-    {
-        const ResearchRecord& d = m_defaults;
-        switch (firstMissing) {
-        case 0: r.name = d.name; [[fallthrough]];
-        case 1: r.tab = d.tab; [[fallthrough]];
-        case 2: r.category = d.category; [[fallthrough]];
-        case 3: r.cost = d.cost; [[fallthrough]];
-        case 4: r.resPoints = d.resPoints; [[fallthrough]];
-        case 5: r.xp = d.xp; [[fallthrough]];
-        case 6: r.year = d.year; [[fallthrough]];
-        case 7: r.res = d.res; [[fallthrough]];
-        case 8: r.x = d.x; [[fallthrough]];
-        case 9: r.reqRes = d.reqRes; [[fallthrough]];
-        case 10: r.y = d.y; break;
-        default: break;
-        }
-    }
-
-    // Research entries usually follow their packages in the same order, so the
-    // next package that needs research is the likely owner of the name; sharing
-    // its string saves a copy. The cursor only moves forward: linear overall.
-    QString takeName(QStringView name)
-    {
-        while (m_nextOwner < m_packages.size() && !m_packages[m_nextOwner].needsResearch())
+        const QList<PackageRecord>& packages = *m_packages;
+        while (m_nextOwner < packages.size() && !packages[m_nextOwner].needsResearch())
             ++m_nextOwner;
-        if (m_nextOwner < m_packages.size() && m_packages[m_nextOwner].name == name)
-            return m_packages[m_nextOwner++].name;
+        if (m_nextOwner < packages.size() && packages[m_nextOwner].name == name)
+            return packages[m_nextOwner++].name;
         return name.toString();
     }
 
-    const QList<PackageRecord>& m_packages;
+private:
+    const QList<PackageRecord>* m_packages;
     qsizetype m_nextOwner = 0;
-    ResearchRecord m_defaults = readerResearchDefaults();
-    ShortTextCache m_tab{m_defaults.tab};
-    ShortTextCache m_category{m_defaults.category};
 };
+
+using PackageRowReader = RowReader<PackageRecord, PackageNameCopy>;
+using ResearchRowReader = RowReader<ResearchRecord, ResearchNameSharing>;
 
 // Reads the rows from `first` up to and including the closing line into
 // `records`, and gives the index of that closing line (the number of lines when
 // the block runs to the end).
-template <typename Record, typename RowReader>
-qsizetype readRowBlock(const QList<QStringView>& lines, qsizetype first, RowReader& reader,
+template <typename Record, typename Reader>
+qsizetype readRowBlock(const QList<QStringView>& lines, qsizetype first, Reader& reader,
                        QList<Record>& records)
 {
     const qsizetype closing = findClosingLine(lines, first);
@@ -210,13 +165,13 @@ std::optional<ModDocument> parseModFile(const QList<QStringView>& lines)
     ModDocument document;
     document.meta = std::move(*meta);
 
-    PackageRowReader packageReader;
+    PackageRowReader packageReader{PackageNameCopy{}};
     const qsizetype packagesClosing = readRowBlock(lines, 3, packageReader, document.packages);
 
     const qsizetype researchOpener = packagesClosing + 1;
     if (researchOpener < lines.size() && lines[researchOpener] == RESEARCH_OPENER) {
         QList<ResearchRecord> research;
-        ResearchRowReader researchReader(document.packages);
+        ResearchRowReader researchReader{ResearchNameSharing(document.packages)};
         readRowBlock(lines, researchOpener + 1, researchReader, research);
         document.research = std::move(research);
     }

@@ -2,15 +2,16 @@
 
 #include "ModConstants.h"
 #include "NumberText.h"
+#include "RecordFields.h"
 #include "TextBuffer.h"
 
 namespace vlt {
 
 namespace {
 
-// A row's separators and the usual length of its eight numbers, for a first
-// guess at the text's length; the buffer grows if the guess falls short.
-constexpr qsizetype ROW_NUMBERS_ESTIMATE = 11 + 8 * 6;
+// The usual length of a written number, for a first guess at the text's
+// length; the buffer grows if the guess falls short.
+constexpr qsizetype NUMBER_LENGTH_ESTIMATE = 6;
 
 void appendNumber(TextBuffer& out, double value)
 {
@@ -18,52 +19,41 @@ void appendNumber(TextBuffer& out, double value)
     out.appendAscii(digits, writeNumber(value, digits));
 }
 
-void appendField(TextBuffer& out, QStringView text)
+// A row: every field in file order, each followed by "|" but the last, which ";" ends.
+template <typename Record>
+void appendRow(TextBuffer& out, const Record& record)
 {
-    out.append(text);
-    out.append(u'|');
+    static constexpr const auto& FIELDS = RecordFields<Record>::all;
+    visitFieldsWhile<FIELDS.size()>([&](auto index) {
+        constexpr RecordField<Record> field = FIELDS[index()];
+        if constexpr (field.kind == FieldKind::Number)
+            appendNumber(out, record.*field.number);
+        else
+            out.append(record.*field.text);
+        out.append(index() + 1 < FIELDS.size() ? u'|' : u';');
+        return true;
+    });
 }
 
-void appendField(TextBuffer& out, double number)
+// A first guess at the length of a record's row.
+template <typename Record>
+qsizetype estimateRowLength(const Record& record)
 {
-    appendNumber(out, number);
-    out.append(u'|');
+    static constexpr const auto& FIELDS = RecordFields<Record>::all;
+    qsizetype length = FIELDS.size();  // the separators
+    visitFieldsWhile<FIELDS.size()>([&](auto index) {
+        constexpr RecordField<Record> field = FIELDS[index()];
+        if constexpr (field.kind == FieldKind::Number)
+            length += NUMBER_LENGTH_ESTIMATE;
+        else
+            length += (record.*field.text).size();
+        return true;
+    });
+    return length;
 }
 
-void appendPackageRow(TextBuffer& out, const PackageRecord& p)
-{
-    appendField(out, p.name);
-    appendField(out, p.cost);
-    appendField(out, p.time);
-    appendField(out, p.unit);
-    appendField(out, p.perf);
-    appendField(out, p.stab);
-    appendField(out, p.build);
-    appendField(out, p.res);
-    appendField(out, p.maxClock);
-    appendField(out, p.maxCore);
-    out.append(p.img);
-    out.append(u';');
-}
-
-void appendResearchRow(TextBuffer& out, const ResearchRecord& r)
-{
-    appendField(out, r.name);
-    appendField(out, r.tab);
-    appendField(out, r.category);
-    appendField(out, r.cost);
-    appendField(out, r.resPoints);
-    appendField(out, r.xp);
-    appendField(out, r.year);
-    appendField(out, r.res);
-    appendField(out, r.x);
-    appendField(out, r.reqRes);
-    appendNumber(out, r.y);
-    out.append(u';');
-}
-
-template <typename Record, typename AppendRow>
-void appendBlock(TextBuffer& out, QStringView opener, const QList<Record>& records, AppendRow appendRow)
+template <typename Record>
+void appendBlock(TextBuffer& out, QStringView opener, const QList<Record>& records)
 {
     if (records.isEmpty())
         return;
@@ -82,9 +72,9 @@ qsizetype estimateLength(const ModDocument& document)
     qsizetype length = 200 + meta.author.size() + meta.name.size() + meta.version.size()
         + meta.gameVersion.size() + meta.toolVersion.size();
     for (const PackageRecord& p : document.packages)
-        length += p.name.size() + p.maxCore.size() + p.img.size() + ROW_NUMBERS_ESTIMATE;
+        length += estimateRowLength(p);
     for (const ResearchRecord& r : document.researchOrEmpty())
-        length += r.name.size() + r.tab.size() + r.category.size() + ROW_NUMBERS_ESTIMATE;
+        length += estimateRowLength(r);
     return length;
 }
 
@@ -109,8 +99,8 @@ QString serializeModFile(const ModDocument& document)
     out.append(u'\n');
     out.append(GENERATED_BY_LINE);
 
-    appendBlock(out, u"Packages{", document.packages, appendPackageRow);
-    appendBlock(out, u"Research{", document.researchOrEmpty(), appendResearchRow);
+    appendBlock(out, u"Packages{", document.packages);
+    appendBlock(out, u"Research{", document.researchOrEmpty());
     return out.take();
 }
 

@@ -1,42 +1,13 @@
 #include "RecordDefaults.h"
 
 #include "ModConstants.h"
+#include "RecordFields.h"
 
 namespace vlt {
 
-PackageRecord readerPackageDefaults()
-{
-    PackageRecord p;
-    p.name = QStringLiteral("none");
-    p.cost = 0;
-    p.time = 0;
-    p.unit = 0;
-    p.perf = 0;
-    p.stab = 0;
-    p.build = 0;
-    p.res = 1;
-    p.maxClock = 200;
-    p.maxCore = QStringLiteral("0");
-    p.img = QStringLiteral("DIP14");
-    return p;
-}
+PackageRecord readerPackageDefaults() { return recordOfDefaults(PACKAGE_FIELDS); }
 
-ResearchRecord readerResearchDefaults()
-{
-    ResearchRecord r;
-    r.name = QStringLiteral("null");
-    r.tab = QStringLiteral("CPU");
-    r.category = QStringLiteral("Custom");
-    r.cost = 0;
-    r.resPoints = 0;
-    r.xp = 0;
-    r.year = 0;
-    r.res = 1;
-    r.x = 0;
-    r.reqRes = 1;
-    r.y = 0;
-    return r;
-}
+ResearchRecord readerResearchDefaults() { return recordOfDefaults(RESEARCH_FIELDS); }
 
 PackageRecord newPackage()
 {

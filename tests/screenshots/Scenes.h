@@ -9,5 +9,7 @@ namespace vlt {
 void addStyleGalleryScenes(SceneList& scenes);
 void addRouteScenes(SceneList& scenes);
 void addHomeAndNewModScenes(SceneList& scenes);
+void addTableScenes(SceneList& scenes);
+void addPreviewScenes(SceneList& scenes);
 
 }  // namespace vlt

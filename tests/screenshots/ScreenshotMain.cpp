@@ -71,6 +71,8 @@ int main(int argc, char** argv)
     vlt::addStyleGalleryScenes(scenes);
     vlt::addRouteScenes(scenes);
     vlt::addHomeAndNewModScenes(scenes);
+    vlt::addTableScenes(scenes);
+    vlt::addPreviewScenes(scenes);
 
     int failures = 0;
     for (const vlt::Scene& scene : scenes.scenes()) {
