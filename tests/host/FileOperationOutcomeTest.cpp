@@ -256,6 +256,17 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
              return readOf(h.path("link.vltmod"));
          },
          REFUSED},
+        {"a new name whose folder was turned into a link elsewhere after the choice",
+         [](HostHarness& h) {
+             QDir(h.path({})).mkdir("chosen");
+             QDir(h.path({})).mkdir("elsewhere");
+             h.choose(FileDialogKind::Save, h.path("chosen/new.vltmod"));
+             QDir(h.path({})).rmdir("chosen");
+             makeLink(h.path("elsewhere"), h.path("chosen"));
+             return writeOf(h.path("chosen/new.vltmod"), "x");
+         },
+         REFUSED,
+         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path("elsewhere/new.vltmod"))); }},
         {"a granted link left dangling",
          [](HostHarness& h) {
              h.makeFile("target.vltmod", "x");
