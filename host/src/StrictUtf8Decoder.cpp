@@ -6,8 +6,12 @@ bool StrictUtf8Decoder::feed(QByteArrayView bytes)
 {
     if (!validator_.feed(bytes))
         return false;
-    // The decoder keeps a character cut at the end of a piece until the next piece completes it.
-    text_.append(decoder_.decode(bytes));
+    // Decoded straight into the text. The decoder keeps a character cut at the end of a piece
+    // until the next piece completes it.
+    const qsizetype used = text_.size();
+    text_.resize(used + decoder_.requiredSpace(bytes.size()));
+    const QChar* end = decoder_.appendToBuffer(text_.data() + used, bytes);
+    text_.resize(end - text_.constData());
     return true;
 }
 

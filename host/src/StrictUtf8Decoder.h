@@ -14,7 +14,7 @@ namespace vlt {
 class StrictUtf8Decoder {
 public:
     // Room for the text of `bytes` bytes, when the size is known beforehand.
-    void reserve(qsizetype bytes) { text_.reserve(bytes); }
+    void reserve(qsizetype bytes) { text_.reserve(bytes + 1); }  // one more for a cut character
     // False, and nothing more is taken, once the bytes stop being UTF-8.
     bool feed(QByteArrayView bytes);
     // The whole text, or nothing when the bytes were not UTF-8 or stopped inside a character.
