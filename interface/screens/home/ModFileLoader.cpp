@@ -61,8 +61,12 @@ void ModFileLoader::readText(quint64 load, const QString& text)
     QPointer<ModFileLoader> self(this);
     QThreadPool::globalInstance()->start([self = std::move(self), load, text]() mutable {
         ModFileLoadOutcome outcome = outcomeOfText(text);
+        // While the application shuts down there is nobody left to tell.
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application)
+            return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            application,
             [self = std::move(self), load, outcome = std::move(outcome)]() mutable {
                 if (self)
                     self->finish(load, std::move(outcome));
