@@ -16,7 +16,8 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
+            // With repetitions the median is kept too, under the name with "_median".
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
                 milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
         }
     }

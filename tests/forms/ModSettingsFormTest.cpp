@@ -118,8 +118,10 @@ TEST_F(ModSettingsFormTest, EnterActsOnTheFirstSubmittingButton)
     EXPECT_EQ(saves->count(), 1);
     EXPECT_EQ(cancels->count(), 0);
 
-    QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("settingsCancel")), Qt::LeftButton);
+    // On a focused button Enter presses that button: the cancel button cancels.
+    QTest::keyClick(form->findChild<QPushButton*>(QStringLiteral("settingsCancel")), Qt::Key_Return);
     EXPECT_EQ(cancels->count(), 1);
+    EXPECT_EQ(saves->count(), 1);
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("settingsConfirm")), Qt::LeftButton);
     EXPECT_EQ(saves->count(), 2);
 }

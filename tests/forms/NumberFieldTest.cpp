@@ -33,6 +33,8 @@ TEST(NumberFieldTest, ReadsCompleteNumbersOnly)
         {QStringLiteral("1e3"), 1000},
         {QStringLiteral(".5"), 0.5},
         {QStringLiteral("7."), 7},
+        {QString(30000, u'1') + u'x', std::nullopt},
+        {QStringLiteral("1.5e-7"), 1.5e-7},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumberField::readNumber(c.text), c.value) << c.text.toStdString();
@@ -52,6 +54,8 @@ TEST(NumberFieldTest, KeepsTypedValuesBeyondTheBoundsAndRefusesLetters)
 
     retype(&field, QStringLiteral("-3x"));
     EXPECT_EQ(field.text(), QStringLiteral("-3"));
+    retype(&field, QStringLiteral("1.2.3e4e5"));
+    EXPECT_EQ(field.text(), QStringLiteral("1.23e45"));
 
     // Leaving the field or pressing Enter does not clamp or reformat either.
     retype(&field, QStringLiteral("-3.0"));
@@ -124,10 +128,21 @@ TEST(NumberFieldTest, ArrowKeysAndWheelStepAndReportAnEdit)
     QTest::keyClick(&field, Qt::Key_Down);
     EXPECT_EQ(field.text(), QStringLiteral("4"));
 
+    auto wheelUp = [&field] {
+        QWheelEvent wheel(QPointF(5, 5), field.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&field, &wheel);
+        return wheel.isAccepted();
+    };
+    // A wheel turned over a field the user is not in scrolls the page instead.
+    EXPECT_FALSE(wheelUp());
+    EXPECT_EQ(field.text(), QStringLiteral("4"));
+
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
     field.setFocus();
-    QWheelEvent wheel(QPointF(5, 5), field.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&field, &wheel);
+    wheelUp();
     EXPECT_EQ(field.text(), QStringLiteral("5"));
     EXPECT_EQ(edited.count(), 4);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -454,6 +455,39 @@ TEST_F(PackageFormTest, CancelOnlyAsksTheOwner)
     EXPECT_EQ(cancels.count(), 1);
     EXPECT_EQ(saves->count(), 0);
     EXPECT_EQ(editing, samplePackage(QStringLiteral("40 pin DIP")));
+}
+
+TEST_F(PackageFormTest, TabReachesEveryControlInOrderAndEnterPressesTheFocusedButton)
+{
+    PackageRecord package = samplePackage(QStringLiteral("14 pin ABC"));
+    package.res = 0;
+    open(package, sampleResearch());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    select("packageType")->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 22 && QApplication::focusWidget(); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QStringList expected = {
+        QStringLiteral("packageType"),    QStringLiteral("customPackageName"), QStringLiteral("pinCount"),
+        QStringLiteral("packageImage"),   QStringLiteral("perf"),              QStringLiteral("stab"),
+        QStringLiteral("build"),          QStringLiteral("cost"),              QStringLiteral("time"),
+        QStringLiteral("unit"),           QStringLiteral("researchCost"),      QStringLiteral("researchPoints"),
+        QStringLiteral("researchXp"),     QStringLiteral("researchYear"),      QStringLiteral("researchX"),
+        QStringLiteral("researchY"),      QStringLiteral("researched"),        QStringLiteral("maxClock"),
+        QStringLiteral("maxCore"),        QStringLiteral("packageCancel"),     QStringLiteral("packageConfirm"),
+        QStringLiteral("packageType"),
+    };
+    EXPECT_EQ(visited.join(u' ').toStdString(), expected.join(u' ').toStdString());
+
+    QSignalSpy cancels(form.get(), &PackageForm::cancelRequested);
+    child<QPushButton>("packageCancel")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child<QPushButton>("packageCancel"), Qt::Key_Return);
+    EXPECT_EQ(cancels.count(), 1);
+    QTest::keyClick(child<QPushButton>("packageConfirm"), Qt::Key_Enter);
+    EXPECT_EQ(saves->count(), 1);
 }
 
 TEST_F(PackageFormTest, PositionTooltipsSpellOutTheLimits)

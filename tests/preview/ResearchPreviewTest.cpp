@@ -125,6 +125,13 @@ TEST_F(ResearchPreviewTest, CloseButtonFromPointerAndKeyboard)
     QTest::keyClick(preview_->closeButton(), Qt::Key_Return);
     QTest::keyClick(preview_->closeButton(), Qt::Key_Space);
     EXPECT_EQ(exits.size(), 3);
+
+    // Tab goes on to the drawing area, which the arrow keys scroll.
+    QTest::keyClick(preview_->closeButton(), Qt::Key_Tab);
+    QScrollArea* area = preview_->drawingArea();
+    ASSERT_TRUE(area->hasFocus());
+    QTest::keyClick(area, Qt::Key_Right);
+    EXPECT_GT(area->horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(ResearchPreviewTest, TooltipOfTheBoxOnTopFollowsThePointer)

@@ -50,6 +50,12 @@ const ResearchBox* boxNamed(const ResearchTree& tree, const QString& name)
     return it == tree.boxes.cend() ? nullptr : &*it;
 }
 
+QString tooltipOf(const ResearchTree& tree, const QString& name)
+{
+    const ResearchBox* box = boxNamed(tree, name);
+    return box ? researchBoxTooltip(tree, box - tree.boxes.constData()) : QString();
+}
+
 TEST(ResearchTreeTest, WithoutResearchingPackagesOnlyTheBaseTreeIsDrawn)
 {
     ModDocument researchFree;
@@ -61,7 +67,7 @@ TEST(ResearchTreeTest, WithoutResearchingPackagesOnlyTheBaseTreeIsDrawn)
         const ResearchTree tree = buildResearchTree(document, noTextWidth);
         ASSERT_EQ(tree.boxes.size(), kBaseBoxes);
         EXPECT_TRUE(std::none_of(tree.boxes.cbegin(), tree.boxes.cend(), [](const ResearchBox& box) {
-            return box.isMod || box.overlapsOthers;
+            return box.isMod || box.overlapsOthers();
         }));
         // The CPU tab in catalogue order; the "Tech" tab is not drawn.
         EXPECT_EQ(tree.boxes.first().name, QStringLiteral("CPU Development"));
@@ -82,7 +88,7 @@ TEST(ResearchTreeTest, BaseBoxesAsTheCatalogueDescribesThem)
     EXPECT_EQ(dip->image, (ResearchBoxImage{ResearchBoxImage::Kind::Package, QStringLiteral("DIP14")}));
     EXPECT_NEAR(dip->rect.left(), 146.4, 1e-9);
     EXPECT_EQ(dip->rect.top(), 24);
-    EXPECT_EQ(dip->tooltip,
+    EXPECT_EQ(tooltipOf(tree, QStringLiteral("14 pin DIP")),
               QStringLiteral("14 pin DIP\nCost: $5000\nResearch needed: 20\nX 2.2, Y 0\nMin. 0 xp, Y1964"));
     EXPECT_EQ(dip->tooltipPlacement, TooltipPlacement::Below);
 
@@ -149,23 +155,24 @@ TEST(ResearchTreeTest, ModBoxesOverlappingOthersAreMarkedAndNamed)
 
     const ResearchBox* twin = boxNamed(tree, QStringLiteral("14 pin TWIN"));
     ASSERT_NE(twin, nullptr);
-    EXPECT_TRUE(twin->overlapsOthers);
-    EXPECT_EQ(twin->tooltip.split(u'\n').size(), 6);
-    EXPECT_TRUE(twin->tooltip.endsWith(u"\nOverlaps: 14 pin DIP, 15 pin SPAN"));
-    EXPECT_TRUE(boxNamed(tree, QStringLiteral("15 pin SPAN"))
-                    ->tooltip.endsWith(u"\nOverlaps: 14 pin DIP, 18 pin DIP, 14 pin TWIN"));
+    EXPECT_TRUE(twin->overlapsOthers());
+    const QString twinTooltip = tooltipOf(tree, QStringLiteral("14 pin TWIN"));
+    EXPECT_EQ(twinTooltip.split(u'\n').size(), 6);
+    EXPECT_TRUE(twinTooltip.endsWith(u"\nOverlaps: 14 pin DIP, 15 pin SPAN"));
+    EXPECT_TRUE(tooltipOf(tree, QStringLiteral("15 pin SPAN"))
+                    .endsWith(u"\nOverlaps: 14 pin DIP, 18 pin DIP, 14 pin TWIN"));
     const ResearchBox* alone = boxNamed(tree, QStringLiteral("16 pin ALONE"));
-    EXPECT_FALSE(alone->overlapsOthers);
-    EXPECT_EQ(alone->tooltip.split(u'\n').size(), 5);
+    EXPECT_FALSE(alone->overlapsOthers());
+    EXPECT_EQ(tooltipOf(tree, QStringLiteral("16 pin ALONE")).split(u'\n').size(), 5);
     // The base boxes keep their look: the mark is the mod's.
-    EXPECT_FALSE(boxNamed(tree, QStringLiteral("14 pin DIP"))->overlapsOthers);
-    EXPECT_FALSE(boxNamed(tree, QStringLiteral("14 pin DIP"))->tooltip.contains(u"Overlaps"));
+    EXPECT_FALSE(boxNamed(tree, QStringLiteral("14 pin DIP"))->overlapsOthers());
+    EXPECT_FALSE(tooltipOf(tree, QStringLiteral("14 pin DIP")).contains(u"Overlaps"));
 
     // Five boxes on one spot: three names in drawing order, never the box's own, then the rest counted.
-    EXPECT_TRUE(boxNamed(tree, QStringLiteral("30 pin STACK"))
-                    ->tooltip.endsWith(u"\nOverlaps: 31 pin STACK, 32 pin STACK, 33 pin STACK and 1 more"));
-    EXPECT_TRUE(boxNamed(tree, QStringLiteral("32 pin STACK"))
-                    ->tooltip.endsWith(u"\nOverlaps: 30 pin STACK, 31 pin STACK, 33 pin STACK and 1 more"));
+    EXPECT_TRUE(tooltipOf(tree, QStringLiteral("30 pin STACK"))
+                    .endsWith(u"\nOverlaps: 31 pin STACK, 32 pin STACK, 33 pin STACK and 1 more"));
+    EXPECT_TRUE(tooltipOf(tree, QStringLiteral("32 pin STACK"))
+                    .endsWith(u"\nOverlaps: 30 pin STACK, 31 pin STACK, 33 pin STACK and 1 more"));
 }
 
 TEST(ResearchTreeTest, StrangePositionsFromAFileStillBuildAndLeaveTheRestAlone)

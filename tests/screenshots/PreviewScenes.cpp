@@ -90,9 +90,12 @@ Scene previewScene(const QString& name, ModDocument document, std::function<void
 void showBoxTooltip(ResearchPreview* preview, const QString& name)
 {
     ResearchCanvas* canvas = preview->canvas();
-    for (const ResearchBox& box : canvas->tree().boxes) {
+    const ResearchTree& tree = canvas->tree();
+    for (qsizetype i = 0; i < tree.boxes.size(); ++i) {
+        const ResearchBox& box = tree.boxes[i];
         if (box.name == name) {
-            showTooltipAtNow(canvas, ResearchCanvas::tooltipAnchor(box), box.tooltip, box.tooltipPlacement);
+            showTooltipAtNow(canvas, ResearchCanvas::tooltipAnchor(box), researchBoxTooltip(tree, i),
+                             box.tooltipPlacement);
             return;
         }
     }

@@ -9,6 +9,7 @@ namespace vlt {
 void addStyleGalleryScenes(SceneList& scenes);
 void addRouteScenes(SceneList& scenes);
 void addHomeAndNewModScenes(SceneList& scenes);
+void addFormScenes(SceneList& scenes);
 void addTableScenes(SceneList& scenes);
 void addPreviewScenes(SceneList& scenes);
 

@@ -71,6 +71,7 @@ int main(int argc, char** argv)
     vlt::addStyleGalleryScenes(scenes);
     vlt::addRouteScenes(scenes);
     vlt::addHomeAndNewModScenes(scenes);
+    vlt::addFormScenes(scenes);
     vlt::addTableScenes(scenes);
     vlt::addPreviewScenes(scenes);
 

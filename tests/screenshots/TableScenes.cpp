@@ -1,11 +1,15 @@
 // The editor's package table on its own: a few packages sorted by a column, and no packages.
 
 #include <QMainWindow>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "PackageSort.h"
 #include "PackageTable.h"
+#include "PackageColumns.h"
 #include "PackageTableView.h"
+#include "PaintedTooltip.h"
+#include "TooltipBubble.h"
 #include "Scenes.h"
 
 namespace vlt {
@@ -76,8 +80,13 @@ void addTableScenes(SceneList& scenes)
                     return std::make_unique<TableWindow>(context.theme, samplePackages(), u"name", false);
                 },
                 [](QWidget* window) {
-                    auto* table = static_cast<TableWindow*>(window)->table();
-                    table->view()->setFocus();
+                    // The pointer on the third row's research mark: the row lights up and the
+                    // mark's bubble shows.
+                    PackageTableView* view = static_cast<TableWindow*>(window)->table()->view();
+                    const QModelIndex mark = view->model()->index(2, static_cast<int>(PackageColumn::Research));
+                    QTest::mouseMove(view->viewport(), view->visualRect(mark).center());
+                    if (PaintedTooltip* tooltip = PaintedTooltip::of(view->viewport()); tooltip && tooltip->bubble())
+                        tooltip->bubble()->showNow();
                 }});
     scenes.add({QStringLiteral("editor-table-empty"), {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {

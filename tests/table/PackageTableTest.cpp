@@ -16,6 +16,7 @@
 #include "PackageTableModel.h"
 #include "PackageTableView.h"
 #include "QStringPrinter.h"
+#include "PaintedTooltip.h"
 #include "TooltipBubble.h"
 
 namespace vlt {
@@ -142,6 +143,14 @@ TEST_F(PackageTableTest, ReadsTheOwnersListWhenToldItChanged)
     EXPECT_EQ(text(1, PackageColumn::Name), QStringLiteral("<b>64</b> pin"));
     EXPECT_EQ(text(1, PackageColumn::Position), QStringLiteral("#2"));
     EXPECT_EQ(view()->addButton()->geometry().top(), cell(2, PackageColumn::Name).bottom() + 1 + ADD_ROW_GAP);
+
+    // A removal that does not match the list shows the list as it is.
+    table_->rowRemoved(7);
+    EXPECT_EQ(model()->rowCount(), 4);
+    rows_.removeFirst();
+    table_->rowRemoved(2);
+    EXPECT_EQ(model()->rowCount(), 3);
+    EXPECT_EQ(text(0, PackageColumn::Name), QStringLiteral("<b>64</b> pin"));
 }
 
 TEST_F(PackageTableTest, ShowsTheSortTriangleOnTheSortedColumnOnly)
@@ -174,7 +183,7 @@ TEST_F(PackageTableTest, ShowsTheSortTriangleOnTheSortedColumnOnly)
     EXPECT_EQ(header->sortMarkColumn(), -1);
 }
 
-TEST_F(PackageTableTest, HeaderClicksNameTheSortKeyOfSortableColumns)
+TEST_F(PackageTableTest, SortableHeadersShowAHandAndNameTheirSortKeyWhenClicked)
 {
     QSignalSpy clicked(table_.get(), &PackageTable::headerClicked);
     PackageHeaderView* header = view()->packageHeader();
@@ -184,6 +193,16 @@ TEST_F(PackageTableTest, HeaderClicksNameTheSortKeyOfSortableColumns)
                           QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
                                  header->height() / 2));
     };
+    const auto hoverSection = [header](PackageColumn column) {
+        const int section = static_cast<int>(column);
+        QTest::mouseMove(header->viewport(), QPoint(header->sectionViewportPosition(section) + 4, header->height() / 2));
+    };
+    hoverSection(PackageColumn::Cost);
+    EXPECT_EQ(header->hoverSection(), static_cast<int>(PackageColumn::Cost));
+    EXPECT_EQ(header->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    hoverSection(PackageColumn::Image);
+    EXPECT_EQ(header->viewport()->cursor().shape(), Qt::ArrowCursor);
+
     clickSection(PackageColumn::Name);
     clickSection(PackageColumn::Stability);
     clickSection(PackageColumn::Position);
@@ -223,26 +242,30 @@ TEST_F(PackageTableTest, HighlightsTheRowUnderThePointerAndItsTrashButton)
     QTest::mouseMove(viewport, removeButtonRect(cell(1, PackageColumn::Remove)).center());
     EXPECT_EQ(view()->rowState().hoverRow, 1);
     EXPECT_TRUE(view()->rowState().hoverRemove);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
     // The trash icon turns from half to full opacity.
     EXPECT_NE(viewport->grab(cell(1, PackageColumn::Remove)).toImage(), lit);
 
     QTest::mouseMove(viewport, cell(2, PackageColumn::Name).center());
     EXPECT_EQ(view()->rowState().hoverRow, 2);
     EXPECT_FALSE(view()->rowState().hoverRemove);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 
     // The research mark explains itself in a bubble centred on its left edge.
     const QRect mark = researchMarkRect(cell(1, PackageColumn::Research));
     QTest::mouseMove(viewport, mark.center());
-    auto* bubble = table_->findChild<TooltipBubble*>();
+    PaintedTooltip* tooltip = PaintedTooltip::of(viewport);
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->isShown());
+    TooltipBubble* bubble = tooltip->bubble();
     ASSERT_NE(bubble, nullptr);
-    EXPECT_TRUE(bubble->isVisible());
     EXPECT_EQ(bubble->text(), QStringLiteral("Has associated research"));
     const QPoint markLeft = viewport->mapTo(table_.get(), QPoint(mark.left(), mark.top()));
     EXPECT_NEAR(bubble->geometryInWindow().bubble.center().x(), markLeft.x(), 1);
     EXPECT_LT(bubble->geometryInWindow().bubble.bottom(), markLeft.y());
     // Row 0 has no research, so no mark and no bubble.
     QTest::mouseMove(viewport, researchMarkRect(cell(0, PackageColumn::Research)).center());
-    QTRY_VERIFY(!bubble->isVisible());
+    EXPECT_FALSE(tooltip->isShown());
 }
 
 TEST_F(PackageTableTest, TheAddRowSpansTheTableBelowAGap)

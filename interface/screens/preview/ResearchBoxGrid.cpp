@@ -1,35 +1,43 @@
 #include "ResearchBoxGrid.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vlt {
 
 namespace {
-
 // Cells far beyond any drawable position share the outermost cell.
 constexpr double kCellLimit = 1 << 24;
-
-int cellIndex(qreal coordinate)
-{
-    return static_cast<int>(std::clamp(std::floor(coordinate / ResearchBoxGrid::CELL), -kCellLimit, kCellLimit));
-}
-
-bool isFinite(const QRectF& rect)
-{
-    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width())
-           && std::isfinite(rect.height());
-}
-
 }  // namespace
 
-ResearchBoxGrid::ResearchBoxGrid(const QList<QRectF>& rects) : rects_(rects)
+bool ResearchBoxGrid::usable(const QRectF& rect)
 {
-    for (int i = 0; i < rects_.size(); ++i) {
-        const QRectF& rect = rects_[i];
-        if (!isFinite(rect) || rect.isEmpty())
+    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width())
+           && std::isfinite(rect.height()) && rect.width() > 0 && rect.height() > 0;
+}
+
+int ResearchBoxGrid::cellIndex(qreal coordinate)
+{
+    return static_cast<int>(std::clamp(std::floor(coordinate / CELL), -kCellLimit, kCellLimit));
+}
+
+ResearchBoxGrid::CellRange ResearchBoxGrid::cellsOf(const Edges& edges)
+{
+    return {cellIndex(edges.left), cellIndex(edges.top), cellIndex(edges.right), cellIndex(edges.bottom)};
+}
+
+ResearchBoxGrid::ResearchBoxGrid(const QList<QRectF>& rects)
+{
+    edges_.reserve(rects.size());
+    cells_.reserve(rects.size());
+    for (int i = 0; i < rects.size(); ++i) {
+        const QRectF& rect = rects[i];
+        if (!usable(rect)) {
+            // Never in a cell, so never met.
+            edges_.append({0, 0, 0, 0});
             continue;
-        const CellRange cells = cellsOf(rect);
+        }
+        edges_.append({rect.left(), rect.top(), rect.right(), rect.bottom()});
+        const CellRange cells = cellsOf(edges_.last());
         for (int column = cells.left; column <= cells.right; ++column) {
             for (int row = cells.top; row <= cells.bottom; ++row)
                 cells_[key(column, row)].append(i);
@@ -37,49 +45,11 @@ ResearchBoxGrid::ResearchBoxGrid(const QList<QRectF>& rects) : rects_(rects)
     }
 }
 
-ResearchBoxGrid::CellRange ResearchBoxGrid::cellsOf(const QRectF& rect)
-{
-    return {cellIndex(rect.left()), cellIndex(rect.top()), cellIndex(rect.right()), cellIndex(rect.bottom())};
-}
-
-quint64 ResearchBoxGrid::key(int column, int row)
-{
-    return (quint64(quint32(column)) << 32) | quint32(row);
-}
-
 QList<int> ResearchBoxGrid::intersecting(const QRectF& region) const
 {
     QList<int> found;
-    if (!isFinite(region) || region.isEmpty())
-        return found;
-    const auto collect = [&](const QList<int>& indices) {
-        for (const int i : indices) {
-            if (rects_[i].intersects(region))
-                found.append(i);
-        }
-    };
-    const CellRange cells = cellsOf(region);
-    const qint64 cellCount = qint64(cells.right - cells.left + 1) * (cells.bottom - cells.top + 1);
-    if (cellCount > cells_.size()) {
-        // A region wider than the occupied cells: walking those is cheaper.
-        for (auto it = cells_.cbegin(); it != cells_.cend(); ++it) {
-            const int column = int(qint32(it.key() >> 32));
-            const int row = int(qint32(it.key() & 0xffffffffu));
-            if (column >= cells.left && column <= cells.right && row >= cells.top && row <= cells.bottom)
-                collect(it.value());
-        }
-    } else {
-        for (int column = cells.left; column <= cells.right; ++column) {
-            for (int row = cells.top; row <= cells.bottom; ++row) {
-                const auto it = cells_.constFind(key(column, row));
-                if (it != cells_.cend())
-                    collect(*it);
-            }
-        }
-    }
-    // A rectangle spanning several cells was met once in each.
+    forEachIntersecting(region, [&found](int i) { found.append(i); });
     std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 
@@ -90,11 +60,11 @@ std::optional<int> ResearchBoxGrid::topmostAt(QPointF point) const
     const auto it = cells_.constFind(key(cellIndex(point.x()), cellIndex(point.y())));
     if (it == cells_.cend())
         return std::nullopt;
+    // Each cell lists its rectangles in drawing order.
     for (auto i = it->crbegin(); i != it->crend(); ++i) {
-        const QRectF& rect = rects_[*i];
+        const Edges& edges = edges_[*i];
         // Half-open, so that a point on the edge two boxes share belongs to one of them.
-        if (point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top()
-            && point.y() < rect.bottom())
+        if (point.x() >= edges.left && point.x() < edges.right && point.y() >= edges.top && point.y() < edges.bottom)
             return *i;
     }
     return std::nullopt;

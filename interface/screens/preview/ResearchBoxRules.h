@@ -14,7 +14,7 @@ inline constexpr int RESEARCH_BOX_SIZE = 84;     // least width and height of a 
 inline constexpr int RESEARCH_GRID_STEP = 102;   // one grid position: a box plus its margin of 18
 inline constexpr int RESEARCH_AREA_INSET = 24;   // the grid's first position, and the area's inner spacing
 inline constexpr int RESEARCH_BOX_BORDER = 2;
-inline constexpr int RESEARCH_IMAGE_PX = 46;
+inline constexpr int RESEARCH_BOX_IMAGE_PX = 46;
 inline constexpr int RESEARCH_BOLD_LABEL_PX = 30;  // a text label's first line
 inline constexpr int RESEARCH_TAIL_LABEL_PX = 24;  // its last three characters
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -52,10 +53,14 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 
-    for (const int px : {16, 14, 11})
+    for (const int px : {16, 14, 11}) {
         labelFonts_[fontSlot(px)] = theme.font(px, kLabelWeight);
+        labelFontHeights_[fontSlot(px)] = QFontMetricsF(labelFonts_[fontSlot(px)]).height();
+    }
     boldFont_ = theme.font(RESEARCH_BOLD_LABEL_PX, kBoldWeight);
     tailFont_ = theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight);
+    boldFontHeight_ = QFontMetricsF(boldFont_).height();
+    tailFontHeight_ = QFontMetricsF(tailFont_).height();
 
     QHash<QString, int> slotByImage;
     imageOfBox_.reserve(tree_.boxes.size());
@@ -69,8 +74,8 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
         auto slot = slotByImage.constFind(key);
         if (slot == slotByImage.cend()) {
             slot = slotByImage.insert(key, int(images_.size()));
-            images_.append(box.image.kind == Kind::Package ? theme.packageImage(box.image.name, RESEARCH_IMAGE_PX)
-                                                           : theme.researchImage(box.image.name, RESEARCH_IMAGE_PX));
+            images_.append(box.image.kind == Kind::Package ? theme.packageImage(box.image.name, RESEARCH_BOX_IMAGE_PX)
+                                                           : theme.researchImage(box.image.name, RESEARCH_BOX_IMAGE_PX));
         }
         imageOfBox_.append(*slot);
     }
@@ -109,21 +114,46 @@ void ResearchCanvas::paintEvent(QPaintEvent* event)
     lastPaintedBoxCount_ = int(boxes.size());
 }
 
+QStaticText ResearchCanvas::staticText(const QString& text, const QFont& font)
+{
+    QStaticText shaped(text);
+    shaped.setTextFormat(Qt::PlainText);
+    shaped.setTextWidth(-1);
+    shaped.prepare(QTransform(), font);
+    return shaped;
+}
+
+const ResearchCanvas::BoxTexts& ResearchCanvas::textsOf(int index) const
+{
+    auto it = texts_.constFind(index);
+    if (it != texts_.cend())
+        return *it;
+    const ResearchBox& box = tree_.boxes[index];
+    BoxTexts texts;
+    if (imageOfBox_[index] >= 0) {
+        texts.font = fontSlot(researchLabelPixelSize(box.label));
+        texts.first = staticText(box.label, labelFonts_[texts.font]);
+    } else {
+        const ResearchTextLabel lines = splitResearchTextLabel(box.label);
+        texts.first = staticText(lines.bold, boldFont_);
+        texts.second = staticText(lines.tail, tailFont_);
+    }
+    return *texts_.insert(index, texts);
+}
+
 void ResearchCanvas::paintBox(QPainter& painter, int index) const
 {
     const ResearchBox& box = tree_.boxes[index];
     const QRectF content = contentOf(box.rect);
     painter.fillRect(box.rect, box.isMod ? kModBorder : kBaseBorder);
     painter.fillRect(content, Qt::white);
-    if (box.overlapsOthers) {
-        QPen dashes(kOverlapMark, 2, Qt::DashLine);
-        painter.setPen(dashes);
+    if (box.overlapsOthers()) {
+        painter.setPen(QPen(kOverlapMark, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(content.adjusted(1, 1, -1, -1));
     }
 
-    painter.save();
-    painter.setClipRect(content);
+    const BoxTexts& texts = textsOf(index);
     const int image = imageOfBox_[index];
     if (image >= 0) {
         const QPixmap& pixmap = images_[image];
@@ -131,22 +161,32 @@ void ResearchCanvas::paintBox(QPainter& painter, int index) const
             const QSizeF size = pixmap.deviceIndependentSize();
             painter.drawPixmap(content.center() - QPointF(size.width() / 2, size.height() / 2), pixmap);
         }
+        // In the lower right corner, cut at the box's edges when longer than the box is wide.
+        const QPointF at(content.right() - 2 - texts.first.size().width(),
+                         content.bottom() - 1 - labelFontHeights_[texts.font]);
+        const bool clipped = at.x() < content.left();
+        if (clipped) {
+            painter.save();
+            painter.setClipRect(content);
+        }
         painter.setPen(kLabelGrey);
-        painter.setFont(labelFonts_[fontSlot(researchLabelPixelSize(box.label))]);
-        painter.drawText(content.adjusted(0, 0, -2, -1), Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
-                         box.label);
-    } else {
-        const ResearchTextLabel lines = splitResearchTextLabel(box.label);
-        const qreal top = content.center().y() - (RESEARCH_BOLD_LABEL_PX + RESEARCH_TAIL_LABEL_PX) / 2.0;
-        painter.setPen(palette::DARKER);
-        painter.setFont(boldFont_);
-        painter.drawText(QRectF(content.left(), top, content.width(), RESEARCH_BOLD_LABEL_PX),
-                         Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, lines.bold);
-        painter.setFont(tailFont_);
-        painter.drawText(QRectF(content.left(), top + RESEARCH_BOLD_LABEL_PX, content.width(), RESEARCH_TAIL_LABEL_PX),
-                         Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, lines.tail);
+        painter.setFont(labelFonts_[texts.font]);
+        painter.drawStaticText(at, texts.first);
+        if (clipped)
+            painter.restore();
+        return;
     }
-    painter.restore();
+    // Two lines of a line height of one each, centred together.
+    const qreal top = content.center().y() - (RESEARCH_BOLD_LABEL_PX + RESEARCH_TAIL_LABEL_PX) / 2.0;
+    const auto centred = [&](const QStaticText& line, const QFont& font, qreal fontHeight, qreal lineTop,
+                             int lineHeight) {
+        painter.setFont(font);
+        painter.drawStaticText(
+            QPointF(content.center().x() - line.size().width() / 2, lineTop + (lineHeight - fontHeight) / 2), line);
+    };
+    painter.setPen(palette::DARKER);
+    centred(texts.first, boldFont_, boldFontHeight_, top, RESEARCH_BOLD_LABEL_PX);
+    centred(texts.second, tailFont_, tailFontHeight_, top + RESEARCH_BOLD_LABEL_PX, RESEARCH_TAIL_LABEL_PX);
 }
 
 void ResearchCanvas::mouseMoveEvent(QMouseEvent* event)
@@ -179,7 +219,7 @@ void ResearchCanvas::hover(std::optional<int> box)
         return;
     }
     const ResearchBox& shown = tree_.boxes[index];
-    showTooltipAt(this, tooltipAnchor(shown), shown.tooltip, shown.tooltipPlacement);
+    showTooltipAt(this, tooltipAnchor(shown), researchBoxTooltip(tree_, index), shown.tooltipPlacement);
 }
 
 }  // namespace vlt

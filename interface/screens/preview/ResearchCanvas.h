@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QStaticText>
 #include <QWidget>
 #include <optional>
 
@@ -38,16 +40,28 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // A box's label, shaped once when first painted.
+    struct BoxTexts {
+        QStaticText first;   // the label under a picture, or a text label's bold line
+        QStaticText second;  // a text label's last three characters
+        int font = 0;        // the size of the label under a picture
+    };
+    static QStaticText staticText(const QString& text, const QFont& font);
+    const BoxTexts& textsOf(int index) const;
     void paintBox(QPainter& painter, int index) const;
     void hover(std::optional<int> box);
 
     ResearchTree tree_;
     ResearchBoxGrid grid_;
-    QList<QPixmap> images_;         // each distinct picture once
-    QList<int> imageOfBox_;         // index into images_, -1 for none
-    QFont labelFonts_[3];           // 16, 14 and 11 px
+    QList<QPixmap> images_;  // each distinct picture once
+    QList<int> imageOfBox_;  // index into images_, -1 for none
+    QFont labelFonts_[3];  // 16, 14 and 11 px
+    qreal labelFontHeights_[3] = {};
     QFont boldFont_;
     QFont tailFont_;
+    qreal boldFontHeight_ = 0;
+    qreal tailFontHeight_ = 0;
+    mutable QHash<int, BoxTexts> texts_;
     int hovered_ = -1;
     int lastPaintedBoxCount_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -71,26 +72,33 @@ QList<BoxOverlaps> findOverlaps(const QList<QRectF>& rects, const QList<bool>& w
     for (const Stack& stack : stacks) {
         if (!stack.wanted)
             continue;
-        // Everything overlapping the stack's rectangle, the stack itself included; one more
-        // than shown from each, since a box is not its own overlap.
+        // Everything overlapping the stack's rectangle, the stack itself included, and the
+        // earliest few boxes among them: one more than shown, since a box is not its own overlap.
+        constexpr int kKept = OVERLAP_NAMES_SHOWN + 1;
+        std::array<int, kKept> earliest;
+        int kept = 0;
         qsizetype total = 0;
-        QList<int> earliest;
-        for (const int other : grid.intersecting(stack.rect)) {
+        grid.forEachIntersecting(stack.rect, [&](int other) {
             const QList<int>& members = stacks[other].members;
             total += members.size();
-            earliest.append(members.mid(0, OVERLAP_NAMES_SHOWN + 1));
-        }
-        std::sort(earliest.begin(), earliest.end());
+            for (qsizetype m = 0; m < members.size() && m < kKept; ++m) {
+                const int box = members[m];
+                if (kept == kKept && box >= earliest[kKept - 1])
+                    break;  // the members ascend: none further is earlier
+                int at = kept == kKept ? kKept - 1 : kept++;
+                for (; at > 0 && earliest[at - 1] > box; --at)
+                    earliest[at] = earliest[at - 1];
+                earliest[at] = box;
+            }
+        });
         for (const int box : stack.members) {
             if (!wanted.value(box))
                 continue;
             BoxOverlaps& overlaps = result[box];
             overlaps.count = total - 1;
-            for (const int other : earliest) {
-                if (overlaps.first.size() == OVERLAP_NAMES_SHOWN)
-                    break;
-                if (other != box)
-                    overlaps.first.append(other);
+            for (int k = 0; k < kept && overlaps.first.size() < OVERLAP_NAMES_SHOWN; ++k) {
+                if (earliest[k] != box)
+                    overlaps.first.append(earliest[k]);
             }
         }
     }

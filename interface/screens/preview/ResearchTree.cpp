@@ -33,7 +33,12 @@ ResearchBox makeBox(const BoxEntry& entry, const TextLabelWidth& textLabelWidth)
     const qreal contentWidth =
         box.image.kind == ResearchBoxImage::Kind::None ? textLabelWidth(splitResearchTextLabel(box.label)) : 0;
     box.rect = QRectF(researchBoxPosition(box.row, researchBoxColumn(entry.x)), researchBoxSize(contentWidth));
-    box.tooltip = researchTooltipText(entry.name, entry.cost, entry.resPoints, entry.x, entry.y, entry.xp, entry.year);
+    box.cost = entry.cost;
+    box.resPoints = entry.resPoints;
+    box.x = entry.x;
+    box.y = entry.y;
+    box.xp = entry.xp;
+    box.year = entry.year;
     box.tooltipPlacement = researchTooltipPlacement(box.row);
     return box;
 }
@@ -48,16 +53,9 @@ void markOverlaps(QList<ResearchBox>& boxes)
         rects.append(box.rect);
         isMod.append(box.isMod);
     }
-    const QList<BoxOverlaps> overlaps = findOverlaps(rects, isMod);
-    for (qsizetype i = 0; i < boxes.size(); ++i) {
-        if (overlaps[i].count == 0)
-            continue;
-        QStringList names;
-        for (const int other : overlaps[i].first)
-            names.append(boxes[other].name);
-        boxes[i].overlapsOthers = true;
-        boxes[i].tooltip += u'\n' + overlapLine(names, overlaps[i].count);
-    }
+    QList<BoxOverlaps> overlaps = findOverlaps(rects, isMod);
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        boxes[i].overlaps = std::move(overlaps[i]);
 }
 
 }  // namespace
@@ -65,6 +63,7 @@ void markOverlaps(QList<ResearchBox>& boxes)
 ResearchTree buildResearchTree(const ModDocument* document, const TextLabelWidth& textLabelWidth)
 {
     ResearchTree tree;
+    tree.boxes.reserve(qsizetype(BASE_RESEARCH.size()) + (document ? document->packages.size() : 0));
     for (const CatalogueEntry& entry : BASE_RESEARCH) {
         if (entry.tab != u"CPU")
             continue;
@@ -96,6 +95,19 @@ ResearchTree buildResearchTree(const ModDocument* document, const TextLabelWidth
                                                         rect.bottom() + RESEARCH_AREA_INSET));
     }
     return tree;
+}
+
+QString researchBoxTooltip(const ResearchTree& tree, qsizetype index)
+{
+    const ResearchBox& box = tree.boxes[index];
+    QString text = researchTooltipText(box.name, box.cost, box.resPoints, box.x, box.y, box.xp, box.year);
+    if (box.overlapsOthers()) {
+        QStringList names;
+        for (const int other : box.overlaps.first)
+            names.append(tree.boxes[other].name);
+        text += u'\n' + overlapLine(names, box.overlaps.count);
+    }
+    return text;
 }
 
 }  // namespace vlt

@@ -24,4 +24,8 @@ using TextLabelWidth = std::function<qreal(const ResearchTextLabel&)>;
 // whose entry is missing has nothing to draw and is left out.
 ResearchTree buildResearchTree(const ModDocument* document, const TextLabelWidth& textLabelWidth);
 
+// The tooltip of a box: five lines of its entry, and for a mod box lying over others a sixth
+// naming them.
+QString researchBoxTooltip(const ResearchTree& tree, qsizetype index);
+
 }  // namespace vlt

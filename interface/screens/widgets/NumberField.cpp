@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -15,14 +16,16 @@ namespace {
 // A complete number: what a field may hold when the user is done.
 const QRegularExpression& completeNumber()
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$)"));
+    // Possessive runs: a long paste that fails at its end is refused in linear time.
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^[-+]?(?:\d++(?:\.\d*+)?|\.\d++)(?:[eE][-+]?\d++)?$)"));
     return pattern;
 }
 
 // The start of one: what a field may hold while the user is typing.
 const QRegularExpression& partialNumber()
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^[-+]?\d*\.?\d*([eE][-+]?\d*)?$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^[-+]?\d*+(?:\.\d*+)?(?:[eE][-+]?\d*+)?$)"));
     return pattern;
 }
 
@@ -46,6 +49,7 @@ NumberField::NumberField(QWidget* parent) : QAbstractSpinBox(parent)
     setKeyboardTracking(false);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setAccelerated(false);
+    setFocusPolicy(Qt::StrongFocus);
     lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     connect(lineEdit(), &QLineEdit::textEdited, this, &NumberField::edited);
 }
@@ -121,6 +125,15 @@ QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const
     if (isReadOnly())
         return StepNone;
     return StepUpEnabled | StepDownEnabled;
+}
+
+void NumberField::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
 }
 
 QValidator::State NumberField::validate(QString& input, int&) const

@@ -47,6 +47,8 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
+    // The wheel steps only a field the user is in; elsewhere it scrolls what holds the field.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     std::optional<double> minimum_;

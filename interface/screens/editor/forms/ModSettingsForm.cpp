@@ -45,7 +45,6 @@ ModSettingsForm::ModSettingsForm(ModMeta& meta, const Theme& theme, QWidget* par
     setToSupported_->setObjectName(QStringLiteral("settingsSetVersion"));
     setStyleClasses(setToSupported_, {QStringLiteral("btn-menu-rect")});
     theme.setButtonIcon(setToSupported_, u"arrow-circle-up");
-    setToSupported_->setAutoDefault(false);
 
     auto* buttons = new QWidget(form);
     auto* cancel = makeRoundMenuButton(theme, u"clear", QStringLiteral("btn-menu-cancel"), buttons);
@@ -55,6 +54,9 @@ ModSettingsForm::ModSettingsForm(ModMeta& meta, const Theme& theme, QWidget* par
     confirm->setObjectName(QStringLiteral("settingsConfirm"));
     confirm->setAccessibleName(QStringLiteral("Save settings"));
     makeButtonRow(buttons, cancel, confirm);
+    // Enter presses the focused button, as Space does.
+    for (QPushButton* button : {setToSupported_, cancel, confirm})
+        button->setAutoDefault(true);
 
     QVBoxLayout* column = form->column();
     column->addWidget(name);
@@ -68,6 +70,8 @@ ModSettingsForm::ModSettingsForm(ModMeta& meta, const Theme& theme, QWidget* par
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addLayout(centredFormRow(form));
     outer->addStretch(1);
+
+    setFocusProxy(name->lineEdit());  // an owner that focuses the form starts at the name
 
     for (CountedTextField* field : {name, author, version})
         connect(field, &CountedTextField::submitted, this, &ModSettingsForm::submit);

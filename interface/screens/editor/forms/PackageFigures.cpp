@@ -2,20 +2,10 @@
 
 #include <cmath>
 
+#include "NumberFormat.h"
 #include "NumberText.h"
 
 namespace vlt {
-
-namespace {
-
-// Nearest whole number, halves towards positive infinity, exact also just below a half.
-double roundHalfUpward(double value)
-{
-    const double down = std::floor(value);
-    return value - down >= 0.5 ? down + 1 : down;
-}
-
-}  // namespace
 
 QString clockReadout(double kHz)
 {
@@ -41,7 +31,7 @@ std::optional<double> scorePerCost(double statsSum, double unitCost)
 {
     if (unitCost == 0)
         return std::nullopt;
-    const double ratio = roundHalfUpward(statsSum / unitCost * 100) / 100;
+    const double ratio = roundHalfUp(statsSum / unitCost * 100) / 100;
     if (!std::isfinite(ratio))
         return std::nullopt;
     return ratio;

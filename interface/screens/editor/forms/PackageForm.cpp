@@ -26,6 +26,7 @@
 #include "RoundMenuButton.h"
 #include "SingleLineValidator.h"
 #include "StyleClass.h"
+#include "ThemeEffects.h"
 #include "Theme.h"
 #include "Tooltip.h"
 
@@ -39,6 +40,11 @@ constexpr int kFieldMargin = 4;
 constexpr int kFieldBottomMargin = 12;
 
 const QString kCustomType = QStringLiteral("Custom");
+
+// The panel's shadow is a graphics effect, and a button inside it cannot take a second one to
+// fade when disabled: the two buttons fade by their fill instead (the menu fill at 55 %), and
+// their icons by the icon's own disabled look.
+constexpr QColor kDisabledButtonFill{0xff, 0xff, 0xff, 0x46};
 
 struct CoreOption {
     QStringView text;
@@ -60,8 +66,10 @@ QString formStyle()
     return QStringLiteral("QLabel#clockReadout { font-size: 13px; }"
                           "QLabel#scoreCost { font-weight: bold; }"
                           "QLabel#packageImagePreview { background-color: %1; border-radius: 6px; }"
-                          "QScrollArea#packageFormScroll, QWidget#packageFormPage { background: transparent; }")
-        .arg(palette::cssColour(palette::WHITE_20));
+                          "QScrollArea#packageFormScroll, QWidget#packageFormPage { background: transparent; }"
+                          "QPushButton#packageCancel:disabled, QPushButton#packageConfirm:disabled {"
+                          " background-color: %2; }")
+        .arg(palette::cssColour(palette::WHITE_20), palette::cssColour(kDisabledButtonFill));
 }
 
 // A caption above its control, as the fields of a form panel are laid out. The tooltip, if
@@ -111,6 +119,7 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("packageFormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QWidget(scroll);
@@ -131,6 +140,7 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     QVBoxLayout* column = panel->column();
     column->addWidget(heading_);
     column->addWidget(buildIdentityRow(panel));
+    column->addSpacing(8);
 
     auto* figures = new QWidget(panel);
     auto* figuresRow = new QHBoxLayout(figures);
@@ -150,6 +160,10 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     confirm_ = makeRoundMenuButton(theme_, u"check", QStringLiteral("btn-menu-confirm"), buttons);
     confirm_->setObjectName(QStringLiteral("packageConfirm"));
     confirm_->setAccessibleName(QStringLiteral("Save package"));
+    for (QPushButton* button : {cancel_, confirm_}) {
+        button->setProperty(KEEP_OPACITY_WHEN_DISABLED_PROPERTY, true);
+        button->setAutoDefault(true);  // Enter presses the focused button, as Space does
+    }
     makeButtonRow(buttons, cancel_, confirm_);
     column->addWidget(buttons);
 
@@ -161,6 +175,8 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
+
+    setFocusProxy(typeSelect_);  // an owner that focuses the form starts at its first control
 
     connect(cancel_, &QPushButton::clicked, this, &PackageForm::cancelRequested);
     connect(confirm_, &QPushButton::clicked, this, &PackageForm::save);
@@ -418,20 +434,21 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     clockReadout_ = new QLabel(clockLine);
     clockReadout_->setObjectName(QStringLiteral("clockReadout"));
     clockReadout_->setTextFormat(Qt::PlainText);
+    clockReadout_->setMinimumWidth(clockReadout_->fontMetrics().horizontalAdvance(QStringLiteral("99999.99 GHz 99999.99 MHz")));
     clockRow->addWidget(clockReadout_);
-    clockRow->addStretch(1);
 
     coreSelect_ = new QComboBox(box);
     coreSelect_->setObjectName(QStringLiteral("maxCore"));
     for (const CoreOption& option : kCoreOptions)
         coreSelect_->addItem(option.text.toString(), option.value.toString());
 
+    layout->addStretch(1);
     layout->addWidget(captioned(QStringLiteral("Max clock"), clockLine, box,
-                                QStringLiteral("Highest supported clock speed in kHz")),
-                      1);
+                                QStringLiteral("Highest supported clock speed in kHz")));
+    layout->addStretch(1);
     layout->addWidget(captioned(QStringLiteral("Supported core"), coreSelect_, box,
-                                QStringLiteral("Highest supported CPU core configuration")),
-                      1);
+                                QStringLiteral("Highest supported CPU core configuration")));
+    layout->addStretch(1);
 
     connect(coreSelect_, &QComboBox::activated, this,
             [this](int index) { editing_.maxCore = coreSelect_->itemData(index).toString(); });

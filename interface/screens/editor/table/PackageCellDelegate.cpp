@@ -1,6 +1,7 @@
 #include "PackageCellDelegate.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include "PackageCellGeometry.h"
 #include "PackageColumns.h"
@@ -32,7 +33,9 @@ void PackageCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     switch (static_cast<PackageColumn>(index.column())) {
     case PackageColumn::Image: {
-        const QPixmap image = theme_.packageImage(index.data(PackageTableModel::ImageKeyRole).toString(), PACKAGE_IMAGE_PX);
+        // Scaled for the screen's pixels, drawn into the 48 px square.
+        const QPixmap image = theme_.packageImage(index.data(PackageTableModel::ImageKeyRole).toString(),
+                                                  qCeil(PACKAGE_IMAGE_PX * ratio));
         if (!image.isNull())
             painter->drawPixmap(centredSquare(cell, PACKAGE_IMAGE_PX), image);
         return;

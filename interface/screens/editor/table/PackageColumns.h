@@ -25,14 +25,14 @@ inline constexpr int PACKAGE_COLUMN_COUNT = 11;
 struct PackageColumnInfo {
     QStringView header;   // empty: no title
     QStringView sortKey;  // empty: not sortable
-    int width;            // in pixels
+    int width;            // in pixels: a name of 21 characters and a cost in the billions fit
 };
 
 inline constexpr std::array<PackageColumnInfo, PACKAGE_COLUMN_COUNT> PACKAGE_COLUMNS = {{
     {{}, {}, 64},
     {{}, {}, 64},
-    {u"Package", u"name", 150},
-    {u"Cost", u"cost", 120},
+    {u"Package", u"name", 190},
+    {u"Cost", u"cost", 130},
     {u"Time", u"time", 80},
     {u"Unit", u"unit", 90},
     {u"Perf.", u"perf", 90},

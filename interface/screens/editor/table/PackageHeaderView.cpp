@@ -109,7 +109,7 @@ void PackageHeaderView::setHoverSection(int section)
     if (section == hoverSection_)
         return;
     hoverSection_ = section;
-    setCursor(isSortable(section) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    viewport()->setCursor(isSortable(section) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     viewport()->update();
 }
 

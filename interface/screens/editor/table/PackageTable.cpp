@@ -44,7 +44,7 @@ QPushButton[styleClass~="add-row"]:hover, QPushButton[styleClass~="add-row"]:foc
 }  // namespace
 
 PackageTable::PackageTable(const QList<PackageRecord>& rows, const Theme& theme, QWidget* parent)
-    : QWidget(parent), rows_(rows), model_(new PackageTableModel(rows, this)),
+    : QWidget(parent), model_(new PackageTableModel(rows, this)),
       view_(new PackageTableView(*model_, theme, this))
 {
     setStyleSheet(tableStyleSheet());
@@ -109,11 +109,11 @@ void PackageTable::resizeEvent(QResizeEvent* event)
 void PackageTable::placeView()
 {
     int tableWidth = 0;
-    if (rows_.isEmpty()) {
+    if (model_->addRow() == 0) {
         tableWidth = qRound(width() * EMPTY_TABLE_WIDTH_SHARE);
     } else {
         const qint64 contentHeight = view_->packageHeader()->sizeHint().height()
-                                     + qint64(rows_.size()) * PACKAGE_ROW_HEIGHT + PACKAGE_ROW_HEIGHT + ADD_ROW_GAP;
+                                     + qint64(model_->addRow()) * PACKAGE_ROW_HEIGHT + PACKAGE_ROW_HEIGHT + ADD_ROW_GAP;
         const int scrollBar = contentHeight > height() ? view_->verticalScrollBar()->sizeHint().width() : 0;
         tableWidth = std::min(width(), columnsWidth() + scrollBar);
     }

@@ -43,7 +43,6 @@ protected:
 private:
     void placeView();
 
-    const QList<PackageRecord>& rows_;
     PackageTableModel* model_;
     PackageTableView* view_;
 };

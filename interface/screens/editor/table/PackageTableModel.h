@@ -27,8 +27,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     // The row that holds the add button: always the last.
-    int addRow() const { return static_cast<int>(rows_.size()); }
-    bool isPackageRow(int row) const { return row >= 0 && row < rows_.size(); }
+    int addRow() const { return static_cast<int>(announced_); }
+    // A row the views know as a package that the list still holds.
+    bool isPackageRow(int row) const { return row >= 0 && row < announced_ && row < rows_.size(); }
 
     void reset();
     void removeRowAt(int row);

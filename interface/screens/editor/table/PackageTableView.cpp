@@ -13,7 +13,7 @@
 #include "PackageTableModel.h"
 #include "StyleClass.h"
 #include "Theme.h"
-#include "TooltipBubble.h"
+#include "Tooltip.h"
 
 namespace vlt {
 
@@ -68,11 +68,6 @@ PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme,
     connect(addButton_, &QPushButton::clicked, this, &PackageTableView::addRequested);
 
     rowsChanged();
-}
-
-PackageTableView::~PackageTableView()
-{
-    delete researchTooltip_.data();
 }
 
 void PackageTableView::rowsChanged()
@@ -150,7 +145,8 @@ void PackageTableView::trackPointer(const QPoint& viewportPos)
     state.hoverRemove = onPackage && index.column() == static_cast<int>(PackageColumn::Remove)
                         && removeButtonRect(visualRect(index)).contains(viewportPos);
     setRowState(state);
-    viewport()->setCursor(onPackage ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    // Only the remove button is a button: it alone shows the hand.
+    viewport()->setCursor(state.hoverRemove ? Qt::PointingHandCursor : Qt::ArrowCursor);
     updateResearchTooltip(viewportPos);
 }
 
@@ -279,8 +275,7 @@ void PackageTableView::currentChanged(const QModelIndex& current, const QModelIn
     setRowState(state);
 }
 
-// Painted items have no widget to carry a tooltip, so the research mark drives its bubble here.
-// This moves to the theme's tooltip entry point for painted items once that is available.
+// The research mark is painted, so its bubble follows the pointer over the marks' rectangles.
 void PackageTableView::updateResearchTooltip(const QPoint& viewportPos)
 {
     const QModelIndex index = indexAt(viewportPos);
@@ -289,28 +284,15 @@ void PackageTableView::updateResearchTooltip(const QPoint& viewportPos)
         && index.data(PackageTableModel::HasResearchRole).toBool()) {
         mark = researchMarkRect(visualRect(index));
     }
-    if (!mark.contains(viewportPos)) {
-        hideResearchTooltip();
-        return;
-    }
-    if (mark == researchTooltipCell_)
-        return;
-    researchTooltipCell_ = mark;
-    QWidget* host = window();
-    if (!researchTooltip_ || researchTooltip_->parentWidget() != host) {
-        delete researchTooltip_.data();
-        researchTooltip_ = new TooltipBubble(host);
-        researchTooltip_->setText(RESEARCH_TOOLTIP);
-    }
-    researchTooltip_->place(QRect(viewport()->mapTo(host, mark.topLeft()), mark.size()), TooltipPlacement::LeftEdge);
-    researchTooltip_->fadeIn();
+    if (mark.contains(viewportPos))
+        showTooltipAt(viewport(), mark, RESEARCH_TOOLTIP, TooltipPlacement::LeftEdge);
+    else
+        hideTooltip(viewport());
 }
 
 void PackageTableView::hideResearchTooltip()
 {
-    researchTooltipCell_ = QRect();
-    if (researchTooltip_)
-        researchTooltip_->fadeOut();
+    hideTooltip(viewport());
 }
 
 }  // namespace vlt

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QTableView>
 
 #include "PackageRowState.h"
@@ -12,7 +11,6 @@ namespace vlt {
 class PackageHeaderView;
 class PackageTableModel;
 class Theme;
-class TooltipBubble;
 
 // The view of the package table: uniform rows painted by one delegate, the add button laid
 // over the last row, and the pointer and keys turned into the table's requests.
@@ -20,7 +18,6 @@ class PackageTableView : public QTableView {
     Q_OBJECT
 public:
     PackageTableView(PackageTableModel& model, const Theme& theme, QWidget* parent = nullptr);
-    ~PackageTableView() override;
 
     PackageHeaderView* packageHeader() const { return header_; }
     QPushButton* addButton() const { return addButton_; }
@@ -64,8 +61,6 @@ private:
     QPersistentModelIndex pressed_;
     // The keyboard, not the pointer, moved the focus or the current row: the current row shows.
     bool keyboardFocus_ = false;
-    QRect researchTooltipCell_;
-    QPointer<TooltipBubble> researchTooltip_;
 };
 
 }  // namespace vlt
