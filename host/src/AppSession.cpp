@@ -23,7 +23,7 @@ AppSession::AppSession(QApplication& app) : identity_(appIdentity()), theme_(ass
 {
     QApplication::setApplicationName(identity_.productName);
     QApplication::setApplicationDisplayName(identity_.productName);
-    QApplication::setApplicationVersion(identity_.version.toString());
+    QApplication::setApplicationVersion(identity_.version);
 
     theme_.install(app);
     host_ = std::make_unique<QtHostOperations>(identity_);

@@ -18,7 +18,10 @@ namespace vlt {
 
 HostFileAccess HostFileAccess::fileSystem()
 {
-    return {readTextFile, writeFileAtomically};
+    return {[](const FileScope& scope, const QString& path) { return readTextFile(scope, path); },
+            [](const FileScope& scope, const QString& path, QByteArrayView contents) {
+                return writeFileSafely(scope, path, contents);
+            }};
 }
 
 // What the workers use. A worker blocked on the disk may outlive the host, so it holds this
@@ -129,9 +132,7 @@ void QtHostOperations::showFileDialog(FileDialogKind kind, const FileDialogOptio
 void QtHostOperations::readFileText(const QString& path, QObject* receiver, HostCallback<QString> done)
 {
     startWorker([share = share_, guard = QPointer<QObject>(receiver), done = std::move(done), path]() mutable {
-        HostResult<QString> result = share->scope.permits(path)
-                                         ? share->files.read(path)
-                                         : HostResult<QString>(HostFailure{scopeRefusalText(path)});
+        HostResult<QString> result = share->files.read(share->scope, path);
         answer<QString>(*share, guard, std::move(done), std::move(result));
     });
 }
@@ -145,9 +146,7 @@ void QtHostOperations::writeFileText(const QString& path, const QByteArray& cont
     }
     startWorker([share = share_, guard = QPointer<QObject>(receiver), done = std::move(done), path,
                  contents]() mutable {
-        HostResult<HostDone> result = share->scope.permits(path)
-                                          ? share->files.write(path, contents)
-                                          : HostResult<HostDone>(HostFailure{scopeRefusalText(path)});
+        HostResult<HostDone> result = share->files.write(share->scope, path, contents);
         answer<HostDone>(*share, guard, std::move(done), std::move(result));
         const std::lock_guard lock(share->mutex);
         --share->savesUnderWay;
@@ -157,7 +156,7 @@ void QtHostOperations::writeFileText(const QString& path, const QByteArray& cont
 
 void QtHostOperations::appVersion(QObject* receiver, HostCallback<QString> done)
 {
-    answer<QString>(*share_, QPointer<QObject>(receiver), std::move(done), identity_.version.toString());
+    answer<QString>(*share_, QPointer<QObject>(receiver), std::move(done), identity_.version);
 }
 
 void QtHostOperations::openExternalLink(const QString& address)

@@ -33,12 +33,12 @@ struct StuckDisk {
 // The workers keep the disk alive: they may finish after the test has moved on.
 HostFileAccess accessTo(const std::shared_ptr<StuckDisk>& disk)
 {
-    return {[disk](const QString&) -> HostResult<QString> {
+    return {[disk](const FileScope&, const QString&) -> HostResult<QString> {
                 ++disk->entered;
                 disk->released.wait();
                 return QStringLiteral("late");
             },
-            [disk](const QString&, QByteArrayView) -> HostResult<HostDone> {
+            [disk](const FileScope&, const QString&, QByteArrayView) -> HostResult<HostDone> {
                 ++disk->entered;
                 if (disk->writesHang)
                     disk->released.wait();
