@@ -13,7 +13,7 @@ QIcon windowIcon(const EmbeddedAssets& assets, const QString& key)
 {
     QPixmap pixmap;
     if (const auto bytes = assets.load(key))
-        pixmap.loadFromData(*bytes);
+        pixmap.loadFromData(*bytes, "PNG");  // named, so no image plugin is loaded to guess
     return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 
