@@ -89,9 +89,11 @@ struct PanelWindow {
         panel->column()->addWidget(columns);
         page->addLayout(vlt::centredFormRow(panel));
         page->addStretch(1);
+        window.show();
+        QCoreApplication::processEvents();
+        // After the first polish, which gives every form panel its shadow.
         if (!shadow)
             vlt::removeShadow(panel);
-        window.show();
         QCoreApplication::processEvents();
     }
 };
@@ -123,9 +125,14 @@ int main(int argc, char** argv)
     installed.reset();
 
     std::printf("\n%14s %16s %14s %18s\n", "repaint", "no shadow ms", "shadow ms", "shadow / none");
+    // The median of repeated runs where there is one.
+    const auto timeOf = [&reporter](const std::string& name) {
+        const double* median = reporter.find(name + "_median");
+        return median ? median : reporter.find(name);
+    };
     for (const char* name : {"repaintField", "repaintPanel"}) {
-        const double* without = reporter.find(std::string(name) + "/shadow:0");
-        const double* with = reporter.find(std::string(name) + "/shadow:1");
+        const double* without = timeOf(std::string(name) + "/shadow:0");
+        const double* with = timeOf(std::string(name) + "/shadow:1");
         if (!without || !with)
             continue;
         std::printf("%14s %16.4f %14.4f %17.2fx\n", name, *without, *with, *with / *without);

@@ -90,7 +90,15 @@ void PanelShadow::follow()
 {
     if (!panel_ || parentWidget() == panel_)
         return;
-    setGeometry(shadowGeometry());
+    const QRect geometry = shadowGeometry();
+    setGeometry(geometry);
+    // Inside the panel, clear of its rounded corners, the shadow has nothing to draw: leaving
+    // that out keeps repaints within the panel from reaching the shadow at all.
+    const qreal corner = std::ceil(cornerRadius_);
+    const QRect inner = QRectF(QPointF(panel_->pos() - geometry.topLeft()), panel_->size())
+                            .adjusted(corner, corner, -corner, -corner)
+                            .toAlignedRect();
+    setMask(inner.isEmpty() ? QRegion(rect()) : QRegion(rect()).subtracted(inner));
     stackUnder(panel_);
 }
 
