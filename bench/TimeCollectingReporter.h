@@ -32,6 +32,22 @@ public:
     std::map<std::string, double> milliseconds;
 };
 
+// The offscreen platform says, for every window shown, that it cannot pass size hints on:
+// thousands of lines that bury the report. Every other message goes through.
+inline QtMessageHandler& standardMessageHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (QtMessageHandler standard = standardMessageHandler())
+        standard(type, context, message);
+}
+
 // Runs the registered benchmarks inside a QApplication on the offscreen platform.
 // False when the command line held arguments Google Benchmark does not know.
 inline bool runWidgetBenchmarks(int& argc, char** argv, TimeCollectingReporter& reporter,
@@ -39,6 +55,7 @@ inline bool runWidgetBenchmarks(int& argc, char** argv, TimeCollectingReporter& 
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardMessageHandler() = qInstallMessageHandler(dropPlatformChatter);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

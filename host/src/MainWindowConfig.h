@@ -13,21 +13,11 @@ struct MainWindowConfig {
     QSize innerSize{1280, 720};
     QSize minimumInnerSize{600, 400};
     std::optional<QSize> maximumInnerSize;  // none
-    bool centered = false;                  // the platform places the window
-    bool resizable = true;
     bool maximizable = true;
     bool minimizable = true;
     bool closable = true;
-    bool fullScreen = false;
-    bool maximized = false;
-    bool visible = true;
-    bool focus = true;
     bool decorations = true;
-    bool transparent = false;
     bool alwaysOnTop = false;
-    bool contentProtected = false;
-    bool skipTaskbar = false;
-    bool acceptFirstMouse = false;
     bool fileDropEnabled = false;
     QString iconAsset = QStringLiteral("/favicon.png");
 };

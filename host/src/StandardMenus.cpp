@@ -74,7 +74,7 @@ void installStandardMenus(QMainWindow& window, const AppIdentity& identity)
 
     QMenu* help = bar->addMenu(QObject::tr("&Help"));
     const QString aboutText = QObject::tr("%1 %2\n%3")
-                                  .arg(identity.productName, identity.version.toString(), identity.description);
+                                  .arg(identity.productName, identity.version, identity.description);
     QAction* about = help->addAction(QObject::tr("About %1").arg(identity.productName), &window,
                                      [&window, aboutText, title = identity.productName] {
                                          QMessageBox box(QMessageBox::NoIcon, title, aboutText, QMessageBox::Ok, &window);

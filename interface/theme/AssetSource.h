@@ -12,8 +12,8 @@ class AssetSource {
 public:
     virtual ~AssetSource() = default;
 
-    // The bytes of the asset at a request path such as "/icons/check.svg", or nothing.
-    virtual std::optional<QByteArray> load(QStringView requestPath) const = 0;
+    // The bytes of the asset named exactly `key`, such as "/icons/check.svg", or nothing.
+    virtual std::optional<QByteArray> load(QStringView key) const = 0;
 };
 
 }  // namespace vlt

@@ -175,9 +175,13 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::Polish:
+        if (fontUsed_)
+            fontUsed_(widget->font());
         refresh(widget);
         break;
     case QEvent::FontChange:
+        if (fontUsed_)
+            fontUsed_(widget->font());
         fitIconToFont(widget);
         fitMenuButton(widget);
         break;

@@ -23,9 +23,9 @@ TEST(ModStore, NewObserverIsCalledAtOnceWithTheCurrentValue)
 {
     ModStore store;
     QStringList seen;
-    auto first = store.observe([&](ModDocument* doc) { seen << nameOf(doc); });
+    auto first = store.observe([&](const ModDocument* doc) { seen << nameOf(doc); });
     store.set(named("A"));
-    auto second = store.observe([&](ModDocument* doc) { seen << "second:" + nameOf(doc); });
+    auto second = store.observe([&](const ModDocument* doc) { seen << "second:" + nameOf(doc); });
     EXPECT_EQ(seen, (QStringList{"<nothing>", "A", "second:A"}));
 }
 
@@ -33,8 +33,8 @@ TEST(ModStore, StoresNotifyInRegistrationOrderAndRepeatedStoresCount)
 {
     ModStore store;
     QStringList seen;
-    auto a = store.observe([&](ModDocument* doc) { seen << "a:" + nameOf(doc); });
-    auto b = store.observe([&](ModDocument* doc) { seen << "b:" + nameOf(doc); });
+    auto a = store.observe([&](const ModDocument* doc) { seen << "a:" + nameOf(doc); });
+    auto b = store.observe([&](const ModDocument* doc) { seen << "b:" + nameOf(doc); });
     seen.clear();
 
     store.set(named("X"));
@@ -46,7 +46,7 @@ TEST(ModStore, PublishingWhileNothingIsHeldIsNoChange)
 {
     ModStore store;
     int calls = 0;
-    auto o = store.observe([&](ModDocument*) { ++calls; });
+    auto o = store.observe([&](const ModDocument*) { ++calls; });
     store.publish();
     EXPECT_EQ(calls, 1);  // only the call at registration
     EXPECT_EQ(store.document(), nullptr);
@@ -58,7 +58,7 @@ TEST(ModStore, PublishKeepsTheSameDocumentAndInPlaceChangesAreSeen)
     store.set(named("Before"));
     ModDocument* held = store.document();
     QStringList seen;
-    auto o = store.observe([&](ModDocument* doc) {
+    auto o = store.observe([&](const ModDocument* doc) {
         EXPECT_EQ(doc, held);
         seen << nameOf(doc);
     });
@@ -72,14 +72,14 @@ TEST(ModStore, AStoreFromInsideAnObserverIsQueuedBehindPendingNotifications)
     ModStore store;
     QStringList seen;
     bool replaced = false;
-    auto first = store.observe([&](ModDocument* doc) {
+    auto first = store.observe([&](const ModDocument* doc) {
         seen << "first:" + nameOf(doc);
         if (doc && doc->meta.name == QLatin1String("A") && !replaced) {
             replaced = true;
             store.set(named("B"));
         }
     });
-    auto second = store.observe([&](ModDocument* doc) { seen << "second:" + nameOf(doc); });
+    auto second = store.observe([&](const ModDocument* doc) { seen << "second:" + nameOf(doc); });
     seen.clear();
 
     store.set(named("A"));
@@ -93,12 +93,12 @@ TEST(ModStore, EndedObservationsAreNotCalledEvenWithNotificationsPending)
     ModStore store;
     QStringList seen;
     ModStore::Observation second;
-    auto first = store.observe([&](ModDocument* doc) {
+    auto first = store.observe([&](const ModDocument* doc) {
         seen << "first:" + nameOf(doc);
         if (doc)
             second = ModStore::Observation();  // ends the second observation mid-delivery
     });
-    second = store.observe([&](ModDocument* doc) { seen << "second:" + nameOf(doc); });
+    second = store.observe([&](const ModDocument* doc) { seen << "second:" + nameOf(doc); });
     seen.clear();
     store.set(named("A"));
     EXPECT_EQ(seen, (QStringList{"first:A"}));
@@ -109,7 +109,7 @@ TEST(ModStore, AnObservationMayOutliveItsStore)
     ModStore::Observation observation;
     {
         ModStore store;
-        observation = store.observe([](ModDocument*) {});
+        observation = store.observe([](const ModDocument*) {});
     }
     SUCCEED();  // destroying the observation afterwards must not touch the dead store (ASan checks)
 }

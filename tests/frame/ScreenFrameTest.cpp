@@ -8,7 +8,7 @@
 
 #include "EmptyAssetSource.h"
 #include "ErrorScreen.h"
-#include "NullHostOperations.h"
+#include "FakeHostOperations.h"
 #include "Theme.h"
 
 namespace vlt {
@@ -19,7 +19,7 @@ class CountingScreen : public QWidget {
 public:
     explicit CountingScreen(ScreenContext& context, int* counter)
     {
-        observation_ = context.store.observe([counter](ModDocument*) { ++*counter; });
+        observation_ = context.store.observe([counter](const ModDocument*) { ++*counter; });
     }
 
 private:
@@ -49,7 +49,7 @@ protected:
         editNotifications = 0;
     }
 
-    test::NullHostOperations host;
+    test::FakeHostOperations host;
     test::EmptyAssetSource assets;
     Theme theme{assets};
     ScreenFrame frame{kRoutes, host, theme};

@@ -11,7 +11,7 @@ AppIdentity testIdentity()
 {
     AppIdentity identity;
     identity.productName = QStringLiteral("Voltaria Mod Tool");
-    identity.version = {1, 0, 0, {}, {}};
+    identity.version = QStringLiteral("1.0.0");
     return identity;
 }
 

@@ -33,31 +33,6 @@ private:
     std::vector<EmbeddedAssetEntry> entries_;
 };
 
-TEST(EmbeddedAssets, RequestPathsAreNormalisedBeforeTheLookup)
-{
-    struct Case {
-        QString request;
-        QString key;
-    };
-    const QList<Case> cases = {
-        {"/icons/check.svg", "/icons/check.svg"},
-        {"/icons/check.svg?v=2", "/icons/check.svg"},
-        {"/icons/check.svg#frag?x", "/icons/check.svg"},
-        {"/package/PGA%20Gold.png", "/package/PGA Gold.png"},
-        {"/RD/cpu.png/", "/RD/cpu.png"},
-        {"/RD/", "/RD"},
-        {"/", "/"},
-        {"", "/"},
-        {"/%C3%A9t%C3%A9", QString::fromUtf8("/été")},
-        {"/bad%FF", QStringLiteral("/bad\uFFFD")},
-        {"/a%2Fb", "/a/b"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.request.toStdString());
-        EXPECT_EQ(assetKeyForRequest(c.request), c.key);
-    }
-}
-
 TEST(EmbeddedAssets, LookupIsExactAndDecompresses)
 {
     FakeTable fake;
@@ -67,38 +42,16 @@ TEST(EmbeddedAssets, LookupIsExactAndDecompresses)
     fake.add("/favicon.png", std::string("\x89PNG\r\n\x1a\nrest", 12));
     const EmbeddedAssets assets(fake.table());
 
-    const auto check = resolveAsset(assets, u"/icons/check.svg?x=1");
+    const auto check = assets.load(u"/icons/check.svg");
     ASSERT_TRUE(check);
-    EXPECT_EQ(check->bytes, QByteArray::fromStdString(svg));
-    EXPECT_EQ(check->contentType, QStringLiteral("image/svg+xml"));
-    EXPECT_EQ(resolveAsset(assets, u"/font/Lato-Bold.ttf")->contentType, QStringLiteral("application/font-sfnt"));
-    EXPECT_EQ(resolveAsset(assets, u"/favicon.png")->contentType, QStringLiteral("image/png"));
+    EXPECT_EQ(*check, QByteArray::fromStdString(svg));
+    EXPECT_EQ(assets.load(u"/font/Lato-Bold.ttf"), QByteArray("\x00\x01\x00\x00rest", 8));
+    EXPECT_EQ(assets.find(u"/favicon.png"), QByteArray("\x89PNG\r\n\x1a\nrest", 12));
 
-    for (const char16_t* missing : {u"/icons/Check.svg", u"/icons/check", u"/nothing", u"icons/check.svg.bak"}) {
+    for (const char16_t* missing : {u"/icons/Check.svg", u"/icons/check", u"/nothing", u"icons/check.svg",
+                                    u"/icons/check.svg?x=1", u"/icons/check.svg/"}) {
         SCOPED_TRACE(QString::fromUtf16(missing).toStdString());
         EXPECT_FALSE(assets.load(missing));
-    }
-}
-
-TEST(EmbeddedAssets, ContentTypesFollowTheTable)
-{
-    struct Case {
-        const char* key;
-        QByteArray bytes;
-        const char* type;
-    };
-    const QList<Case> cases = {
-        {"/index.html", "<!doctype html>", "text/html"},
-        {"/_app/immutable/entry/start.js", "export{}", "text/javascript"},
-        {"/_app/immutable/assets/x.css", "a{}", "text/css"},
-        {"/_app/version.json", "{}", "application/json"},
-        {"/icons/x.svg", "\x89PNG\r\n\x1a\n", "image/svg+xml"},  // svg always from the extension
-        {"/weird.bin", "\x89PNG\r\n\x1a\n", "image/png"},        // png from the content
-        {"/font/x.ttf", QByteArray("\x00\x01\x00\x00", 4), "application/font-sfnt"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        EXPECT_EQ(assetContentType(QString::fromUtf8(c.key), c.bytes), QString::fromUtf8(c.type));
     }
 }
 

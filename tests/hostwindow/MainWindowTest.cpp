@@ -7,7 +7,7 @@
 #include <QMenuBar>
 
 #include "EmptyAssetSource.h"
-#include "NullHostOperations.h"
+#include "FakeHostOperations.h"
 #include "AppRoutes.h"
 #include "ScreenFrame.h"
 #include "Theme.h"
@@ -19,7 +19,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     test::EmptyAssetSource assets;
     Theme theme{assets};
-    test::NullHostOperations host;
+    test::FakeHostOperations host;
     MainWindowConfig config;
     MainWindow window{config, appIdentity(), new ScreenFrame(ROUTES, host, theme), QIcon()};
 };

@@ -2,8 +2,8 @@
 
 #include <QMainWindow>
 
-#include "IdleHostOperations.h"
 #include "AppRoutes.h"
+#include "FakeHostOperations.h"
 #include "ScreenFrame.h"
 #include "Scenes.h"
 
@@ -22,7 +22,7 @@ public:
     }
 
 private:
-    IdleHostOperations host_;
+    test::FakeHostOperations host_;  // nothing scripted: the screens show how they start
 };
 
 }  // namespace

@@ -19,8 +19,10 @@ namespace vlt {
 //   pending notifications, so every observer sees the stores in the order made.
 class ModStore {
 public:
-    // Called with the held document, or nullptr while nothing is held.
-    using Observer = std::function<void(ModDocument*)>;
+    // Called with the held document, or nullptr while nothing is held. Observers
+    // only read it; the one screen that changes the document does so through
+    // document() and then publishes.
+    using Observer = std::function<void(const ModDocument*)>;
 
     // Ends the observation when destroyed, whichever of the two goes first.
     class Observation {
@@ -54,6 +56,7 @@ public:
     // Tells every observer that the held document changed in place. No change while nothing is held.
     void publish();
 
+    // The held document, open to change, or nullptr while nothing is held.
     ModDocument* document() const;
 
 private:
