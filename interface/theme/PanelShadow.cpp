@@ -20,21 +20,22 @@ void boxBlurAlpha(QImage& image, int radius, bool horizontal)
     const int height = image.height();
     const int lines = horizontal ? height : width;
     const int length = horizontal ? width : height;
+    // Straight into the pixels: scanLine() checks for sharing on every call.
+    uchar* const pixels = image.bits();
+    const qsizetype rowBytes = image.bytesPerLine();
+    const qsizetype along = horizontal ? 1 : rowBytes;
+    const qsizetype across = horizontal ? rowBytes : 1;
     std::vector<int> source(static_cast<size_t>(length));
     const int window = 2 * radius + 1;
     for (int line = 0; line < lines; ++line) {
-        auto alphaAt = [&](int i) -> uchar& {
-            const int x = horizontal ? i : line;
-            const int y = horizontal ? line : i;
-            return image.scanLine(y)[x];
-        };
+        uchar* const first = pixels + line * across;
         for (int i = 0; i < length; ++i)
-            source[static_cast<size_t>(i)] = alphaAt(i);
+            source[static_cast<size_t>(i)] = first[i * along];
         int sum = 0;
         for (int i = -radius; i <= radius; ++i)
             sum += (i >= 0 && i < length) ? source[static_cast<size_t>(i)] : 0;
         for (int i = 0; i < length; ++i) {
-            alphaAt(i) = static_cast<uchar>(sum / window);
+            first[i * along] = static_cast<uchar>(sum / window);
             const int leaving = i - radius;
             const int entering = i + radius + 1;
             if (leaving >= 0)

@@ -12,5 +12,6 @@ void addHomeAndNewModScenes(SceneList& scenes);
 void addFormScenes(SceneList& scenes);
 void addTableScenes(SceneList& scenes);
 void addPreviewScenes(SceneList& scenes);
+void addEditorScenes(SceneList& scenes);
 
 }  // namespace vlt

@@ -74,6 +74,7 @@ int main(int argc, char** argv)
     vlt::addFormScenes(scenes);
     vlt::addTableScenes(scenes);
     vlt::addPreviewScenes(scenes);
+    vlt::addEditorScenes(scenes);
 
     int failures = 0;
     for (const vlt::Scene& scene : scenes.scenes()) {
