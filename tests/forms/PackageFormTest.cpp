@@ -73,9 +73,6 @@ public:  // the save check's table of cases reaches in from lambdas
         form = std::make_unique<PackageForm>(editing, research, theme);
         saves = std::make_unique<QSignalSpy>(form.get(), &PackageForm::saveRequested);
         messages = std::make_unique<QSignalSpy>(form.get(), &PackageForm::notifTextChanged);
-        // The panel's soft shadow is slow to draw in a sanitized build and is not under test.
-        for (QWidget* widget : form->findChildren<QWidget*>())
-            widget->setGraphicsEffect(nullptr);
         form->resize(1100, 900);
         form->show();
         QCoreApplication::processEvents();
