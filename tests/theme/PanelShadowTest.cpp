@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ColourChecks.h"
 #include "FormPanel.h"
 #include "InstalledTheme.h"
 #include "Palette.h"
@@ -12,20 +13,8 @@
 namespace vlt {
 namespace {
 
-QColor over(const QColor& top, const QColor& ground)
-{
-    const double a = top.alphaF();
-    auto mix = [a](int t, int g) { return static_cast<int>(std::lround(t * a + g * (1 - a))); };
-    return QColor(mix(top.red(), ground.red()), mix(top.green(), ground.green()), mix(top.blue(), ground.blue()));
-}
-
-::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 3)
-{
-    if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
-        std::abs(actual.blue() - expected.blue()) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.name().toStdString() << " is not near " << expected.name().toStdString();
-}
+using test::near;
+using test::over;
 
 // Whether the point shows the window's background darkened by a shadow.
 bool shaded(const QColor& colour)
