@@ -15,9 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "EmbeddedAssets.h"
+#include "BenchTheme.h"
 #include "FormPanel.h"
-#include "Theme.h"
 #include "ThemeEffects.h"
 #include "TimeCollectingReporter.h"
 
@@ -25,18 +24,6 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr int kFieldsPerColumn = 10;
-
-struct InstalledTheme {
-    vlt::EmbeddedAssets assets;
-    vlt::Theme theme{assets};
-};
-std::unique_ptr<InstalledTheme> installed;
-
-void installTheme()
-{
-    installed = std::make_unique<InstalledTheme>();
-    installed->theme.install(*qApp);
-}
 
 // A window holding the panel; `typed` is the field a keystroke repaints.
 struct PanelWindow {
@@ -120,15 +107,14 @@ BENCHMARK(repaintPanel)->ArgName("shadow")->Arg(0)->Arg(1)->Unit(benchmark::kMil
 int main(int argc, char** argv)
 {
     vlt::bench::TimeCollectingReporter reporter;
-    if (!vlt::bench::runWidgetBenchmarks(argc, argv, reporter, installTheme))
+    if (!vlt::bench::runWidgetBenchmarks(argc, argv, reporter, vlt::bench::installTheme))
         return 1;
-    installed.reset();
+    vlt::bench::installedTheme().reset();
 
     std::printf("\n%14s %16s %14s %18s\n", "repaint", "no shadow ms", "shadow ms", "shadow / none");
     // The median of repeated runs where there is one.
     const auto timeOf = [&reporter](const std::string& name) {
-        const double* median = reporter.find(name + "_median");
-        return median ? median : reporter.find(name);
+        return reporter.typical(name);
     };
     for (const char* name : {"repaintField", "repaintPanel"}) {
         const double* without = timeOf(std::string(name) + "/shadow:0");
