@@ -8,6 +8,7 @@
 #include "InstalledTheme.h"
 #include "Palette.h"
 #include "PanelShadow.h"
+#include "ThemeCanvas.h"
 #include "ThemeEffects.h"
 
 namespace vlt {
@@ -29,10 +30,7 @@ protected:
     void SetUp() override
     {
         test::installedTheme();
-        canvas_.setObjectName(QStringLiteral("canvas"));
-        canvas_.setAttribute(Qt::WA_StyledBackground);
-        canvas_.setStyleSheet(QStringLiteral("#canvas { background-color: #64b5f6; }"));
-        canvas_.resize(600, 400);
+        test::makeThemeCanvas(canvas_);
         panel_ = new FormPanel(&canvas_);
         panel_->setGeometry(100, 100, 200, 100);
     }

@@ -13,6 +13,7 @@
 #include "Palette.h"
 #include "StateFade.h"
 #include "StyleClass.h"
+#include "ThemeCanvas.h"
 #include "ThemeEffects.h"
 
 namespace vlt {
@@ -27,10 +28,7 @@ protected:
     void SetUp() override
     {
         test::installedTheme();
-        canvas_.setObjectName(QStringLiteral("canvas"));
-        canvas_.setAttribute(Qt::WA_StyledBackground);
-        canvas_.setStyleSheet(QStringLiteral("#canvas { background-color: #64b5f6; }"));
-        canvas_.resize(600, 400);
+        test::makeThemeCanvas(canvas_);
     }
 
     // Shown with the focus on the canvas itself, so no child starts focused.
