@@ -107,18 +107,13 @@ BENCHMARK(repaintPanel)->ArgName("shadow")->Arg(0)->Arg(1)->Unit(benchmark::kMil
 int main(int argc, char** argv)
 {
     vlt::bench::TimeCollectingReporter reporter;
-    if (!vlt::bench::runWidgetBenchmarks(argc, argv, reporter, vlt::bench::installTheme))
+    if (!vlt::bench::runThemedBenchmarks(argc, argv, reporter))
         return 1;
-    vlt::bench::installedTheme().reset();
 
     std::printf("\n%14s %16s %14s %18s\n", "repaint", "no shadow ms", "shadow ms", "shadow / none");
-    // The median of repeated runs where there is one.
-    const auto timeOf = [&reporter](const std::string& name) {
-        return reporter.typical(name);
-    };
     for (const char* name : {"repaintField", "repaintPanel"}) {
-        const double* without = timeOf(std::string(name) + "/shadow:0");
-        const double* with = timeOf(std::string(name) + "/shadow:1");
+        const double* without = reporter.typical(std::string(name) + "/shadow:0");
+        const double* with = reporter.typical(std::string(name) + "/shadow:1");
         if (!without || !with)
             continue;
         std::printf("%14s %16.4f %14.4f %17.2fx\n", name, *without, *with, *with / *without);

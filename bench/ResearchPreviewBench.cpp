@@ -68,14 +68,11 @@ BENCHMARK(openUntilFirstPaint)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::k
 int main(int argc, char** argv)
 {
     vlt::bench::TimeCollectingReporter reporter;
-    if (!vlt::bench::runWidgetBenchmarks(argc, argv, reporter, vlt::bench::installTheme))
+    if (!vlt::bench::runThemedBenchmarks(argc, argv, reporter))
         return 1;
-    vlt::bench::installedTheme().reset();
 
-    // The median of repeated runs where there is one.
     const auto timeOf = [&reporter](int count) {
-        const std::string name = "openUntilFirstPaint/" + std::to_string(count);
-        return reporter.typical(name);
+        return reporter.typical("openUntilFirstPaint/" + std::to_string(count));
     };
     const double* baseline = timeOf(0);
     if (!baseline)
