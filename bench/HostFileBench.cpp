@@ -95,7 +95,7 @@ void hostWrite(benchmark::State& state)
     const QByteArray bytes = modText(state.range(0));
     const QString path = fixture().path(-state.range(0));
     for (auto _ : state) {
-        auto done = vlt::writeFileAtomically(path, bytes);
+        auto done = vlt::writeFileSafely(path, bytes);
         benchmark::DoNotOptimize(done);
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));

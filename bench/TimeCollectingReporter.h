@@ -16,7 +16,8 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
+            // With repetitions the median is kept too, under the name with "_median".
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
                 milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
         }
     }
@@ -31,6 +32,22 @@ public:
     std::map<std::string, double> milliseconds;
 };
 
+// The offscreen platform says, for every window shown, that it cannot pass size hints on:
+// thousands of lines that bury the report. Every other message goes through.
+inline QtMessageHandler& standardMessageHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void dropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (QtMessageHandler standard = standardMessageHandler())
+        standard(type, context, message);
+}
+
 // Runs the registered benchmarks inside a QApplication on the offscreen platform.
 // False when the command line held arguments Google Benchmark does not know.
 inline bool runWidgetBenchmarks(int& argc, char** argv, TimeCollectingReporter& reporter,
@@ -38,6 +55,7 @@ inline bool runWidgetBenchmarks(int& argc, char** argv, TimeCollectingReporter& 
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    standardMessageHandler() = qInstallMessageHandler(dropPlatformChatter);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,9 +1,9 @@
 #include "AppRoutes.h"
 
+#include "EditorScreen.h"
 #include "HomeLinks.h"
 #include "HomeScreen.h"
 #include "NewModScreen.h"
-#include "PlaceholderScreen.h"
 
 namespace vlt {
 
@@ -21,7 +21,7 @@ std::unique_ptr<QWidget> createNewMod(ScreenContext& context)
 
 std::unique_ptr<QWidget> createEditor(ScreenContext& context)
 {
-    return std::make_unique<PlaceholderScreen>(QStringLiteral("Mod editor"), context.navigator);
+    return std::make_unique<EditorScreen>(context);
 }
 
 }  // namespace

@@ -1,19 +1,21 @@
 #include "AtomicFileWriter.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <memory>
+#include <new>
 #include <optional>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
-#include <variant>
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
 
 #include "FileDescriptor.h"
+#include "FileScope.h"
 #include "HostFailureText.h"
+#include "LinkFreeFolder.h"
 #include "SiblingTemporaryFile.h"
 
 namespace vlt {
@@ -21,10 +23,11 @@ namespace vlt {
 namespace {
 
 constexpr size_t LARGEST_SINGLE_WRITE = size_t(1) << 30;
+constexpr int WROTE_NOTHING = -1;  // the system took no bytes and named no error
 
 // Writes every byte, going on after partial writes and interrupted calls.
-// Answers the failure reason, or nothing when all bytes were written.
-std::optional<QString> writeAll(int fd, QByteArrayView contents)
+// Answers 0 when all bytes were written, else the error number or WROTE_NOTHING.
+int writeAll(int fd, QByteArrayView contents)
 {
     const char* next = contents.data();
     size_t remaining = size_t(contents.size());
@@ -33,126 +36,274 @@ std::optional<QString> writeAll(int fd, QByteArrayView contents)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return osErrorReason(errno);
+            return errno;
         }
         if (written == 0)
-            return WRITE_ZERO_REASON.toString();
+            return WROTE_NOTHING;
         next += written;
         remaining -= size_t(written);
     }
-    return std::nullopt;
+    return 0;
 }
 
-// The folder part of a path, as open() understands it.
-QByteArray folderOf(const QByteArray& nativePath)
+QString writeFailureReason(int error)
 {
-    const qsizetype slash = nativePath.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    if (slash == 0)
-        return QByteArrayLiteral("/");
-    return nativePath.left(slash);
+    return error == WROTE_NOTHING ? WRITE_ZERO_REASON.toString() : osErrorReason(error);
 }
 
-// Where the bytes must end up: a symbolic link is followed to the file it names.
-struct Destination {
-    QByteArray nativePath;
-    std::optional<struct stat> existing;  // nothing when no file is there yet
+bool isOutOfSpace(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// Failures of the temporary-file route that writing in place does not share: no right to
+// create or rename in the folder, a target mounted in place, no room for a second copy.
+bool leavesWritingInPlace(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EBUSY:
+    case EXDEV:
+    case EROFS:
+    case EMLINK:
+    case ENOSPC:
+    case EDQUOT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Gives the new file the old one's owner and group. Only the owner may give a file away, but
+// a member of the old file's group may still give it that group, so shared files stay shared.
+// Neither is essential to the save, so a refusal is not a failure.
+void copyOwnership(int fd, const struct stat& original)
+{
+    struct stat current {};
+    if (fstat(fd, &current) != 0 || (current.st_uid == original.st_uid && current.st_gid == original.st_gid))
+        return;
+    if (fchown(fd, original.st_uid, original.st_gid) == 0)
+        return;
+    if (current.st_gid != original.st_gid)
+        std::ignore = fchown(fd, uid_t(-1), original.st_gid);
+}
+
+// Copies the old file's extended attributes (access lists, labels, a user's own notes) to the
+// new one, each as far as the system allows. Best effort, like the owner.
+void copyExtendedAttributes([[maybe_unused]] int folderFd, [[maybe_unused]] const QByteArray& name,
+                            [[maybe_unused]] int toFd)
+{
+#ifdef __linux__
+    const FileDescriptor from(::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!from.isOpen())
+        return;
+    QByteArray names;
+    for (;;) {
+        const ssize_t size = flistxattr(from.get(), nullptr, 0);
+        if (size <= 0)
+            return;
+        names.resize(size);
+        const ssize_t got = flistxattr(from.get(), names.data(), size_t(size));
+        if (got >= 0) {
+            names.resize(got);
+            break;
+        }
+        if (errno != ERANGE)  // ERANGE: the list grew meanwhile
+            return;
+    }
+    QByteArray value;
+    for (const QByteArray& attribute : names.split('\0')) {
+        if (attribute.isEmpty())
+            continue;
+        const ssize_t size = fgetxattr(from.get(), attribute.constData(), nullptr, 0);
+        if (size < 0)
+            continue;
+        value.resize(size);
+        const ssize_t got = fgetxattr(from.get(), attribute.constData(), value.data(), size_t(size));
+        if (got >= 0)
+            std::ignore = fsetxattr(toFd, attribute.constData(), value.constData(), size_t(got), 0);
+    }
+#endif
+}
+
+// Makes the rename itself durable. Some file systems cannot sync a folder; the data is in
+// place either way, so this is best effort.
+void syncFolder(int folderFd)
+{
+    const FileDescriptor folder(openFolderForReading(folderFd));
+    if (folder.isOpen())
+        fsync(folder.get());
+}
+
+class Save {
+public:
+    Save(int folderFd, const FileLocation& location, const QString& shownPath, QByteArrayView contents)
+        : folderFd_(folderFd), name_(location.name), shownPath_(shownPath), contents_(contents)
+    {
+    }
+
+    HostResult<HostDone> run();
+
+private:
+    // What became of the temporary-file route: nothing when it saved the file.
+    struct Replacement {
+        std::optional<HostFailure> failure;
+        bool inPlaceMayWork = false;
+    };
+
+    Replacement replaceThroughTemporary(const std::optional<struct stat>& existing);
+    HostResult<HostDone> rewriteInPlace();
+    HostResult<HostDone> writeAsItIs();
+
+    HostFailure pathFailure(int error) const { return pathFailure(osErrorReason(error)); }
+    HostFailure pathFailure(const QString& reason) const { return HostFailure{pathFailureText(shownPath_, reason)}; }
+
+    int folderFd_;
+    const QByteArray& name_;
+    const QString& shownPath_;
+    QByteArrayView contents_;
 };
 
-std::variant<Destination, int> findDestination(const QByteArray& requested)
+HostResult<HostDone> Save::run()
 {
-    Destination destination{requested, std::nullopt};
+    std::optional<struct stat> existing;
     struct stat info {};
-    if (lstat(requested.constData(), &info) != 0) {
-        if (errno == ENOENT)
-            return destination;
-        return errno;
+    if (fstatat(folderFd_, name_.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+        existing = info;
+    else if (errno != ENOENT)
+        return pathFailure(errno);
+
+    if (existing) {
+        if (S_ISLNK(existing->st_mode))  // the checked name has become a link since the check
+            return pathFailure(ELOOP);
+        if (S_ISDIR(existing->st_mode))
+            return pathFailure(EISDIR);
+        if (!S_ISREG(existing->st_mode))
+            return writeAsItIs();
+        // A file the user may not write stays refused, as it would be if written in place.
+        if (faccessat(folderFd_, name_.constData(), W_OK, AT_EACCESS) != 0)
+            return pathFailure(errno);
     }
-    if (S_ISLNK(info.st_mode)) {
-        const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(requested.constData(), nullptr),
-                                                                   &std::free);
-        if (!resolved)
-            return errno;
-        destination.nativePath = resolved.get();
-        if (stat(destination.nativePath.constData(), &info) != 0)
-            return errno;
+
+    HostResult<HostDone> result = HostDone{};
+    if (existing && existing->st_nlink > 1) {
+        // Replacing the file would leave its other names with the old content.
+        result = rewriteInPlace();
+    } else if (Replacement replaced = replaceThroughTemporary(existing); replaced.failure) {
+        // The temporary file is gone by now, and with it the room it took.
+        result = existing && replaced.inPlaceMayWork ? rewriteInPlace() : HostResult<HostDone>(*replaced.failure);
     }
-    destination.existing = info;
-    return destination;
+    if (std::holds_alternative<HostDone>(result))
+        SiblingTemporaryFile::removeLeftovers(folderFd_, name_);
+    return result;
 }
 
-// A file that is not a regular file cannot be swapped for another: write it as it is.
-HostResult<HostDone> writeInPlace(const QString& path, const QByteArray& nativePath, QByteArrayView contents)
+Save::Replacement Save::replaceThroughTemporary(const std::optional<struct stat>& existing)
 {
-    // Not waiting on open: a pipe without a reader fails at once instead of hanging.
-    FileDescriptor file(::open(nativePath.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    SiblingTemporaryFile temporary(folderFd_, name_);
+    // Private while it is written when it replaces a file; a new file starts as any new file would.
+    if (const int error = temporary.create(existing ? 0600 : 0666); error != 0)
+        return {pathFailure(error), leavesWritingInPlace(error)};
+    if (existing)
+        copyExtendedAttributes(folderFd_, name_, temporary.fd());
+    if (const int error = writeAll(temporary.fd(), contents_); error != 0)
+        return {HostFailure{writeFailureReason(error)}, isOutOfSpace(error)};
+    if (fsync(temporary.fd()) != 0) {
+        const int error = errno;
+        return {HostFailure{osErrorReason(error)}, isOutOfSpace(error)};
+    }
+    if (existing) {
+        copyOwnership(temporary.fd(), *existing);
+        std::ignore = fchmod(temporary.fd(), existing->st_mode & 07777);
+    }
+    if (const int error = temporary.renameOverTarget(); error != 0)
+        return {pathFailure(error), leavesWritingInPlace(error)};
+    syncFolder(folderFd_);
+    return {};
+}
+
+HostResult<HostDone> Save::rewriteInPlace()
+{
+    FileDescriptor file(
+        ::openat(folderFd_, name_.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
     if (!file.isOpen())
-        return HostFailure{pathFailureText(path, osErrorReason(errno))};
-    if (const int flags = fcntl(file.get(), F_GETFL); flags >= 0)
-        fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
-    if (const auto reason = writeAll(file.get(), contents))
-        return HostFailure{*reason};
+        return pathFailure(errno);
+    struct stat info {};
+    if (fstat(file.get(), &info) != 0)
+        return pathFailure(errno);
+    if (!S_ISREG(info.st_mode))
+        return pathFailure(NOT_REGULAR_FILE_REASON.toString());
+    const off_t length = off_t(contents_.size());
+    if (length > info.st_size) {
+        // Room for the whole new content first: a full disk fails here, before any old byte changes.
+        const int error = posix_fallocate(file.get(), 0, length);
+        if (error != 0 && error != EOPNOTSUPP && error != ENOSYS && error != EINVAL) {
+            std::ignore = ftruncate(file.get(), info.st_size);  // a partial reservation may have grown it
+            return HostFailure{osErrorReason(error)};
+        }
+    }
+    if (const int error = writeAll(file.get(), contents_); error != 0)
+        return HostFailure{writeFailureReason(error)};
+    if (fsync(file.get()) != 0)
+        return HostFailure{osErrorReason(errno)};
+    if (length != info.st_size && (ftruncate(file.get(), length) != 0 || fsync(file.get()) != 0))
+        return HostFailure{osErrorReason(errno)};
     if (const int error = file.close(); error != 0)
         return HostFailure{osErrorReason(error)};
     return HostDone{};
 }
 
-// Gives the new file the old one's owner (when the system lets us) and permission bits.
-// Neither is essential to the save, so a refusal is not a failure.
-void copyOwnershipAndMode(int fd, const struct stat& original)
+// A device or a pipe cannot be swapped for another file: it is written as it is.
+HostResult<HostDone> Save::writeAsItIs()
 {
-    struct stat current {};
-    if (fstat(fd, &current) == 0 && (current.st_uid != original.st_uid || current.st_gid != original.st_gid))
-        std::ignore = fchown(fd, original.st_uid, original.st_gid);
-    std::ignore = fchmod(fd, original.st_mode & 07777);
-}
-
-// Makes the rename itself durable. Some file systems cannot sync a folder; the data is in
-// place either way, so this is best effort.
-void syncFolder(const QByteArray& folder)
-{
-    FileDescriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.isOpen())
-        fsync(directory.get());
+    // Not waiting on open: a pipe without a reader fails at once instead of hanging.
+    FileDescriptor file(::openat(folderFd_, name_.constData(),
+                                 O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+    if (!file.isOpen())
+        return pathFailure(errno);
+    if (const int flags = fcntl(file.get(), F_GETFL); flags >= 0)
+        fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
+    if (const int error = writeAll(file.get(), contents_); error != 0)
+        return HostFailure{writeFailureReason(error)};
+    if (const int error = file.close(); error != 0)
+        return HostFailure{osErrorReason(error)};
+    return HostDone{};
 }
 
 }  // namespace
 
-HostResult<HostDone> writeFileAtomically(const QString& path, QByteArrayView contents)
+HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath, QByteArrayView contents)
 {
-    const auto pathFailure = [&path](int error) { return HostFailure{pathFailureText(path, osErrorReason(error))}; };
-
-    const auto found = findDestination(QFile::encodeName(path));
-    if (const int* error = std::get_if<int>(&found))
-        return pathFailure(*error);
-    const Destination& destination = std::get<Destination>(found);
-
-    if (destination.existing) {
-        if (!S_ISREG(destination.existing->st_mode))
-            return writeInPlace(path, destination.nativePath, contents);
-        // A file the user may not write stays refused, as it would be if written in place.
-        if (faccessat(AT_FDCWD, destination.nativePath.constData(), W_OK, AT_EACCESS) != 0)
-            return pathFailure(errno);
+    // Runs on a worker thread, where an exception would end the whole program.
+    try {
+        auto folder = openFolderWithoutLinks(location.folder);
+        if (const int* error = std::get_if<int>(&folder))
+            return HostFailure{pathFailureText(shownPath, osErrorReason(*error))};
+        return Save(std::get<FileDescriptor>(folder).get(), location, shownPath, contents).run();
+    } catch (const std::bad_alloc&) {
+        return HostFailure{OUT_OF_MEMORY_REASON.toString()};
     }
+}
 
-    const QByteArray folder = folderOf(destination.nativePath);
-    SiblingTemporaryFile temporary(folder);
-    if (const int error = temporary.create(); error != 0)
-        return pathFailure(error);
-    if (destination.existing)
-        copyOwnershipAndMode(temporary.fd(), *destination.existing);
+HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, QByteArrayView contents)
+{
+    try {
+        auto location = scope.locate(path);
+        if (auto* failure = std::get_if<HostFailure>(&location))
+            return std::move(*failure);
+        return writeFileSafely(std::get<FileLocation>(location), path, contents);
+    } catch (const std::bad_alloc&) {
+        return HostFailure{OUT_OF_MEMORY_REASON.toString()};
+    }
+}
 
-    if (const auto reason = writeAll(temporary.fd(), contents))
-        return HostFailure{*reason};
-    if (fsync(temporary.fd()) != 0)
-        return HostFailure{osErrorReason(errno)};
-    if (const int error = temporary.close(); error != 0)
-        return HostFailure{osErrorReason(error)};
-    if (const int error = temporary.renameOver(destination.nativePath); error != 0)
-        return pathFailure(error);
-    syncFolder(folder);
-    return HostDone{};
+HostResult<HostDone> writeFileSafely(const QString& path, QByteArrayView contents)
+{
+    auto location = FileScope::locateWithoutCheck(path);
+    if (auto* failure = std::get_if<HostFailure>(&location))
+        return std::move(*failure);
+    return writeFileSafely(std::get<FileLocation>(location), path, contents);
 }
 
 }  // namespace vlt

@@ -3,19 +3,33 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "FileLocation.h"
 #include "HostOperations.h"
 
 namespace vlt {
 
-// Replaces a file's content without ever leaving it half written: the bytes go to a new
-// file in the same folder, which is flushed to disk and then renamed over the target.
-// On any failure the temporary file is removed and the target is exactly as it was.
-// - An existing file keeps its permission bits (and, where allowed, its owner); a new one
-//   gets read and write for everyone less the umask.
-// - A symbolic link stays a link: the file it points to is replaced.
-// - A target that is not a regular file (a device, a pipe) is written in place.
+class FileScope;
+
+// Saves a file so that a failure never leaves it damaged where that can be helped.
+// - Normally the bytes go to a new file beside the target, which is flushed to disk and then
+//   renamed over the target: the file is either the old one or the new one, never a mix.
+//   The new file is private to the user until it takes the target's place; it gets the old
+//   file's permission bits, owner (or at least group, where allowed) and extended attributes.
+// - Where that route is impossible (a folder the user may not write to, a sticky shared
+//   folder, a file mounted in place, no room for a second copy) or the file has other hard
+//   links, the file is rewritten in place: its new length is reserved first, so that a full
+//   disk fails before any old byte changes; then the bytes, a flush, and the cut to length.
+// - A new file gets read and write for everyone less the umask.
+// - A target that is not a regular file (a device, a pipe) is written as it is.
+// - Temporary files that earlier, killed saves to the same target left behind are removed.
 // Failures: "path: <path>: <reason>" when the file cannot be created, opened or replaced;
 // the reason alone when writing the bytes fails. Blocks on the disk.
-HostResult<HostDone> writeFileAtomically(const QString& path, QByteArrayView contents);
+HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath, QByteArrayView contents);
+
+// The file at `path` if `scope` permits it, or the scope's refusal.
+HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, QByteArrayView contents);
+
+// The file at `path`, wherever it leads, with no access check.
+HostResult<HostDone> writeFileSafely(const QString& path, QByteArrayView contents);
 
 }  // namespace vlt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace vlt {
 
 // Owns one open file descriptor and closes it when it goes out of scope.
@@ -10,6 +12,13 @@ public:
 
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept
+    {
+        if (this != &other)
+            reset(std::exchange(other.fd_, -1));
+        return *this;
+    }
 
     bool isOpen() const { return fd_ >= 0; }
     int get() const { return fd_; }

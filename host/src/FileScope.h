@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <mutex>
 
+#include "FileLocation.h"
+#include "HostOperations.h"
+
 namespace vlt {
 
 // Which files the screens may read or write: the files the user chose in a dialog during
@@ -28,11 +31,22 @@ public:
     // its canonical form; a path that exists but cannot be resolved is refused. Touches the disk.
     bool permits(const QString& requestedPath) const;
 
+    // The check and where it leads: for something that exists, its canonical location; for a
+    // new file, its folder as that resolves now plus the name, which must be where the grant
+    // pointed too. Fails with the scope's refusal, or with "path: <path>: <reason>" when a
+    // permitted new file's folder cannot be resolved. Touches the disk.
+    HostResult<FileLocation> locate(const QString& requestedPath) const;
+
+    // Where `path` leads, as locate() finds it, without asking whether it is granted.
+    static HostResult<FileLocation> locateWithoutCheck(const QString& path);
+
     // A path's components without doubled separators, "." components or a trailing
     // separator; a leading "/" is kept. Paths that compare equal here name the same entry.
     static QString comparableForm(const QString& path);
 
 private:
+    bool isGranted(const QString& path) const;
+
     mutable std::mutex mutex_;
     QSet<QString> allowed_;
     QSet<QString> forbidden_;

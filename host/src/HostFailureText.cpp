@@ -29,6 +29,14 @@ QString pathFailureText(const QString& requestedPath, const QString& reason)
     return QStringLiteral("path: ") + requestedPath + QStringLiteral(": ") + reason;
 }
 
+QString fileTooLargeReason(qint64 maxBytes)
+{
+    constexpr qint64 MIB = qint64(1) << 20;
+    if (maxBytes >= MIB && maxBytes % MIB == 0)
+        return QStringLiteral("file is larger than %1 MiB").arg(maxBytes / MIB);
+    return QStringLiteral("file is larger than %1 bytes").arg(maxBytes);
+}
+
 QString osErrorReason(int errorNumber)
 {
     // strerror itself is not safe on worker threads; strerror_r is.

@@ -2,15 +2,41 @@
 
 #include <QMetaObject>
 #include <QUrl>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include "AtomicFileWriter.h"
 #include "DesktopLinkOpener.h"
 #include "ExternalLinkPolicy.h"
+#include "FileScope.h"
 #include "HostFailureText.h"
 #include "NativeFileDialogPresenter.h"
 #include "TextFileReader.h"
 
 namespace vlt {
+
+HostFileAccess HostFileAccess::fileSystem()
+{
+    return {[](const FileScope& scope, const QString& path) { return readTextFile(scope, path); },
+            [](const FileScope& scope, const QString& path, QByteArrayView contents) {
+                return writeFileSafely(scope, path, contents);
+            }};
+}
+
+// What the workers use. A worker blocked on the disk may outlive the host, so it holds this
+// rather than the host, and delivers answers only while the host is there to take them.
+struct QtHostOperations::WorkerShare {
+    explicit WorkerShare(HostFileAccess access) : files(std::move(access)) {}
+
+    const HostFileAccess files;
+    FileScope scope;
+
+    std::mutex mutex;
+    std::condition_variable savesChanged;
+    QtHostOperations* host = nullptr;  // null once the host is being destroyed
+    int savesUnderWay = 0;
+};
 
 QtHostOperations::QtHostOperations(const AppIdentity& identity, QObject* parent)
     : QtHostOperations(identity, std::make_unique<NativeFileDialogPresenter>(),
@@ -20,22 +46,46 @@ QtHostOperations::QtHostOperations(const AppIdentity& identity, QObject* parent)
 
 QtHostOperations::QtHostOperations(const AppIdentity& identity, std::unique_ptr<FileDialogPresenter> dialogs,
                                    std::unique_ptr<ExternalLinkOpener> links, QObject* parent)
-    : QObject(parent), identity_(identity), dialogs_(std::move(dialogs)), links_(std::move(links))
+    : QtHostOperations(identity, std::move(dialogs), std::move(links), HostFileAccess::fileSystem(), parent)
 {
+}
+
+QtHostOperations::QtHostOperations(const AppIdentity& identity, std::unique_ptr<FileDialogPresenter> dialogs,
+                                   std::unique_ptr<ExternalLinkOpener> links, HostFileAccess files,
+                                   QObject* parent)
+    : QObject(parent),
+      identity_(identity),
+      dialogs_(std::move(dialogs)),
+      links_(std::move(links)),
+      share_(std::make_shared<WorkerShare>(std::move(files)))
+{
+    share_->host = this;
 }
 
 QtHostOperations::~QtHostOperations()
 {
-    workers_.waitForDone();
+    std::unique_lock lock(share_->mutex);
+    share_->savesChanged.wait_for(lock, SAVE_GRACE, [this] { return share_->savesUnderWay == 0; });
+    share_->host = nullptr;
+}
+
+void QtHostOperations::startWorker(std::function<void()> work)
+{
+    std::thread(std::move(work)).detach();
 }
 
 template <typename T>
-void QtHostOperations::answer(const QPointer<QObject>& receiver, HostCallback<T> done, HostResult<T> result)
+void QtHostOperations::answer(WorkerShare& share, const QPointer<QObject>& receiver, HostCallback<T> done,
+                              HostResult<T> result)
 {
-    // Delivered through this object, which lives on the UI thread; the receiver is only
-    // looked at there, where it can be destroyed.
+    // Posted under the lock, so the host cannot go between the check and the post; an event
+    // posted to it is discarded with it. The receiver is only looked at on the UI thread,
+    // where it can be destroyed.
+    const std::lock_guard lock(share.mutex);
+    if (!share.host)
+        return;
     QMetaObject::invokeMethod(
-        this,
+        share.host,
         [receiver, done = std::move(done), result = std::move(result)]() mutable {
             if (receiver)
                 done(std::move(result));
@@ -59,50 +109,54 @@ void QtHostOperations::showFileDialog(FileDialogKind kind, const FileDialogOptio
                                       HostCallback<std::optional<QString>> done)
 {
     const QPointer<QObject> guard(receiver);
-    const QPointer<QtHostOperations> self(this);
     dialogs_->present(
         FileDialogRequest::fromOptions(kind, options, dialogParent_),
-        [self, guard, done = std::move(done)](std::optional<QString> chosen) mutable {
-            if (!self)
+        [share = std::weak_ptr<WorkerShare>(share_), guard,
+         done = std::move(done)](std::optional<QString> chosen) mutable {
+            const std::shared_ptr<WorkerShare> held = share.lock();
+            if (!held)
                 return;
             if (!chosen || chosen->isEmpty()) {
-                self->answer<std::optional<QString>>(guard, std::move(done), std::optional<QString>());
+                answer<std::optional<QString>>(*held, guard, std::move(done), std::optional<QString>());
                 return;
             }
             // Granting resolves the path on disk, so it runs on a worker; the answer is
             // queued only once the grant is in place.
-            QtHostOperations* host = self.data();
-            host->workers_.start([host, guard, done = std::move(done), path = *chosen]() mutable {
-                host->scope_.grantChosenFile(path);
-                host->answer<std::optional<QString>>(guard, std::move(done), std::optional<QString>(path));
+            startWorker([held, guard, done = std::move(done), path = *chosen]() mutable {
+                held->scope.grantChosenFile(path);
+                answer<std::optional<QString>>(*held, guard, std::move(done), std::optional<QString>(path));
             });
         });
 }
 
 void QtHostOperations::readFileText(const QString& path, QObject* receiver, HostCallback<QString> done)
 {
-    const QPointer<QObject> guard(receiver);
-    workers_.start([this, guard, done = std::move(done), path]() mutable {
-        HostResult<QString> result =
-            scope_.permits(path) ? readTextFile(path) : HostResult<QString>(HostFailure{scopeRefusalText(path)});
-        answer<QString>(guard, std::move(done), std::move(result));
+    startWorker([share = share_, guard = QPointer<QObject>(receiver), done = std::move(done), path]() mutable {
+        HostResult<QString> result = share->files.read(share->scope, path);
+        answer<QString>(*share, guard, std::move(done), std::move(result));
     });
 }
 
 void QtHostOperations::writeFileText(const QString& path, const QByteArray& contents, QObject* receiver,
                                      HostCallback<HostDone> done)
 {
-    const QPointer<QObject> guard(receiver);
-    workers_.start([this, guard, done = std::move(done), path, contents]() mutable {
-        HostResult<HostDone> result = scope_.permits(path) ? writeFileAtomically(path, contents)
-                                                           : HostResult<HostDone>(HostFailure{scopeRefusalText(path)});
-        answer<HostDone>(guard, std::move(done), std::move(result));
+    {
+        const std::lock_guard lock(share_->mutex);
+        ++share_->savesUnderWay;
+    }
+    startWorker([share = share_, guard = QPointer<QObject>(receiver), done = std::move(done), path,
+                 contents]() mutable {
+        HostResult<HostDone> result = share->files.write(share->scope, path, contents);
+        answer<HostDone>(*share, guard, std::move(done), std::move(result));
+        const std::lock_guard lock(share->mutex);
+        --share->savesUnderWay;
+        share->savesChanged.notify_all();
     });
 }
 
 void QtHostOperations::appVersion(QObject* receiver, HostCallback<QString> done)
 {
-    answer<QString>(QPointer<QObject>(receiver), std::move(done), identity_.version);
+    answer<QString>(*share_, QPointer<QObject>(receiver), std::move(done), identity_.version);
 }
 
 void QtHostOperations::openExternalLink(const QString& address)

@@ -2,14 +2,14 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QThreadPool>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 
 #include "AppIdentity.h"
 #include "ExternalLinkOpener.h"
 #include "FileDialogPresenter.h"
-#include "FileScope.h"
+#include "HostFileAccess.h"
 #include "HostOperations.h"
 
 namespace vlt {
@@ -17,7 +17,8 @@ namespace vlt {
 // The real host: file dialogs, file access limited to the files the user chose, the
 // application's version and web links. Files are read and written on worker threads; every
 // answer is delivered on the UI thread through the event loop, exactly once, and dropped if
-// its receiver is gone by then.
+// its receiver (or the host) is gone by then. Nothing waits for a worker stuck on the disk:
+// the host can always be destroyed, and the process can always end.
 class QtHostOperations : public QObject, public HostOperations {
     Q_OBJECT
 public:
@@ -25,8 +26,13 @@ public:
     explicit QtHostOperations(const AppIdentity& identity, QObject* parent = nullptr);
     QtHostOperations(const AppIdentity& identity, std::unique_ptr<FileDialogPresenter> dialogs,
                      std::unique_ptr<ExternalLinkOpener> links, QObject* parent = nullptr);
-    // Waits for file work still under way; answers not yet delivered are dropped.
+    QtHostOperations(const AppIdentity& identity, std::unique_ptr<FileDialogPresenter> dialogs,
+                     std::unique_ptr<ExternalLinkOpener> links, HostFileAccess files, QObject* parent = nullptr);
+    // Gives a save still under way up to `SAVE_GRACE` to finish, so that quitting right after
+    // saving keeps the file; reads and longer saves are abandoned, their answers dropped.
     ~QtHostOperations() override;
+
+    static constexpr std::chrono::milliseconds SAVE_GRACE{2000};
 
     // The window the dialogs are modal over.
     void setDialogParent(QWidget* window) { dialogParent_ = window; }
@@ -45,16 +51,22 @@ private:
     void showFileDialog(FileDialogKind kind, const FileDialogOptions& options, QObject* receiver,
                         HostCallback<std::optional<QString>> done);
 
-    // Queues `result` for delivery on the UI thread; callable from any thread.
+    struct WorkerShare;
+
+    // Runs `work` on a thread of its own that nobody waits for.
+    static void startWorker(std::function<void()> work);
+
+    // Queues `result` for delivery on the UI thread; callable from any thread, and a no-op
+    // once the host is gone.
     template <typename T>
-    void answer(const QPointer<QObject>& receiver, HostCallback<T> done, HostResult<T> result);
+    static void answer(WorkerShare& share, const QPointer<QObject>& receiver, HostCallback<T> done,
+                       HostResult<T> result);
 
     AppIdentity identity_;
     std::unique_ptr<FileDialogPresenter> dialogs_;
     std::unique_ptr<ExternalLinkOpener> links_;
     QPointer<QWidget> dialogParent_;
-    FileScope scope_;
-    QThreadPool workers_;  // last, so that no work outlives what it uses
+    std::shared_ptr<WorkerShare> share_;  // also held by every worker still running
 };
 
 }  // namespace vlt

@@ -1,8 +1,11 @@
 #include "SiblingTemporaryFile.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,29 +14,69 @@ namespace vlt {
 namespace {
 
 constexpr int NAME_ATTEMPTS = 64;
-constexpr mode_t NEW_FILE_MODE = 0666;  // the kernel takes the umask off
+constexpr qsizetype RANDOM_DIGITS = 16;
+constexpr qsizetype LONGEST_NAME = 255;  // what common file systems allow for one name
+constexpr char MARK[] = ".vltsave-";
+
+// "." + target name + MARK, with the target name cut short (never inside a character) where
+// the whole temporary name would otherwise be too long for the file system.
+QByteArray namePrefix(const QByteArray& targetName)
+{
+    const qsizetype room = LONGEST_NAME - 1 - qsizetype(sizeof MARK - 1) - RANDOM_DIGITS;
+    qsizetype kept = std::min(targetName.size(), room);
+    while (kept > 0 && kept < targetName.size() && (uchar(targetName[kept]) & 0xC0) == 0x80)
+        --kept;
+    return '.' + targetName.left(kept) + MARK;
+}
+
+bool isRandomPart(QByteArrayView text)
+{
+    if (text.size() != RANDOM_DIGITS)
+        return false;
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+// Removes `name` if it is a temporary file of ours that no save holds any longer.
+void removeIfLeftOver(int folderFd, const char* name)
+{
+    struct stat info {};
+    if (fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+        || info.st_uid != geteuid())
+        return;
+    const FileDescriptor file(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.isOpen() || flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+        return;
+    ::unlinkat(folderFd, name, 0);
+}
 
 }  // namespace
 
 SiblingTemporaryFile::~SiblingTemporaryFile()
 {
+    // Removed while still locked, so no other save takes it for a leftover meanwhile.
+    if (!name_.isEmpty() && !renamed_)
+        ::unlinkat(folderFd_, name_.constData(), 0);
     file_.close();
-    if (!path_.isEmpty() && !renamed_)
-        ::unlink(path_.constData());
 }
 
-int SiblingTemporaryFile::create()
+int SiblingTemporaryFile::create(mode_t mode)
 {
+    const QByteArray prefix = namePrefix(targetName_);
     int error = EEXIST;
     for (int attempt = 0; attempt < NAME_ATTEMPTS && error == EEXIST; ++attempt) {
-        // A short name of its own: a long target name must not push it past the system's limit.
         const QByteArray candidate =
-            folder_ + "/.vltmod-save-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-        const int fd =
-            ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NEW_FILE_MODE);
+            prefix + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(RANDOM_DIGITS, '0');
+        const int fd = ::openat(folderFd_, candidate.constData(),
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0) {
             file_.reset(fd);
-            path_ = candidate;
+            name_ = candidate;
+            // Some file systems have no locks; the file is then merely never taken for a leftover.
+            flock(fd, LOCK_EX | LOCK_NB);
             return 0;
         }
         error = errno;
@@ -41,12 +84,31 @@ int SiblingTemporaryFile::create()
     return error;
 }
 
-int SiblingTemporaryFile::renameOver(const QByteArray& target)
+int SiblingTemporaryFile::renameOverTarget()
 {
-    if (::rename(path_.constData(), target.constData()) != 0)
+    if (::renameat(folderFd_, name_.constData(), folderFd_, targetName_.constData()) != 0)
         return errno;
     renamed_ = true;
     return 0;
+}
+
+void SiblingTemporaryFile::removeLeftovers(int folderFd, const QByteArray& targetName)
+{
+    const int listingFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listingFd < 0)
+        return;
+    DIR* listing = fdopendir(listingFd);
+    if (listing == nullptr) {
+        ::close(listingFd);
+        return;
+    }
+    const QByteArray prefix = namePrefix(targetName);
+    while (const dirent* entry = readdir(listing)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.startsWith(prefix) && isRandomPart(name.sliced(prefix.size())))
+            removeIfLeftOver(folderFd, entry->d_name);
+    }
+    closedir(listing);
 }
 
 }  // namespace vlt

@@ -1,31 +1,41 @@
 #pragma once
 
 #include <QByteArray>
+#include <sys/types.h>
 
 #include "FileDescriptor.h"
 
 namespace vlt {
 
-// A new file in a given folder, under a fresh hidden name, removed again when it goes out of
-// scope unless it was renamed into place. Created with read and write for everyone less the umask.
+// A new file beside a target, in the target's folder, named after the target so that anyone
+// can tell what it is: "." + target name + ".vltsave-" + 16 hex digits. It is locked while it
+// lives, so a later save can tell the leftover of a save that never finished (its process is
+// gone, and with it the lock) from a save still under way. Removed when it goes out of scope
+// unless it was renamed over the target.
 class SiblingTemporaryFile {
 public:
-    explicit SiblingTemporaryFile(const QByteArray& folder) : folder_(folder) {}
+    // `folderFd` is the target's folder; it must stay open while this object lives.
+    SiblingTemporaryFile(int folderFd, const QByteArray& targetName) : folderFd_(folderFd), targetName_(targetName) {}
     ~SiblingTemporaryFile();
 
     SiblingTemporaryFile(const SiblingTemporaryFile&) = delete;
     SiblingTemporaryFile& operator=(const SiblingTemporaryFile&) = delete;
 
     // Each of these answers the system's error number, 0 on success.
-    int create();
-    int close() { return file_.close(); }
-    int renameOver(const QByteArray& target);
+    // `mode` is given to the kernel, which takes the umask off.
+    int create(mode_t mode);
+    int renameOverTarget();
 
     int fd() const { return file_.get(); }
 
+    // Removes from the folder what earlier saves to `targetName` left behind: files named like
+    // their temporary files, owned by this user, whose lock nobody holds. Best effort.
+    static void removeLeftovers(int folderFd, const QByteArray& targetName);
+
 private:
-    QByteArray folder_;
-    QByteArray path_;  // empty until created
+    int folderFd_;
+    QByteArray targetName_;
+    QByteArray name_;  // empty until created
     FileDescriptor file_;
     bool renamed_ = false;
 };

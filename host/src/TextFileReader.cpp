@@ -1,16 +1,17 @@
 #include "TextFileReader.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QStringDecoder>
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "FileDescriptor.h"
+#include "FileScope.h"
 #include "HostFailureText.h"
-#include "Utf8Validation.h"
+#include "LinkFreeFolder.h"
+#include "StrictUtf8Decoder.h"
 
 namespace vlt {
 
@@ -18,37 +19,53 @@ namespace {
 
 constexpr qsizetype CHUNK_SIZE = 64 * 1024;
 
-// Opens for reading without waiting: a named pipe that nobody writes to reads as empty
-// instead of stalling a worker thread for ever.
-int openForReading(const QByteArray& nativePath)
+// Why an entry of this kind is not read, or nothing for a regular file.
+std::optional<QString> refusalOfKind(const struct stat& info)
 {
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd >= 0) {
-        const int flags = fcntl(fd, F_GETFL);
-        if (flags >= 0)
-            fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    }
-    return fd;
+    if (S_ISREG(info.st_mode))
+        return std::nullopt;
+    if (S_ISDIR(info.st_mode))
+        return osErrorReason(EISDIR);
+    if (S_ISLNK(info.st_mode))  // the checked name has become a link since the check
+        return osErrorReason(ELOOP);
+    return NOT_REGULAR_FILE_REASON.toString();
 }
 
-}  // namespace
-
-HostResult<QString> readTextFile(const QString& path)
+HostResult<QString> readOpenedFile(const FileLocation& location, const QString& shownPath, qint64 maxBytes)
 {
-    const auto failure = [&path](const QString& reason) { return HostFailure{pathFailureText(path, reason)}; };
+    const auto failure = [&shownPath](const QString& reason) { return HostFailure{pathFailureText(shownPath, reason)}; };
 
-    FileDescriptor file(openForReading(QFile::encodeName(path)));
+    auto folder = openFolderWithoutLinks(location.folder);
+    if (const int* error = std::get_if<int>(&folder))
+        return failure(osErrorReason(*error));
+    const int folderFd = std::get<FileDescriptor>(folder).get();
+
+    // A look before opening: opening a device or a pipe can have effects of its own.
+    struct stat info {};
+    if (fstatat(folderFd, location.name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return failure(osErrorReason(errno));
+    if (const auto refusal = refusalOfKind(info))
+        return failure(*refusal);
+
+    // Not waiting on open, and never through a link: a name swapped since the look fails here.
+    FileDescriptor file(
+        ::openat(folderFd, location.name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
     if (!file.isOpen())
         return failure(osErrorReason(errno));
+    // What was opened is what counts.
+    if (fstat(file.get(), &info) != 0)
+        return failure(osErrorReason(errno));
+    if (const auto refusal = refusalOfKind(info))
+        return failure(*refusal);
+    if (info.st_size > maxBytes)
+        return failure(fileTooLargeReason(maxBytes));
 
-    QByteArray bytes;
-    struct stat info {};
-    if (fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(qsizetype(info.st_size));
-
-    // Appending grows the array geometrically, so a file whose size changed since fstat
-    // still reads in linear time.
+    StrictUtf8Decoder decoder;
+    decoder.reserve(qsizetype(info.st_size));
+    // The size may have changed since fstat (or a file of the system may claim none): the
+    // ceiling holds for what is actually read.
     char chunk[CHUNK_SIZE];
+    qint64 total = 0;
     for (;;) {
         const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
         if (got < 0) {
@@ -58,15 +75,49 @@ HostResult<QString> readTextFile(const QString& path)
         }
         if (got == 0)
             break;
-        bytes.append(chunk, qsizetype(got));
+        total += got;
+        if (total > maxBytes)
+            return failure(fileTooLargeReason(maxBytes));
+        if (!decoder.feed(QByteArrayView(chunk, qsizetype(got))))
+            return failure(INVALID_UTF8_REASON.toString());
     }
     file.close();
-
-    if (!isValidUtf8(bytes))
+    auto text = decoder.finish();
+    if (!text)
         return failure(INVALID_UTF8_REASON.toString());
-    // A byte-order mark is part of the file's text and stays.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return QString(decoder(bytes));
+    return std::move(*text);
+}
+
+}  // namespace
+
+HostResult<QString> readTextFile(const FileLocation& location, const QString& shownPath, qint64 maxBytes)
+{
+    // Runs on a worker thread, where an exception would end the whole program.
+    try {
+        return readOpenedFile(location, shownPath, maxBytes);
+    } catch (const std::bad_alloc&) {
+        return HostFailure{pathFailureText(shownPath, OUT_OF_MEMORY_REASON.toString())};
+    }
+}
+
+HostResult<QString> readTextFile(const FileScope& scope, const QString& path)
+{
+    try {
+        auto location = scope.locate(path);
+        if (auto* failure = std::get_if<HostFailure>(&location))
+            return std::move(*failure);
+        return readTextFile(std::get<FileLocation>(location), path);
+    } catch (const std::bad_alloc&) {
+        return HostFailure{pathFailureText(path, OUT_OF_MEMORY_REASON.toString())};
+    }
+}
+
+HostResult<QString> readTextFile(const QString& path)
+{
+    auto location = FileScope::locateWithoutCheck(path);
+    if (auto* failure = std::get_if<HostFailure>(&location))
+        return std::move(*failure);
+    return readTextFile(std::get<FileLocation>(location), path);
 }
 
 }  // namespace vlt

@@ -1,19 +1,11 @@
 // Voltaria Mod Tool: one window in which modders edit the CPU packages of a mod.
 
 #include <QApplication>
-#include <QPixmap>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 
-#include "AppIdentity.h"
-#include "EmbeddedAssets.h"
-#include "MainWindow.h"
-#include "MainWindowConfig.h"
-#include "QtHostOperations.h"
-#include "AppRoutes.h"
-#include "ScreenFrame.h"
-#include "Theme.h"
+#include "AppSession.h"
 
 namespace {
 
@@ -33,34 +25,11 @@ void reportFatalStartFailure(QtMsgType type, const QMessageLogContext& context, 
         standard(type, context, message);
 }
 
-QIcon windowIcon(const vlt::EmbeddedAssets& assets, const QString& key)
-{
-    QPixmap pixmap;
-    if (const auto bytes = assets.load(key))
-        pixmap.loadFromData(*bytes);
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
-}
-
 int run(int argc, char** argv)
 {
-    const vlt::AppIdentity identity = vlt::appIdentity();
-    const vlt::MainWindowConfig config;
-
     QApplication app(argc, argv);
-    QApplication::setApplicationName(identity.productName);
-    QApplication::setApplicationDisplayName(identity.productName);
-    QApplication::setApplicationVersion(identity.version);
-
-    const vlt::EmbeddedAssets assets;
-    vlt::Theme theme(assets);
-    theme.install(app);
-    vlt::QtHostOperations host(identity);
-
-    auto* frame = new vlt::ScreenFrame(vlt::ROUTES, host, theme);
-    vlt::MainWindow window(config, identity, frame, windowIcon(assets, config.iconAsset));
-    host.setDialogParent(&window);
-    frame->showRoute(vlt::HOME_ROUTE.toString());
-    window.show();
+    vlt::AppSession session(app);
+    session.show();
     return app.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "NumberConversion.h"
 
 #include "PlainDecimal.h"
+#include "TextTrim.h"
 
 #include <array>
 #include <charconv>
@@ -16,29 +17,6 @@ namespace {
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
-
-bool isNumberWhiteSpace(char16_t c)
-{
-    switch (c) {
-    case 0x0009: case 0x000A: case 0x000B: case 0x000C: case 0x000D: case 0x0020:
-    case 0x00A0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F:
-    case 0x3000: case 0xFEFF:
-        return true;
-    default:
-        return c >= 0x2000 && c <= 0x200A;
-    }
-}
-
-QStringView trimNumberWhiteSpace(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isNumberWhiteSpace(text[begin].unicode()))
-        ++begin;
-    while (end > begin && isNumberWhiteSpace(text[end - 1].unicode()))
-        --end;
-    return text.sliced(begin, end - begin);
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -198,7 +176,7 @@ double parseNumber(QStringView text)
     if (stop != nullptr && stop == end)
         return plain;
 
-    const QStringView trimmed = trimNumberWhiteSpace(text);
+    const QStringView trimmed = trimmedView(text);
     if (trimmed.isEmpty())
         return 0;
 

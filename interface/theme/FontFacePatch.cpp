@@ -169,12 +169,12 @@ std::optional<QByteArray> patchFontFace(const QByteArray& font, const QString& f
     if (!names)
         return std::nullopt;
 
-    QByteArray patched = font;
+    std::optional<qsizetype> weightAt;
     if (weightClass) {
         const auto os2 = findTable(font, "OS/2");
         if (!os2 || os2->length < 6 || *weightClass < 1 || *weightClass > 1000)
             return std::nullopt;
-        writeU16(patched, os2->offset + 4, static_cast<quint16>(*weightClass));
+        weightAt = os2->offset + 4;
     }
 
     // The family names are replaced by one family in the two encodings every loader reads.
@@ -183,16 +183,21 @@ std::optional<QByteArray> patchFontFace(const QByteArray& font, const QString& f
         names->append({3, 1, 0x409, nameId, utf16BigEndian(family)});
         names->append({1, 0, 0, nameId, family.toLatin1()});
     }
-    QByteArray newName = buildNameTable(*names);
+    const QByteArray newName = buildNameTable(*names);
 
-    // The new name table goes at the end, four-byte aligned; the old one stays unused.
-    while (patched.size() % 4 != 0)
-        patched.append('\0');
-    const qsizetype newOffset = patched.size();
-    const quint32 checksum = tableChecksum(newName);
+    // The new name table goes at the end, four-byte aligned; the old one stays unused. The
+    // result is allocated at its final size: the font database keeps it for good.
+    const auto aligned = [](qsizetype size) { return (size + 3) / 4 * 4; };
+    const qsizetype newOffset = aligned(font.size());
+    QByteArray patched;
+    patched.reserve(newOffset + aligned(newName.size()));
+    patched.append(QByteArrayView(font));
+    patched.append(newOffset - font.size(), '\0');
     patched.append(newName);
-    while (patched.size() % 4 != 0)
-        patched.append('\0');
+    patched.append(aligned(newName.size()) - newName.size(), '\0');
+    if (weightAt)
+        writeU16(patched, *weightAt, static_cast<quint16>(*weightClass));
+    const quint32 checksum = tableChecksum(newName);
     writeU32(patched, nameTable->recordAt + 4, checksum);
     writeU32(patched, nameTable->recordAt + 8, static_cast<quint32>(newOffset));
     writeU32(patched, nameTable->recordAt + 12, static_cast<quint32>(newName.size()));

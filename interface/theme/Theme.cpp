@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ButtonEnterKey.h"
 #include "ImageCatalogue.h"
 #include "Palette.h"
 #include "ThemeEventFilter.h"
@@ -47,22 +48,30 @@ QImage renderGlyph(const QByteArray& svg, int pixelSize, bool inverted)
     return image;
 }
 
+void reportMissingFonts(const QStringList& paths)
+{
+    for (const QString& missing : paths)
+        std::fprintf(stderr, "the font %s could not be loaded\n", qUtf8Printable(missing));
+}
+
 }  // namespace
 
-Theme::Theme(const AssetSource& assets) : assets_(assets) {}
+Theme::Theme(const AssetSource& assets) : assets_(assets), shippedFonts_(assets) {}
 
 Theme::~Theme()
 {
-    if (eventFilter_ && qApp)
-        qApp->removeEventFilter(eventFilter_.get());
+    if (qApp) {
+        if (eventFilter_)
+            qApp->removeEventFilter(eventFilter_.get());
+        if (enterKey_)
+            qApp->removeEventFilter(enterKey_.get());
+    }
 }
 
 void Theme::install(QApplication& app)
 {
-    const FontRegistration fonts = registerShippedFonts(assets_);
-    for (const QString& missing : fonts.missingFiles)
-        std::fprintf(stderr, "the font %s could not be loaded\n", qUtf8Printable(missing));
-    latoFamily_ = fonts.latoFamily;
+    reportMissingFonts(shippedFonts_.registerCommonFaces());
+    latoFamily_ = shippedFonts_.family();
     const QString systemFamily = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     fontFamilies_ = themeFontFamilies(systemFamily, latoFamily_);
     baseFont_ = themeBaseFont(fontFamilies_);
@@ -76,14 +85,25 @@ void Theme::install(QApplication& app)
     QApplication::setFont(baseFont_);
     app.setStyleSheet(themeStyleSheet());
     if (!eventFilter_) {
-        eventFilter_ = std::make_unique<ThemeEventFilter>();
+        eventFilter_ = std::make_unique<ThemeEventFilter>([this](const QFont& font) { prepareFont(font); });
         app.installEventFilter(eventFilter_.get());
+        enterKey_ = std::make_unique<ButtonEnterKey>();
+        app.installEventFilter(enterKey_.get());
     }
 }
 
 QFont Theme::font(int pixelSize, int cssWeight) const
 {
-    return themeFont(baseFont_, pixelSize, cssWeight);
+    QFont font = themeFont(baseFont_, pixelSize, cssWeight);
+    prepareFont(font);
+    return font;
+}
+
+void Theme::prepareFont(const QFont& font) const
+{
+    // Before install there is no Lato in the families to prepare.
+    if (!latoFamily_.isEmpty())
+        reportMissingFonts(shippedFonts_.registerFacesFor(font));
 }
 
 QIcon Theme::icon(QStringView name) const

@@ -10,12 +10,14 @@
 #include <memory>
 
 #include "AssetSource.h"
+#include "ShippedFonts.h"
 
 class QAbstractButton;
 class QApplication;
 
 namespace vlt {
 
+class ButtonEnterKey;
 class ThemeEventFilter;
 
 // The shared look: fonts, the application style sheet, the effects the sheet cannot
@@ -32,14 +34,18 @@ public:
     // Registers the shipped fonts, sets the application font, text colours, style and style
     // sheet, and starts the effects (disabled-button opacity, hover highlights, fill fades of
     // menu and outline buttons, focus glow of fields, form shadows, icon sizes that follow the
-    // text size, hand cursor on buttons). Call once, before any screen is shown; the effects
-    // stop when the theme is destroyed.
+    // text size, hand cursor on buttons), and lets Enter press the focused button as Space does.
+    // Call once, before any screen is shown; the effects stop when the theme is destroyed.
     void install(QApplication& app);
 
     // The application text font (valid after install; before, the default font).
     QFont baseFont() const { return baseFont_; }
     // The base font at a pixel size and a CSS weight (100..900).
     QFont font(int pixelSize, int cssWeight = 400) const;
+    // Makes sure the shipped faces `font` may draw with are registered. Only the regular and
+    // bold faces are at first; the others follow when a widget, or font(), first asks for
+    // them. Text drawn outside widgets with a light or italic font needs this call first.
+    void prepareFont(const QFont& font) const;
 
     // One of the eleven icons by file stem, e.g. "check", "add-circle-outline". Null when missing.
     QIcon icon(QStringView name) const;
@@ -70,7 +76,9 @@ private:
     QFont baseFont_;
     QStringList fontFamilies_;
     QString latoFamily_;
+    mutable ShippedFonts shippedFonts_;
     std::unique_ptr<ThemeEventFilter> eventFilter_;
+    std::unique_ptr<ButtonEnterKey> enterKey_;
     mutable QHash<QString, QPixmap> imageCache_;
 };
 

@@ -1,52 +1,10 @@
 #include "ThemeFonts.h"
 
-#include <QFontDatabase>
-#include <array>
+#include <algorithm>
 
-#include "AssetSource.h"
-#include "FontFacePatch.h"
 #include "ThemeMetrics.h"
 
 namespace vlt {
-
-namespace {
-
-// The shipped Lato registers under a family of its own so that the system's Lato faces (if
-// any) never stand in for it, and with the weights the program asks for: the bold file at 500
-// serves every weight from 500 up.
-constexpr char kShippedLatoFamily[] = "Voltaria Lato";
-
-struct ShippedFace {
-    const char* path;
-    int weight;
-};
-
-constexpr std::array<ShippedFace, 5> kShippedFaces = {{
-    {"/font/Lato-Thin.ttf", 100},
-    {"/font/Lato-Light.ttf", 300},
-    {"/font/Lato-Regular.ttf", 400},
-    {"/font/Lato-Bold.ttf", 500},
-    {"/font/Lato-Italic.ttf", 400},
-}};
-
-}  // namespace
-
-FontRegistration registerShippedFonts(const AssetSource& assets)
-{
-    FontRegistration registration;
-    const QString family = QString::fromLatin1(kShippedLatoFamily);
-    for (const ShippedFace& face : kShippedFaces) {
-        const QString path = QString::fromLatin1(face.path);
-        const auto bytes = assets.load(path);
-        const auto patched = bytes ? patchFontFace(*bytes, family, face.weight) : std::nullopt;
-        if (!patched || QFontDatabase::addApplicationFontFromData(*patched) < 0) {
-            registration.missingFiles.append(path);
-            continue;
-        }
-        registration.latoFamily = family;
-    }
-    return registration;
-}
 
 QStringList themeFontFamilies(const QString& systemInterfaceFamily, const QString& latoFamily)
 {

@@ -6,17 +6,6 @@
 
 namespace vlt {
 
-class AssetSource;
-
-struct FontRegistration {
-    QString latoFamily;      // the family name to ask for the shipped Lato; empty when none loaded
-    QStringList missingFiles;  // asset paths that could not be loaded or registered
-};
-
-// Registers the five shipped Lato files from the asset source with the application's font
-// database. The bold file answers requests for weight 500 and above. Needs a QGuiApplication.
-FontRegistration registerShippedFonts(const AssetSource& assets);
-
 // The text font's family order: Raleway, the system's interface font, "Segoe UI", the shipped
 // Lato, Helvetica, Arial, then any sans-serif.
 QStringList themeFontFamilies(const QString& systemInterfaceFamily, const QString& latoFamily);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "PaintedTooltip.h"
 #include "StyleClass.h"
 #include "TooltipBubble.h"
 #include "TooltipController.h"
@@ -62,6 +63,30 @@ void showTooltipNow(QWidget* widget)
 {
     if (TooltipController* controller = TooltipController::of(widget))
         controller->showNow();
+}
+
+void showTooltipAt(QWidget* host, const QRect& rectInHost, const QString& text, TooltipPlacement placement)
+{
+    if (text.isEmpty()) {
+        hideTooltip(host);
+        return;
+    }
+    PaintedTooltip::ensure(host)->show(rectInHost, text, placement);
+}
+
+void hideTooltip(QWidget* host)
+{
+    if (PaintedTooltip* tooltip = PaintedTooltip::of(host))
+        tooltip->hide();
+}
+
+void showTooltipAtNow(QWidget* host, const QRect& rectInHost, const QString& text, TooltipPlacement placement)
+{
+    if (text.isEmpty()) {
+        hideTooltip(host);
+        return;
+    }
+    PaintedTooltip::ensure(host)->showNow(rectInHost, text, placement);
 }
 
 }  // namespace vlt

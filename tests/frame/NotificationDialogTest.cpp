@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -92,6 +94,35 @@ TEST_F(NotificationDialogTest, CoversTheWindowAndKeepsThePanelWithinItsShare)
     dialog.setMessage(QStringLiteral("Short"));
     EXPECT_LT(dialog.panel()->width(), 300);  // as wide as its content
     EXPECT_EQ(dialog.panel()->geometry().center().x(), window.rect().center().x());
+}
+
+TEST_F(NotificationDialogTest, StaysInsideTheSmallestWindowAndScrollsWhatDoesNotFit)
+{
+    NotificationDialog dialog(theme, &window);
+    const QString longer = QString(1500, QLatin1Char('w')).replace(QStringLiteral("wwww"), QStringLiteral("www "));
+    for (const QString& message : {QStringLiteral("Short"), longer}) {
+        SCOPED_TRACE(message.size());
+        dialog.setMessage(message);
+        dialog.show();
+        for (const QSize size : {QSize(1000, 600), QSize(600, 400), QSize(600, 150)}) {
+            SCOPED_TRACE(size.height());
+            window.resize(size);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(window.rect().contains(dialog.panel()->geometry()));
+            const QRect button = dialog.confirmButton()->geometry().translated(dialog.panel()->pos());
+            EXPECT_TRUE(window.rect().contains(button));
+        }
+    }
+    // The long message at the smallest size is read by scrolling.
+    auto* scroller = dialog.findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroller->focusPolicy(), Qt::TabFocus);
+    dialog.setMessage(QStringLiteral("Short"));
+    window.resize(1000, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroller->focusPolicy(), Qt::NoFocus);
 }
 
 TEST_F(NotificationDialogTest, OnlyTheConfirmButtonCallsOnOkAndNothingClosesIt)

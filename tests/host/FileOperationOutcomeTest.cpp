@@ -3,8 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include "AtomicFileWriter.h"
+#include "FileScope.h"
 #include "HostHarness.h"
+#include "TextFileReader.h"
 
 namespace vlt::test {
 namespace {
@@ -43,6 +50,20 @@ QString outcomeOf(const HostResult<HostDone>& result)
 void makeLink(const QString& target, const QString& link)
 {
     ASSERT_TRUE(QFile::link(target, link)) << link.toStdString();
+}
+
+// Leaves a socket file at `path`, as a program serving on it would.
+void makeSocketFile(const QString& path)
+{
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    ASSERT_LT(size_t(native.size()), sizeof address.sun_path);
+    std::copy(native.begin(), native.end(), address.sun_path);
+    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
 }
 
 struct OutcomeCase {
@@ -105,6 +126,35 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
              return readOf(file);
          },
          QStringLiteral("failure: path: {path}: stream did not contain valid UTF-8")},
+        {"a named pipe is refused without waiting for a writer",
+         [](HostHarness& h) {
+             EXPECT_EQ(mkfifo(QFile::encodeName(h.path("pipe.vltmod")).constData(), 0600), 0);
+             h.grant(h.path("pipe.vltmod"));
+             return readOf(h.path("pipe.vltmod"));
+         },
+         QStringLiteral("failure: path: {path}: not a regular file")},
+        {"a link to a device that never ends",
+         [](HostHarness& h) {
+             makeLink(QStringLiteral("/dev/zero"), h.path("zero.vltmod"));
+             h.grant(h.path("zero.vltmod"));
+             return readOf(h.path("zero.vltmod"));
+         },
+         QStringLiteral("failure: path: {path}: not a regular file")},
+        {"a socket",
+         [](HostHarness& h) {
+             makeSocketFile(h.path("socket.vltmod"));
+             h.grant(h.path("socket.vltmod"));
+             return readOf(h.path("socket.vltmod"));
+         },
+         QStringLiteral("failure: path: {path}: not a regular file")},
+        {"a sparse file far beyond the ceiling is refused before it is read",
+         [](HostHarness& h) {
+             const QString file = h.makeFile("sparse.vltmod", "[");
+             EXPECT_TRUE(QFile::resize(file, qint64(100) << 30));
+             h.grant(file);
+             return readOf(file);
+         },
+         QStringLiteral("failure: path: {path}: file is larger than 256 MiB")},
         {"an empty file is empty text",
          [](HostHarness& h) {
              const QString file = h.makeFile("empty.vltmod", "");
@@ -206,6 +256,17 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
              return readOf(h.path("link.vltmod"));
          },
          REFUSED},
+        {"a new name whose folder was turned into a link elsewhere after the choice",
+         [](HostHarness& h) {
+             QDir(h.path({})).mkdir("chosen");
+             QDir(h.path({})).mkdir("elsewhere");
+             h.choose(FileDialogKind::Save, h.path("chosen/new.vltmod"));
+             QDir(h.path({})).rmdir("chosen");
+             makeLink(h.path("elsewhere"), h.path("chosen"));
+             return writeOf(h.path("chosen/new.vltmod"), "x");
+         },
+         REFUSED,
+         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path("elsewhere/new.vltmod"))); }},
         {"a granted link left dangling",
          [](HostHarness& h) {
              h.makeFile("target.vltmod", "x");
@@ -230,6 +291,93 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
         EXPECT_EQ(outcome.toStdString(), expected.toStdString());
         if (row.verify)
             row.verify(harness);
+    }
+}
+
+// Between the access check and the use, another program turns the granted name, or a folder on
+// the way to it, into a link to a file that was never granted.
+TEST(FileOperationOutcome, ASwapBetweenCheckAndUseReachesNoOtherFile)
+{
+    const struct {
+        const char* name;
+        const char* chosen;  // inside the scratch folder
+        std::function<void(QDir&)> swap;
+        QString reason;
+    } swaps[] = {
+        {"the name becomes a link", "chosen.vltmod",
+         [](QDir& d) {
+             d.remove("chosen.vltmod");
+             makeLink(d.filePath("secret/chosen.vltmod"), d.filePath("chosen.vltmod"));
+         },
+         QStringLiteral("Too many levels of symbolic links (os error 40)")},
+        {"a folder on the way becomes a link", "sub/chosen.vltmod",
+         [](QDir& d) {
+             d.rename("sub", "sub-moved");
+             makeLink(d.filePath("secret"), d.filePath("sub"));
+         },
+         QStringLiteral("Not a directory (os error 20)")},
+    };
+    for (const auto& row : swaps) {
+        for (const bool writing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << row.name << (writing ? ", writing" : ", reading"));
+            QTemporaryDir scratch;
+            QDir d(scratch.path());
+            d.mkdir("secret");
+            d.mkdir("sub");
+            const auto fill = [&d](const char* name, const QByteArray& bytes) {
+                QFile file(d.filePath(name));
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(bytes);
+            };
+            fill("secret/chosen.vltmod", "never granted");
+            fill(row.chosen, "chosen");
+            const QString chosen = d.filePath(row.chosen);
+
+            FileScope scope;
+            scope.grantChosenFile(chosen);
+            const auto located = scope.locate(chosen);
+            ASSERT_TRUE(std::holds_alternative<FileLocation>(located));
+            row.swap(d);
+
+            const QString outcome = writing
+                ? outcomeOf(writeFileSafely(std::get<FileLocation>(located), chosen, "overwritten"))
+                : outcomeOf(readTextFile(std::get<FileLocation>(located), chosen));
+            EXPECT_EQ(outcome, "failure: path: " + chosen + ": " + row.reason);
+            EXPECT_EQ(contentOf(d.filePath("secret/chosen.vltmod")), "never granted");
+            // Checked afresh, the swapped name leads outside the grant.
+            EXPECT_EQ(outcomeOf(readTextFile(scope, chosen)), "failure: path not allowed on the configured scope: " + chosen);
+        }
+    }
+}
+
+TEST(FileOperationOutcome, ReadingStopsAtTheCeilingEvenWhereTheSizeIsNotKnownBeforehand)
+{
+    QTemporaryDir scratch;
+    const auto fileOf = [&scratch](const char* name, const QByteArray& bytes) {
+        QFile file(scratch.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const struct {
+        const char* name;
+        QString path;
+        QString expected;  // "{path}" stands for the path
+    } cases[] = {
+        {"exactly the ceiling", fileOf("full.vltmod", "0123456789abcdef"), "text: 0123456789abcdef"},
+        {"one byte more", fileOf("over.vltmod", "0123456789abcdefg"),
+         "failure: path: {path}: file is larger than 16 bytes"},
+        // The system's own files claim no size and are longer than the ceiling.
+        {"a file whose size shows only while it is read", "/proc/self/status",
+         "failure: path: {path}: file is larger than 16 bytes"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const auto located = FileScope::locateWithoutCheck(row.path);
+        ASSERT_TRUE(std::holds_alternative<FileLocation>(located));
+        QString expected = row.expected;
+        expected.replace(QStringLiteral("{path}"), row.path);
+        EXPECT_EQ(outcomeOf(readTextFile(std::get<FileLocation>(located), row.path, 16)), expected);
     }
 }
 

@@ -3,11 +3,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 #include "AtomicFileWriter.h"
 #include "ChildProcess.h"
@@ -55,7 +63,7 @@ TEST(SafeSave, AWriteThatFailsHalfwayLeavesTheOldFileWholeAndNoTemporaryFile)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{100, 100};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return describe(writeFileAtomically(target, QByteArray(4096, 'x')));
+        return describe(writeFileSafely(target, QByteArray(4096, 'x')));
     });
 
     EXPECT_EQ(outcome, "File too large (os error 27)");
@@ -72,8 +80,8 @@ TEST(SafeSave, KeepsAnExistingFilesPermissionsAndGivesANewFileTheUmasksShare)
     QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
 
     const mode_t previousMask = umask(027);
-    const auto savedExisting = writeFileAtomically(existing, "new");
-    const auto savedNew = writeFileAtomically(folder.filePath("new.vltmod"), "new");
+    const auto savedExisting = writeFileSafely(existing, "new");
+    const auto savedNew = writeFileSafely(folder.filePath("new.vltmod"), "new");
     umask(previousMask);
 
     EXPECT_EQ(describe(savedExisting), "done");
@@ -92,7 +100,7 @@ TEST(SafeSave, ThroughASymbolicLinkReplacesItsTargetAndTheLinkStays)
     writeFile(target, "old content, longer than the new");
     ASSERT_TRUE(QFile::link("store/real.vltmod", link));
 
-    EXPECT_EQ(describe(writeFileAtomically(link, "new")), "done");
+    EXPECT_EQ(describe(writeFileSafely(link, "new")), "done");
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
@@ -121,8 +129,8 @@ TEST(SafeSave, FilesAndFoldersTheUserMayNotTouchAreRefusedWithTheSystemsReason)
         [&] {
             const auto read = readTextFile(unreadable);
             return (std::holds_alternative<HostFailure>(read) ? std::get<HostFailure>(read).message : "read") + '\n'
-                   + describe(writeFileAtomically(readOnly, "new")) + '\n'
-                   + describe(writeFileAtomically(locked + "/new.vltmod", "new"));
+                   + describe(writeFileSafely(readOnly, "new")) + '\n'
+                   + describe(writeFileSafely(locked + "/new.vltmod", "new"));
         },
         true);
 
@@ -132,6 +140,261 @@ TEST(SafeSave, FilesAndFoldersTheUserMayNotTouchAreRefusedWithTheSystemsReason)
                            "path: " + locked + "/new.vltmod: Permission denied (os error 13)"}));
     EXPECT_EQ(contentOf(readOnly), "keep");
     EXPECT_TRUE(QDir(locked).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+constexpr uid_t NOBODY = 65534;
+constexpr gid_t SHARED_GROUP = 4242;
+
+// In a child only: a private copy of the mount table, so that the test may mount things.
+bool enterPrivateMounts()
+{
+    return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+bool mountSmallDisk(const QString& folder)
+{
+    return QDir().mkpath(folder)
+           && mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
+}
+
+// In a child only: from root to "nobody", a member of `groups` besides its own.
+void becomeNobody(const std::vector<gid_t>& groups = {})
+{
+    if (setgroups(groups.size(), groups.data()) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0)
+        _exit(3);
+}
+
+void setMode(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+const QByteArray OLD_CONTENT(40 * 1024, 'o');
+const QByteArray NEW_CONTENT(40 * 1024, 'n');
+const QByteArray LONGER_CONTENT(80 * 1024, 'l');
+
+// Every entry of `folder`, hidden ones too, with what it holds: "old", "new", "longer" or a size.
+QStringList holdings(const QString& folder)
+{
+    QStringList entries;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                      | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QByteArray bytes = contentOf(folder + '/' + name);
+        const QString held = bytes == OLD_CONTENT      ? QStringLiteral("old")
+                             : bytes == NEW_CONTENT    ? QStringLiteral("new")
+                             : bytes == LONGER_CONTENT ? QStringLiteral("longer")
+                                                       : QString::number(bytes.size()) + QStringLiteral(" bytes");
+        entries.append(name + '=' + held);
+    }
+    return entries;
+}
+
+struct InPlaceCase {
+    const char* name;
+    // Runs in the child, as root, in the scratch folder: answers the file to save over, or
+    // nothing when the system refuses the arrangement (no right to mount here).
+    std::function<std::optional<QString>(QDir&)> arrange;
+    QByteArray contents;
+    QString outcome;
+    QStringList holdings;  // of the saved file's folder afterwards
+    bool asNobody = false;
+    std::function<void()> limit = {};
+};
+
+// The route through a temporary file is barred, or would split the file's hard links: the file
+// is rewritten where it is, and a lack of room shows before any old byte changes.
+TEST(SafeSave, WhereTheFileCannotBeReplacedItIsRewrittenInPlace)
+{
+    const auto fileIn = [](QDir& d, const QString& name, const QByteArray& bytes) {
+        writeFile(d.filePath(name), bytes);
+        return d.filePath(name);
+    };
+    const InPlaceCase cases[] = {
+        {"a file with another hard link",
+         [&](QDir& d) -> std::optional<QString> {
+             const QString file = fileIn(d, "mod.vltmod", OLD_CONTENT);
+             EXPECT_EQ(link(QFile::encodeName(file).constData(), QFile::encodeName(d.filePath("other.vltmod")).constData()), 0);
+             return file;
+         },
+         NEW_CONTENT, "done", {"mod.vltmod=new", "other.vltmod=new"}},
+        {"a writable file in a folder the user may not write to",
+         [&](QDir& d) -> std::optional<QString> {
+             d.mkdir("locked");
+             setMode(d.filePath("locked"), 0755);
+             const QString file = fileIn(d, "locked/mod.vltmod", OLD_CONTENT);
+             setMode(file, 0666);
+             return file;
+         },
+         NEW_CONTENT, "done", {"mod.vltmod=new"}, true},
+        {"another user's writable file in a sticky shared folder",
+         [&](QDir& d) -> std::optional<QString> {
+             d.mkdir("shared");
+             setMode(d.filePath("shared"), 01777);
+             const QString file = fileIn(d, "shared/mod.vltmod", OLD_CONTENT);
+             setMode(file, 0666);
+             return file;
+         },
+         NEW_CONTENT, "done", {"mod.vltmod=new"}, true},
+        {"a file mounted over another",
+         [&](QDir& d) -> std::optional<QString> {
+             const QString outside = fileIn(d, "outside.vltmod", OLD_CONTENT);
+             d.mkdir("mounted");
+             const QString file = fileIn(d, "mounted/mod.vltmod", "covered");
+             if (!enterPrivateMounts() || mount(QFile::encodeName(outside).constData(),
+                                                QFile::encodeName(file).constData(), nullptr, MS_BIND, nullptr) != 0)
+                 return std::nullopt;
+             return file;
+         },
+         NEW_CONTENT, "done", {"mod.vltmod=new"}},
+        {"a disk without room for a second copy",
+         [&](QDir& d) -> std::optional<QString> {
+             if (!enterPrivateMounts() || !mountSmallDisk(d.filePath("small")))
+                 return std::nullopt;
+             return fileIn(d, "small/mod.vltmod", OLD_CONTENT);
+         },
+         NEW_CONTENT, "done", {"mod.vltmod=new"}},
+        {"a disk without room for the longer content fails before anything changes",
+         [&](QDir& d) -> std::optional<QString> {
+             if (!enterPrivateMounts() || !mountSmallDisk(d.filePath("small")))
+                 return std::nullopt;
+             return fileIn(d, "small/mod.vltmod", OLD_CONTENT);
+         },
+         LONGER_CONTENT, "No space left on device (os error 28)", {"mod.vltmod=old"}},
+        {"a size limit below the longer content fails before anything changes",
+         [&](QDir& d) -> std::optional<QString> {
+             const QString file = fileIn(d, "mod.vltmod", OLD_CONTENT);
+             EXPECT_EQ(link(QFile::encodeName(file).constData(), QFile::encodeName(d.filePath("other.vltmod")).constData()), 0);
+             return file;
+         },
+         LONGER_CONTENT, "File too large (os error 27)", {"mod.vltmod=old", "other.vltmod=old"}, false,
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{rlim_t(OLD_CONTENT.size() + 1), rlim_t(OLD_CONTENT.size() + 1)};
+             setrlimit(RLIMIT_FSIZE, &limit);
+         }},
+    };
+    for (const InPlaceCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir scratch;
+        setMode(scratch.path(), 0755);
+        const QString report = runInChild([&] {
+            QDir d(scratch.path());
+            const auto target = row.arrange(d);
+            if (!target)
+                return QStringLiteral("cannot arrange");
+            const ino_t before = inodeOf(*target);
+            if (row.asNobody)
+                becomeNobody();
+            if (row.limit)
+                row.limit();
+            const QString outcome = describe(writeFileSafely(*target, row.contents));
+            const QString sameFile = inodeOf(*target) == before ? QStringLiteral("same file") : QStringLiteral("new file");
+            return QStringList{outcome, sameFile, holdings(QFileInfo(*target).path()).join(' ')}.join('\n');
+        });
+        if (report == QStringLiteral("cannot arrange")) {
+            std::cerr << "  skipped, no right to mount here: " << row.name << '\n';
+            continue;
+        }
+        EXPECT_EQ(report.toStdString(),
+                  QStringList({row.outcome, "same file", row.holdings.join(' ')}).join('\n').toStdString());
+    }
+}
+
+// A save killed halfway leaves a file that only its owner can read and that says whose save
+// it was; the next save to the same file removes it, and nothing that might still be in use.
+TEST(SafeSave, WhatAKilledSaveLeavesIsPrivateAndTheNextSaveRemovesIt)
+{
+    QTemporaryDir scratch;
+    QDir d(scratch.path());
+    const QString target = d.filePath("mod.vltmod");
+    writeFile(target, "old");
+    setMode(target, 0644);
+
+    const QString killed = runInChild([&] {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);  // exceeding the limit ends the process, as a kill would
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return describe(writeFileSafely(target, QByteArray(4096, 'x')));
+    });
+    EXPECT_TRUE(killed.startsWith(QStringLiteral("<child failed"))) << killed.toStdString();
+    EXPECT_EQ(contentOf(target), "old");
+    const QStringList left = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(left.size(), 2);
+    const QString leftover = left.first() == QStringLiteral("mod.vltmod") ? left.last() : left.first();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.mod\\.vltmod\\.vltsave-[0-9a-f]{16}$")).match(leftover).hasMatch())
+        << leftover.toStdString();
+    EXPECT_EQ(permissionBits(d.filePath(leftover)), mode_t(0600));
+
+    // Names that look alike but are not leftovers of a finished save to this file.
+    const QString running = QStringLiteral(".mod.vltmod.vltsave-00000000000000aa");
+    writeFile(d.filePath(running), "a save under way");
+    QFile runningFile(d.filePath(running));
+    ASSERT_TRUE(runningFile.open(QIODevice::ReadOnly));
+    ASSERT_EQ(flock(runningFile.handle(), LOCK_EX), 0);
+    const QString otherUsers = QStringLiteral(".mod.vltmod.vltsave-00000000000000bb");
+    writeFile(d.filePath(otherUsers), "x");
+    ASSERT_EQ(chown(QFile::encodeName(d.filePath(otherUsers)).constData(), NOBODY, NOBODY), 0);
+    const QStringList unrelated{QStringLiteral(".other.vltmod.vltsave-00000000000000cc"),
+                                QStringLiteral(".mod.vltmod.vltsave-0123"), QStringLiteral("mod.vltmod.vltsave-00000000000000dd")};
+    for (const QString& name : unrelated)
+        writeFile(d.filePath(name), "x");
+
+    EXPECT_EQ(describe(writeFileSafely(target, "new")), "done");
+    EXPECT_EQ(contentOf(target), "new");
+    EXPECT_EQ(permissionBits(target), mode_t(0644));
+    QStringList expected = unrelated + QStringList{QStringLiteral("mod.vltmod"), running, otherUsers};
+    expected.sort();
+    QStringList remaining = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    remaining.sort();
+    EXPECT_EQ(remaining.join(' ').toStdString(), expected.join(' ').toStdString());
+}
+
+TEST(SafeSave, AMemberOfASharedFilesGroupKeepsTheGroupAndItsRights)
+{
+    QTemporaryDir scratch;
+    setMode(scratch.path(), 0777);
+    const QString target = QDir(scratch.path()).filePath("shared.vltmod");
+    writeFile(target, "old");
+    ASSERT_EQ(chown(QFile::encodeName(target).constData(), 0, SHARED_GROUP), 0);
+    setMode(target, 0664);
+
+    const QString outcome = runInChild([&] {
+        becomeNobody({SHARED_GROUP});
+        return describe(writeFileSafely(target, "new"));
+    });
+
+    EXPECT_EQ(outcome, "done");
+    EXPECT_EQ(contentOf(target), "new");
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_gid, SHARED_GROUP);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0664));
+}
+
+TEST(SafeSave, ExtendedAttributesMoveToTheReplacingFile)
+{
+    QTemporaryDir scratch;
+    const QString target = QDir(scratch.path()).filePath("mod.vltmod");
+    writeFile(target, "old");
+    const QByteArray native = QFile::encodeName(target);
+    if (setxattr(native.constData(), "user.vlt.note", "kept", 4, 0) != 0)
+        GTEST_SKIP() << "no extended attributes on this file system";
+    const ino_t before = inodeOf(target);
+
+    EXPECT_EQ(describe(writeFileSafely(target, "new")), "done");
+
+    EXPECT_NE(inodeOf(target), before);  // replaced, not rewritten
+    char value[16] = {};
+    EXPECT_EQ(getxattr(native.constData(), "user.vlt.note", value, sizeof value), 4);
+    EXPECT_STREQ(value, "kept");
 }
 
 }  // namespace

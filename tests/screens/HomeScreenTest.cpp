@@ -102,6 +102,10 @@ TEST_F(HomeScreenTest, LoadFlowOutcomes)
         {"supported version", chosen, modText("New", "0.2.12"), {}, "New", false, true},
         {"trailing space", chosen, modText("New", "0.2.12 "), {}, "New", true, false},
         {"older version", chosen, modText("New", "0.2.11"), {}, "New", true, false},
+        // Every blank line in an open packages block would be a package of defaults.
+        {"more rows than any mod", chosen,
+         QStringLiteral("[A: Ann][B: New][C: 1][D: 0.2.12][E: 1]\n--x--\nPackages{") + QString(1'000'001, u'\n'),
+         "This mod file has more than 1 000 000 rows.", "Old"},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -188,26 +192,94 @@ TEST_F(HomeScreenTest, ConfirmingTheVersionWarningOpensTheEditor)
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Elsewhere"));
 }
 
-TEST_F(HomeScreenTest, ASecondLoadWaitsForTheFirstToFinish)
-{
-    kit.host.holdAnswers = true;
-    kit.host.openDialogAnswers.push_back(std::optional<QString>(QStringLiteral("/first.vltmod")));
-    kit.host.readAnswers.push_back(modText("First", "0.2.11"));
-    openScreen();
-    clickLoad();
-    clickLoad();
-    EXPECT_EQ(kit.host.openDialogRequests.size(), 1);
-    EXPECT_TRUE(loadButton()->isEnabled());  // the menu keeps its look while waiting
+// A host whose dialogs and reads the test answers by hand, in any order, at once.
+class HandAnsweredHost : public test::FakeHostOperations {
+public:
+    std::vector<HostCallback<std::optional<QString>>> dialogs;
+    std::vector<HostCallback<QString>> reads;
 
-    kit.host.releaseAnswers();  // the dialog answers; the read is held again
+    void openFileDialog(const FileDialogOptions& options, QObject*, HostCallback<std::optional<QString>> done) override
+    {
+        openDialogRequests.append(options);
+        dialogs.push_back(std::move(done));
+    }
+    void readFileText(const QString& path, QObject*, HostCallback<QString> done) override
+    {
+        readRequests.append(path);
+        reads.push_back(std::move(done));
+    }
+};
+
+class HomeScreenSupersededLoadTest : public HomeScreenTest {
+protected:
+    void SetUp() override
+    {
+        kit.store.set(namedMod("Old"));
+        screen = std::make_unique<HomeScreen>(context, kLinks);
+        screen->resize(1280, 720);
+        screen->show();
+    }
+    void chooseIn(size_t dialog, const QString& path) { host.dialogs.at(dialog)(std::optional<QString>(path)); }
+
+    HandAnsweredHost host;
+    ScreenContext context{kit.store, host, kit.navigator, kit.theme};
+};
+
+TEST_F(HomeScreenSupersededLoadTest, AClickWhileAReadWaitsStartsANewLoadAndOldAnswersChangeNothing)
+{
+    loadButton()->click();
+    host.dialogs.at(0)(HostFailure{"earlier failure"});
+    ASSERT_EQ(shownError(), QStringLiteral("earlier failure"));
+
+    // Two reads that never answer in time, then a third load.
+    loadButton()->click();
+    EXPECT_EQ(shownError(), QString());
+    chooseIn(1, QStringLiteral("/stuck.vltmod"));
+    loadButton()->click();
+    chooseIn(2, QStringLiteral("/slow.vltmod"));
+    loadButton()->click();
+    ASSERT_EQ(host.dialogs.size(), 4u);
+    chooseIn(3, QStringLiteral("/new.vltmod"));
+    ASSERT_EQ(host.reads.size(), 3u);
+
+    // A superseded answer that comes while the newest load still waits...
+    host.reads.at(1)(modText("Slow", "0.2.12"));
     deliverPendingAnswers();
-    kit.host.holdAnswers = true;
-    clickLoad();
-    EXPECT_EQ(kit.host.openDialogRequests.size(), 1);
-    kit.host.releaseAnswers();
+    EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Old"));
+    EXPECT_TRUE(kit.navigator.routes.isEmpty());
+
+    host.reads.at(2)(modText("Newer", "0.2.11"));
     deliverPendingAnswers();
-    EXPECT_EQ(kit.host.readRequests, QStringList{"/first.vltmod"});
-    EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("First"));
+    EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Newer"));
+    ASSERT_NE(warning(), nullptr);
+
+    // ...and one that comes after it.
+    host.reads.at(0)(modText("Stuck", "0.2.12"));
+    deliverPendingAnswers();
+    EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Newer"));
+    EXPECT_TRUE(kit.navigator.routes.isEmpty());
+    EXPECT_EQ(shownError(), QString());
+    EXPECT_EQ(host.readRequests, (QStringList{"/stuck.vltmod", "/slow.vltmod", "/new.vltmod"}));
+}
+
+TEST_F(HomeScreenSupersededLoadTest, AFileStillBeingReadIsDroppedOnceANewerLoadStarts)
+{
+    loadButton()->click();
+    chooseIn(0, QStringLiteral("/first.vltmod"));
+    host.reads.at(0)(modText("First", "0.2.12"));  // its text is now read on a worker thread
+
+    loadButton()->click();  // the dialog stays open while the first text is read
+    deliverPendingAnswers();
+    EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Old"));
+    EXPECT_TRUE(kit.navigator.routes.isEmpty());
+
+    host.dialogs.at(1)(std::optional<QString>());
+    deliverPendingAnswers();
+
+    EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Old"));
+    EXPECT_TRUE(kit.navigator.routes.isEmpty());
+    EXPECT_EQ(shownError(), QString());
+    EXPECT_TRUE(loadButton()->isEnabled());
 }
 
 TEST_F(HomeScreenTest, ALoadAnsweredAfterLeavingStoresNothing)
@@ -329,6 +401,46 @@ TEST_F(HomeScreenTest, SubtitleStartsAtTheMiddleOfTheWindow)
     screen->resize(700, 500);
     QCoreApplication::processEvents();
     EXPECT_NEAR(subtitle->mapTo(screen.get(), QPoint(0, 0)).x(), screen->width() / 2, 1);
+}
+
+TEST(ModFileText, CountsRowsAsTheReaderMakesThemAndRefusesMoreThanTheCeiling)
+{
+    const QString head = QStringLiteral("[A: 1][B: 2][C: 3][D: 4][E: 5]\n--x--\n");
+    const struct {
+        const char* name;
+        QString text;
+        qsizetype rows;
+    } cases[] = {
+        {"no packages block", head + QStringLiteral("Research{\na;}"), 0},
+        {"an opener and nothing else", head + QStringLiteral("Packages{"), 0},
+        {"blank lines up to the end", head + QStringLiteral("Packages{\n\n\n"), 3},
+        {"packages then research", head + QStringLiteral("Packages{\na;\nb;}\nResearch{\nc;}"), 3},
+        {"lines after the blocks do not count", head + QStringLiteral("Packages{\na;}\nResearch{\nc;}\n\n\n\n"), 2},
+        {"a research block after a blank line does not count", head + QStringLiteral("Packages{\na;}\n\nResearch{\nc;}"), 1},
+        {"a space after the brace runs on", head + QStringLiteral("Packages{\na;} \nResearch{\nc;}\nd;"), 3},
+        {"carriage returns keep a block open", head + QStringLiteral("Packages{\na;}\r\nb;}\nResearch{\nc;}"), 3},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(countModFileRows(row.text, 100), row.rows);
+        // The count is what the reader makes of the same text.
+        const auto read = readModText(row.text, 100);
+        if (const auto* document = std::get_if<ModDocument>(&read)) {
+            EXPECT_EQ(document->packages.size() + document->researchOrEmpty().size(), row.rows);
+        }
+
+        const auto atCeiling = readModText(row.text, row.rows);
+        EXPECT_FALSE(std::holds_alternative<LoadFailed>(atCeiling)
+                     && std::get<LoadFailed>(atCeiling).message.startsWith(QStringLiteral("This mod file has more")));
+        if (row.rows > 0) {
+            const auto overCeiling = readModText(row.text, row.rows - 1);
+            ASSERT_TRUE(std::holds_alternative<LoadFailed>(overCeiling));
+            EXPECT_EQ(std::get<LoadFailed>(overCeiling).message,
+                      QStringLiteral("This mod file has more than %1 rows.").arg(row.rows - 1));
+        }
+    }
+    EXPECT_EQ(tooManyRowsMessage(1'000'000), QStringLiteral("This mod file has more than 1 000 000 rows."));
+    EXPECT_EQ(tooManyRowsMessage(12'345), QStringLiteral("This mod file has more than 12 345 rows."));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QThreadPool>
 
 #include "AssetSource.h"
 #include "FakeHostOperations.h"
@@ -28,12 +29,14 @@ struct ScreenTestKit {
 };
 
 // Runs the event loop until every answer already on its way has been delivered,
-// including the answers those deliveries ask for in turn.
+// including the answers those deliveries ask for in turn and the work screens hand to
+// worker threads (a loaded file's text is read there).
 inline void deliverPendingAnswers()
 {
     for (int round = 0; round < 20; ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThreadPool::globalInstance()->waitForDone();
     }
 }
 

@@ -137,6 +137,16 @@ void addHomeAndNewModScenes(SceneList& scenes)
                                window.host().readAnswers.push_back(kModText);
                                click(window, "homeLoadButton");
                            }));
+    // The smallest window the program allows: the warning must stay whole inside it.
+    Scene smallWarning = screenScene(QStringLiteral("home-version-warning-small"), QStringLiteral("/"),
+                                     QStringLiteral("Older Mod"), [](ScriptedScreenWindow& window) {
+                                         window.host().openDialogAnswers.push_back(
+                                             std::optional<QString>(QStringLiteral("/m.vltmod")));
+                                         window.host().readAnswers.push_back(kModText);
+                                         click(window, "homeLoadButton");
+                                     });
+    smallWarning.size = {600, 400};
+    scenes.add(std::move(smallWarning));
     scenes.add({QStringLiteral("home-navigating"), {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<StationaryHome>(context.theme);

@@ -9,5 +9,9 @@ namespace vlt {
 void addStyleGalleryScenes(SceneList& scenes);
 void addRouteScenes(SceneList& scenes);
 void addHomeAndNewModScenes(SceneList& scenes);
+void addFormScenes(SceneList& scenes);
+void addTableScenes(SceneList& scenes);
+void addPreviewScenes(SceneList& scenes);
+void addEditorScenes(SceneList& scenes);
 
 }  // namespace vlt

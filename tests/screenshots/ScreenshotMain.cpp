@@ -71,6 +71,10 @@ int main(int argc, char** argv)
     vlt::addStyleGalleryScenes(scenes);
     vlt::addRouteScenes(scenes);
     vlt::addHomeAndNewModScenes(scenes);
+    vlt::addFormScenes(scenes);
+    vlt::addTableScenes(scenes);
+    vlt::addPreviewScenes(scenes);
+    vlt::addEditorScenes(scenes);
 
     int failures = 0;
     for (const vlt::Scene& scene : scenes.scenes()) {

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QFontInfo>
+#include <QLabel>
 #include <QRawFont>
 #include <gtest/gtest.h>
 
@@ -47,9 +48,34 @@ TEST(ShippedFontTest, EachWeightDrawsWithItsFile)
         font.setPixelSize(16);
         font.setWeight(QFont::Weight(c.weight));
         font.setItalic(c.italic);
+        theme.prepareFont(font);
         const QByteArray expected = outlinesOfFile(c.file);
         ASSERT_FALSE(expected.isEmpty()) << c.file;
         EXPECT_EQ(outlinesOf(QRawFont::fromFont(font)), expected) << "weight " << c.weight << " italic " << c.italic;
+    }
+}
+
+TEST(ShippedFontTest, AWidgetAskingForALightOrItalicFaceDrawsWithItsFile)
+{
+    const Theme& theme = test::installedTheme();
+    ASSERT_FALSE(theme.latoFamily().isEmpty());
+    struct Case {
+        const char* styleSheet;
+        const char* file;
+    };
+    // Thin, light and italic are registered only once something asks for them.
+    const Case cases[] = {
+        {"font-weight: 200;", "Thin"},
+        {"font-weight: 300;", "Light"},
+        {"font-style: italic;", "Italic"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.styleSheet);
+        QLabel label(QStringLiteral("Voltaria"));
+        label.setStyleSheet(QStringLiteral("QLabel { font-family: \"%1\"; %2 }")
+                                .arg(theme.latoFamily(), QLatin1String(c.styleSheet)));
+        label.show();
+        EXPECT_EQ(outlinesOf(QRawFont::fromFont(label.font())), outlinesOfFile(c.file));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "InstalledTheme.h"
+#include "PaintedTooltip.h"
 #include "StyleClass.h"
 #include "Tooltip.h"
 #include "TooltipBubble.h"
@@ -153,6 +154,59 @@ TEST_F(TooltipWidgetTest, ReplacingAndRemovingTheText)
     attachTooltip(button_, QString());
     EXPECT_EQ(TooltipController::of(button_), nullptr);
     EXPECT_FALSE(hasStyleClass(button_, QStringLiteral("tooltip")));
+    EXPECT_EQ(window_.findChildren<TooltipBubble*>().size(), 0);
+}
+
+TEST_F(TooltipWidgetTest, PaintedItemsShowTheBubbleAtTheirRectangle)
+{
+    // A canvas placed inside the window; its items are rectangles in its own coordinates.
+    auto* canvas = new QWidget(&window_);
+    canvas->setGeometry(200, 100, 600, 400);
+    canvas->show();
+    const auto paintedBubble = [&]() -> TooltipBubble* {
+        const PaintedTooltip* tooltip = PaintedTooltip::of(canvas);
+        return tooltip ? tooltip->bubble() : nullptr;
+    };
+
+    showTooltipAt(canvas, QRect(50, 60, 40, 30), QStringLiteral("First box"));
+    ASSERT_NE(paintedBubble(), nullptr);
+    TooltipBubble* shown = paintedBubble();
+    EXPECT_EQ(shown->parentWidget(), &window_);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->text(), QStringLiteral("First box"));
+    EXPECT_EQ(shown->geometryInWindow().bubble.left(), 250);
+    EXPECT_EQ(shown->geometryInWindow().bubble.bottom() + 1, 160 - 6);
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(shown->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return effect->opacity() == 1.0; }, 2000));
+
+    // The pointer moving within the same item does not restart the fade.
+    showTooltipAt(canvas, QRect(50, 60, 40, 30), QStringLiteral("First box"));
+    EXPECT_EQ(effect->opacity(), 1.0);
+
+    // Another item moves the same bubble there, below it when asked.
+    showTooltipAt(canvas, QRect(300, 0, 40, 30), QStringLiteral("Second box"), TooltipPlacement::Below);
+    EXPECT_EQ(paintedBubble(), shown);
+    EXPECT_EQ(shown->text(), QStringLiteral("Second box"));
+    EXPECT_EQ(shown->geometryInWindow().arrow[0], QPoint(520, 130));
+    EXPECT_GT(shown->geometryInWindow().arrow[1].y(), 130);  // pointing up at the item's lower edge
+
+    hideTooltip(canvas);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->isVisible(); }, 2000));
+
+    // Shown at once for pictures; gone when the pointer leaves the canvas, or with an empty text.
+    showTooltipAtNow(canvas, QRect(0, 0, 10, 10), QStringLiteral("Third"));
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(effect->opacity(), 1.0);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(canvas, &leave);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->isVisible(); }, 2000));
+    showTooltipAtNow(canvas, QRect(0, 0, 10, 10), QStringLiteral("Third"));
+    showTooltipAt(canvas, QRect(0, 0, 10, 10), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->isVisible(); }, 2000));
+
+    // The bubble goes with its canvas.
+    delete canvas;
     EXPECT_EQ(window_.findChildren<TooltipBubble*>().size(), 0);
 }
 

@@ -10,14 +10,24 @@ bool InputSuppressor::isSuppressedKey(int key)
     return key >= Qt::Key_F1 && key <= Qt::Key_F35 && key != Qt::Key_F3;
 }
 
+bool InputSuppressor::inScope(QObject* watched) const
+{
+    if (!scope_ || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    return widget == scope_ || scope_->isAncestorOf(widget);
+}
+
 bool InputSuppressor::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ContextMenu:
-        return true;
+        if (inScope(watched))
+            return true;
+        break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (isSuppressedKey(static_cast<QKeyEvent*>(event)->key()))
+        if (isSuppressedKey(static_cast<QKeyEvent*>(event)->key()) && inScope(watched))
             return true;
         break;
     default:

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <cmath>
@@ -21,6 +22,7 @@ constexpr double kMaxWidthShare = 0.68;
 constexpr int kPanelPadding = 16;
 constexpr int kMessagePixelSize = 24;  // 1.5 rem
 constexpr int kPanelRadius = 6;
+constexpr int kWindowMargin = 8;  // kept clear around the panel when the window is small
 }  // namespace
 
 NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Overlay(window)
@@ -37,15 +39,26 @@ NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Ov
     column->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
     column->setSpacing(kPanelPadding);
 
-    label_ = new QLabel(panel_);
+    scroller_ = new QScrollArea(panel_);
+    scroller_->setObjectName(QStringLiteral("notificationScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->setWidgetResizable(true);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->viewport()->setAutoFillBackground(false);
+
+    label_ = new QLabel;
     label_->setObjectName(QStringLiteral("notificationMessage"));
     label_->setTextFormat(Qt::RichText);
     label_->setWordWrap(true);
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = label_->font();
     font.setPixelSize(kMessagePixelSize);
     label_->setFont(font);
-    column->addWidget(label_);
+    scroller_->setWidget(label_);
+    label_->setAutoFillBackground(false);
+    column->addWidget(scroller_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -82,12 +95,28 @@ void NotificationDialog::fitToWindow()
     measure.setDocumentMargin(0);
     const int natural = static_cast<int>(std::ceil(measure.idealWidth()));
     const int textWidth = std::min(std::max(natural, confirm_->sizeHint().width()), maxTextWidth);
-    label_->setFixedWidth(textWidth);
+
+    // The panel keeps clear of the window's edges; what of the message does not fit scrolls.
+    const int buttonRowHeight = confirm_->sizeHint().height();
+    const int chrome = 2 * kPanelPadding + panel_->layout()->spacing() + buttonRowHeight;
+    const int maxTextHeight = std::max(0, height() - 2 * kWindowMargin - chrome);
+    int textHeight = std::max(0, label_->text().isEmpty() ? 0 : label_->heightForWidth(textWidth));
+    const bool scrolls = textHeight > maxTextHeight;
+    if (scrolls) {
+        textHeight = maxTextHeight;
+        // Lets the keyboard scroll it too; a message that fits takes no stop in the tab order.
+        scroller_->setFocusPolicy(Qt::TabFocus);
+    } else {
+        scroller_->setFocusPolicy(Qt::NoFocus);
+    }
+    // The scroll bar takes its width from the text, not from the window.
+    scroller_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroller_->setFixedSize(textWidth, textHeight);
+
     const int panelWidth = textWidth + 2 * kPanelPadding;
-    const int panelHeight = panel_->layout()->heightForWidth(panelWidth) > 0
-                                ? panel_->layout()->heightForWidth(panelWidth)
-                                : panel_->sizeHint().height();
-    panel_->setGeometry((width() - panelWidth) / 2, (height() - panelHeight) / 2, panelWidth, panelHeight);
+    const int panelHeight = textHeight + chrome;
+    panel_->setGeometry((width() - panelWidth) / 2, std::max(0, (height() - panelHeight) / 2), panelWidth,
+                        panelHeight);
 }
 
 void NotificationDialog::resizeEvent(QResizeEvent* event)

@@ -7,12 +7,14 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace vlt {
 
 class Theme;
 
-// A modal message on the tinted overlay over the whole window, with one confirm button. It never closes
+// A modal message on the tinted overlay over the whole window, with one confirm button. The panel
+// stays inside the window at any size; a message too tall for it scrolls. It never closes
 // itself: its owner hides or deletes it, usually from onOk. Escape, Enter and
 // clicks on the tinted overlay do nothing, and it does not take the keyboard focus.
 class NotificationDialog : public Overlay {
@@ -41,6 +43,7 @@ private:
     QString markup_;
     std::function<void()> onOk_;
     QFrame* panel_;
+    QScrollArea* scroller_;
     QLabel* label_;
     QPushButton* confirm_;
 };

@@ -15,7 +15,7 @@ namespace vlt {
 ScreenFrame::ScreenFrame(std::span<const Route> routes, HostOperations& host, const Theme& theme,
                          QWidget* parent)
     : QWidget(parent), routes_(routes), host_(host), theme_(theme),
-      inputSuppressor_(std::make_unique<InputSuppressor>())
+      inputSuppressor_(std::make_unique<InputSuppressor>(this))
 {
     setObjectName(QStringLiteral("screenFrame"));
     qApp->installEventFilter(inputSuppressor_.get());

@@ -169,9 +169,9 @@ void HomeScreen::load()
 {
     if (navigating_ || versionWarning_)
         return;
-    // Answers always come later, so the old message can go once the load is under way.
-    if (loader_->start([this](ModFileLoadOutcome outcome) { finishLoad(std::move(outcome)); }))
-        setErrorText(QString());
+    // Every click starts afresh, even while an earlier load still waits; that one is dropped.
+    setErrorText(QString());
+    loader_->start([this](ModFileLoadOutcome outcome) { finishLoad(std::move(outcome)); });
 }
 
 void HomeScreen::finishLoad(ModFileLoadOutcome outcome)

@@ -6,26 +6,20 @@
 #include <variant>
 
 #include "ModDocument.h"
+#include "ModFileText.h"
 
 namespace vlt {
 
 class HostOperations;
 
 struct LoadCancelled {};
-struct LoadFailed {
-    QString message;  // shown to the user as it is
-};
 using ModFileLoadOutcome = std::variant<LoadCancelled, LoadFailed, ModDocument>;
 
-inline constexpr char16_t EMPTY_FILE_MESSAGE[] = u"Given file is empty.";
-inline constexpr char16_t INVALID_MOD_MESSAGE[] = u"Given mod file is empty or invalid.";
-
-// A file's whole text to a document, or the message that refuses it.
-std::variant<ModDocument, LoadFailed> readModText(const QString& text);
-
-// Asks the user for a mod file, reads it through the host and parses it.
-// One load at a time: a second start while the first still waits for the
-// dialog or the read is refused, so an older file can never land after a newer one.
+// Asks the user for a mod file, reads it through the host and turns its text into a document
+// on a worker thread, so that a large file never stalls the screen.
+// Every start begins a new load, even while an earlier one still waits for its dialog, its
+// read or its reading of the text: the earlier load is then superseded and whatever answers
+// it still gets are dropped, so an older file never lands after a newer one.
 class ModFileLoader : public QObject {
     Q_OBJECT
 public:
@@ -33,19 +27,17 @@ public:
 
     explicit ModFileLoader(HostOperations& host, QObject* parent = nullptr);
 
-    // Calls `done` exactly once, later, unless this loader is destroyed first.
-    // Returns false, and does nothing, while an earlier load is still waiting.
-    bool start(Done done);
-
-    bool busy() const { return busy_; }
+    // Calls `done` exactly once, later, unless a newer start or the end of this loader comes first.
+    void start(Done done);
 
 private:
-    void read(const QString& path);
-    void finish(ModFileLoadOutcome outcome);
+    void read(quint64 load, const QString& path);
+    void readText(quint64 load, const QString& text);
+    void finish(quint64 load, ModFileLoadOutcome outcome);
 
     HostOperations& host_;
     Done done_;
-    bool busy_ = false;
+    quint64 currentLoad_ = 0;  // the load whose answers count; earlier ones are superseded
 };
 
 }  // namespace vlt

@@ -3,12 +3,13 @@
 #include <array>
 
 #include "ModConstants.h"
+#include "TextTrim.h"
 
 namespace vlt {
 
 QString cleanNewModField(const QString& typed, int limit)
 {
-    QString text = typed.trimmed();
+    QString text = trimmedText(typed);
     if (text.size() > limit)
         text.truncate(limit);
     // A field's own length limit may also have split a pair; a lone high half is no character.

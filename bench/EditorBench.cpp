@@ -1,0 +1,267 @@
+// The editor with a big mod (10 000 packages, 5 000 research entries): showing it, a header
+// click and the reverse click, opening a row's form and closing it with the scroll restored,
+// adding, removing and undoing. Each is timed as the user meets it, events and repaint
+// included. Showing is also timed with 100 packages, and showing and sorting with 100 000.
+// Prints the medians against one 60 Hz frame and the ratio of showing 10 000 to 100.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <memory>
+
+#include "EditorScreen.h"
+#include "EmbeddedAssets.h"
+#include "FakeHostOperations.h"
+#include "ModStore.h"
+#include "PackageTable.h"
+#include "RecordDefaults.h"
+#include "RecordingNavigator.h"
+#include "Theme.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+vlt::ModDocument bigMod(int packages)
+{
+    vlt::ModDocument document;
+    document.meta = {u"Ann"_s, u"Many Chips"_s, u"1.0"_s, u"0.2.12"_s, u"1.0.0"_s};
+    document.research = QList<vlt::ResearchRecord>{};
+    const QString images[] = {u"DIP14"_s, u"DIP40"_s, u"PLCC64"_s, u"PGAGold"_s, u"LGA"_s};
+    for (int i = 0; i < packages; ++i) {
+        vlt::PackageRecord p = vlt::newPackage();
+        p.name = u"%1 pin C%2"_s.arg(2 + i % 9998).arg(i / 9998);
+        p.cost = (i * 7919) % 100000 + 0.5;
+        p.time = i % 97;
+        p.unit = (i % 1000) / 7.0;
+        p.perf = (i * 31) % 5000;
+        p.img = images[i % 5];
+        if (i % 2 == 0) {
+            p.res = 0;
+            document.research->append(vlt::newResearchEntry(u"DIP"_s, p.name));
+        }
+        document.packages.append(p);
+    }
+    return document;
+}
+
+const vlt::Theme* gTheme = nullptr;
+
+// One editor on a held mod, shown at the window's start size.
+struct Editor {
+    explicit Editor(int packages)
+    {
+        store.set(bigMod(packages));
+        screen = std::make_unique<vlt::EditorScreen>(context);
+        screen->resize(1280, 720);
+        screen->show();
+        QCoreApplication::processEvents();
+    }
+    vlt::ModStore store;
+    vlt::test::FakeHostOperations host;
+    vlt::test::RecordingNavigator navigator;
+    vlt::ScreenContext context{store, host, navigator, *gTheme};
+    std::unique_ptr<vlt::EditorScreen> screen;
+};
+
+// Runs `step` and lets the screen lay itself out and repaint; gives the time in seconds.
+template <typename Step>
+double timed(Step step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    QCoreApplication::processEvents();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
+}
+
+void showEditor(benchmark::State& state)
+{
+    const int packages = static_cast<int>(state.range(0));
+    const vlt::ModDocument document = bigMod(packages);
+    for (auto _ : state) {
+        vlt::ModStore store;
+        store.set(document);
+        vlt::test::FakeHostOperations host;
+        vlt::test::RecordingNavigator navigator;
+        vlt::ScreenContext context{store, host, navigator, *gTheme};
+        std::unique_ptr<vlt::EditorScreen> screen;
+        state.SetIterationTime(timed([&] {
+            screen = std::make_unique<vlt::EditorScreen>(context);
+            screen->resize(1280, 720);
+            screen->show();
+        }));
+    }
+}
+
+void headerClick(benchmark::State& state)
+{
+    Editor editor(static_cast<int>(state.range(0)));
+    bool byCost = false;
+    for (auto _ : state) {
+        byCost = !byCost;  // a new column each time: an ascending sort of the current order
+        state.SetIterationTime(timed([&] { editor.screen->headerClicked(byCost ? u"cost"_s : u"name"_s); }));
+    }
+}
+
+void reverseClick(benchmark::State& state)
+{
+    Editor editor(static_cast<int>(state.range(0)));
+    editor.screen->headerClicked(u"cost"_s);
+    for (auto _ : state)
+        state.SetIterationTime(timed([&] { editor.screen->headerClicked(u"cost"_s); }));
+}
+
+void openRow(benchmark::State& state)
+{
+    Editor editor(static_cast<int>(state.range(0)));
+    editor.screen->table()->setVerticalScroll(editor.screen->table()->verticalScroll() + 4000);
+    for (auto _ : state) {
+        state.SetIterationTime(timed([&] { editor.screen->openPackage(4321); }));
+        editor.screen->closeForms();
+        QCoreApplication::processEvents();
+    }
+}
+
+void closeRow(benchmark::State& state)
+{
+    Editor editor(static_cast<int>(state.range(0)));
+    editor.screen->table()->setVerticalScroll(4000);
+    for (auto _ : state) {
+        editor.screen->openPackage(4321);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(timed([&] { editor.screen->closeForms(); }));
+        if (editor.screen->table()->verticalScroll() != editor.screen->savedScroll())
+            state.SkipWithError("the scroll position was not restored");
+    }
+}
+
+void addPackage(benchmark::State& state)
+{
+    Editor editor(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.SetIterationTime(timed([&] { editor.screen->addPackage(); }));
+        editor.screen->closeForms();
+        editor.screen->removePackageRow(editor.screen->viewList().size() - 1);  // in document order: the new one
+        QCoreApplication::processEvents();
+    }
+}
+
+void removeRow(benchmark::State& state)
+{
+    Editor editor(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.SetIterationTime(timed([&] { editor.screen->removePackageRow(5000); }));
+        editor.screen->undoRemove();
+        QCoreApplication::processEvents();
+    }
+}
+
+void undoRemoval(benchmark::State& state)
+{
+    Editor editor(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        editor.screen->removePackageRow(5000);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(timed([&] { editor.screen->undoRemove(); }));
+    }
+}
+
+void showHuge(benchmark::State& state)
+{
+    showEditor(state);
+}
+
+void sortHuge(benchmark::State& state)
+{
+    Editor editor(static_cast<int>(state.range(0)));
+    bool byCost = false;
+    for (auto _ : state) {
+        byCost = !byCost;
+        state.SetIterationTime(timed([&] { editor.screen->headerClicked(byCost ? u"cost"_s : u"name"_s); }));
+    }
+}
+
+constexpr int kBig = 10000;
+constexpr int kSmall = 100;
+constexpr int kHuge = 100000;
+
+BENCHMARK(showEditor)->Arg(kSmall)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(headerClick)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(reverseClick)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(openRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(closeRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(addPackage)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(removeRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(undoRemoval)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(showHuge)->Arg(kHuge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(sortHuge)->Arg(kHuge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+// Keeps the median of each benchmark's repetitions.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        }
+    }
+    double find(const std::string& name) const
+    {
+        const auto it = medians.find(name);
+        return it == medians.end() ? -1 : it->second;
+    }
+    std::map<std::string, double> medians;
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    const vlt::EmbeddedAssets assets;
+    vlt::Theme theme(assets);
+    theme.install(app);
+    gTheme = &theme;
+
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n%-34s %10s %14s\n", "median, ms", "time", "frames (16.7)");
+    const char* const rows[][2] = {
+        {"show, 100 packages", "showEditor/100"},
+        {"show, 10 000 packages", "showEditor/10000"},
+        {"header click, 10 000", "headerClick/10000"},
+        {"reverse click, 10 000", "reverseClick/10000"},
+        {"open a row, 10 000", "openRow/10000"},
+        {"close, scroll restored, 10 000", "closeRow/10000"},
+        {"add, 10 000", "addPackage/10000"},
+        {"remove, 10 000", "removeRow/10000"},
+        {"undo, 10 000", "undoRemoval/10000"},
+        {"show, 100 000 packages", "showHuge/100000"},
+        {"header click, 100 000", "sortHuge/100000"},
+    };
+    for (const auto& row : rows) {
+        const double ms = reporter.find(row[1]);
+        if (ms >= 0)
+            std::printf("%-34s %10.2f %14.2f\n", row[0], ms, ms / kFrameMs);
+    }
+    const double small = reporter.find("showEditor/100");
+    const double big = reporter.find("showEditor/10000");
+    if (small > 0 && big > 0)
+        std::printf("showing 10 000 / showing 100: %.2fx\n", big / small);
+    return 0;
+}

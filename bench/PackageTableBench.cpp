@@ -1,0 +1,139 @@
+// The editor's package table with 100, 10 000 and 100 000 packages: showing it (build, lay out
+// and paint the first screenful), showing the list afresh after a change (rowsReset and the
+// repaint) and re-sorting it by a column (sort, reset, repaint). Prints each figure at
+// 10 000 and 100 000 rows as a multiple of the same figure at 100 rows, and against one
+// frame of 60 Hz.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <memory>
+
+#include "EmbeddedAssets.h"
+#include "PackageSort.h"
+#include "PackageTable.h"
+#include "Theme.h"
+#include "TimeCollectingReporter.h"
+
+namespace {
+
+constexpr double FRAME_MS = 1000.0 / 60.0;
+constexpr int SIZES[] = {100, 10000, 100000};
+
+vlt::Theme& theme()
+{
+    static const vlt::EmbeddedAssets assets;
+    static vlt::Theme installed(assets);
+    return installed;
+}
+
+QList<vlt::PackageRecord> packages(int count)
+{
+    static const QStringView images[] = {u"DIP14", u"DIP40", u"PLCC64", u"PGAGold", u"LGA"};
+    QList<vlt::PackageRecord> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        vlt::PackageRecord package;
+        // Scrambled so that sorting has work to do.
+        const int key = static_cast<int>((static_cast<long long>(i) * 7919) % count);
+        package.name = QStringLiteral("%1 pin DIP%2").arg(2 + key % 9998).arg(key / 9998);
+        package.cost = 1000.0 + key * 12.5;
+        package.time = key % 40;
+        package.unit = key * 0.125;
+        package.perf = key % 1000;
+        package.stab = (key * 3) % 777;
+        package.build = key % 50;
+        package.res = key % 3 == 0 ? 0 : 1;
+        package.img = images[key % 5].toString();
+        rows.append(package);
+    }
+    return rows;
+}
+
+void showTable(benchmark::State& state)
+{
+    const QList<vlt::PackageRecord> rows = packages(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        vlt::PackageTable table(rows, theme());
+        table.resize(1100, 660);
+        table.show();
+        table.repaint();
+    }
+}
+
+void resetTable(benchmark::State& state)
+{
+    const QList<vlt::PackageRecord> rows = packages(static_cast<int>(state.range(0)));
+    vlt::PackageTable table(rows, theme());
+    table.resize(1100, 660);
+    table.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        table.rowsReset();
+        table.repaint();
+    }
+}
+
+void resortTable(benchmark::State& state)
+{
+    QList<vlt::PackageRecord> rows = packages(static_cast<int>(state.range(0)));
+    vlt::PackageTable table(rows, theme());
+    table.resize(1100, 660);
+    table.show();
+    QCoreApplication::processEvents();
+    bool descending = false;
+    for (auto _ : state) {
+        // A header click on the sorted column: the same key, the other direction.
+        descending = !descending;
+        vlt::sortPackages(rows, u"cost", descending);
+        table.setSortIndicator(u"cost", descending);
+        table.rowsReset();
+        table.repaint();
+    }
+}
+
+void resortByName(benchmark::State& state)
+{
+    QList<vlt::PackageRecord> rows = packages(static_cast<int>(state.range(0)));
+    vlt::PackageTable table(rows, theme());
+    table.resize(1100, 660);
+    table.show();
+    QCoreApplication::processEvents();
+    bool descending = false;
+    for (auto _ : state) {
+        descending = !descending;
+        vlt::sortPackages(rows, u"name", descending);
+        table.setSortIndicator(u"name", descending);
+        table.rowsReset();
+        table.repaint();
+    }
+}
+
+BENCHMARK(showTable)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(resetTable)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(resortTable)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(resortByName)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    vlt::bench::TimeCollectingReporter reporter;
+    const bool ran = vlt::bench::runWidgetBenchmarks(argc, argv, reporter, [] {
+        theme().install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    });
+    if (!ran)
+        return 1;
+
+    std::printf("\n%-14s %8s %12s %14s %12s\n", "figure", "rows", "ms", "x 100 rows", "x frame");
+    for (const char* figure : {"showTable", "resetTable", "resortTable", "resortByName"}) {
+        const double* base = reporter.find(std::string(figure) + "/100");
+        for (const int size : SIZES) {
+            const double* time = reporter.find(std::string(figure) + '/' + std::to_string(size));
+            if (!time || !base)
+                continue;
+            std::printf("%-14s %8d %12.3f %13.2fx %11.2fx\n", figure, size, *time, *time / *base, *time / FRAME_MS);
+        }
+    }
+    return 0;
+}

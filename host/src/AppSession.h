@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+#include "AppIdentity.h"
+#include "EmbeddedAssets.h"
+#include "MainWindow.h"
+#include "MainWindowConfig.h"
+#include "QtHostOperations.h"
+#include "Theme.h"
+
+namespace vlt {
+
+class ScreenFrame;
+
+// Everything the running program is made of, built in order over an application: the
+// embedded assets, the theme, the host, and the window showing the home screen.
+class AppSession {
+public:
+    // Names the application, installs the theme and builds the window; `show` shows it.
+    explicit AppSession(QApplication& app);
+    ~AppSession();
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    // Shows the window. Answers the screens are already waiting for (such as the version in
+    // the home footer) are delivered first, so the first frame shows them.
+    void show();
+
+    MainWindow& window() { return *window_; }
+    QtHostOperations& host() { return *host_; }
+
+private:
+    AppIdentity identity_;
+    MainWindowConfig config_;
+    EmbeddedAssets assets_;
+    Theme theme_;
+    std::unique_ptr<QtHostOperations> host_;
+    std::unique_ptr<MainWindow> window_;  // destroyed before the host its screens use
+};
+
+}  // namespace vlt

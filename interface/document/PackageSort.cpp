@@ -1,0 +1,106 @@
+#include "PackageSort.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vlt {
+
+namespace {
+
+struct NumberColumn {
+    QStringView key;
+    double PackageRecord::*field;
+};
+
+constexpr std::array<NumberColumn, 6> NUMBER_COLUMNS = {{
+    {u"cost", &PackageRecord::cost},
+    {u"time", &PackageRecord::time},
+    {u"unit", &PackageRecord::unit},
+    {u"perf", &PackageRecord::perf},
+    {u"stab", &PackageRecord::stab},
+    {u"build", &PackageRecord::build},
+}};
+
+constexpr QStringView NAME_KEY = u"name";
+
+// Code unit by code unit, so a character outside the basic plane (a surrogate pair) sorts
+// before U+E000..U+FFFF, as the names are stored.
+std::u16string_view codeUnits(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size())};
+}
+
+// Puts the rows in the order given by positions into the old list, moving each row once.
+void applyOrder(QList<PackageRecord>& rows, const std::vector<qsizetype>& order)
+{
+    QList<PackageRecord> sorted;
+    sorted.reserve(rows.size());
+    for (const qsizetype from : order)
+        sorted.append(std::move(rows[from]));
+    rows = std::move(sorted);
+}
+
+}  // namespace
+
+bool isSortKey(QStringView key)
+{
+    return key == NAME_KEY || std::any_of(NUMBER_COLUMNS.begin(), NUMBER_COLUMNS.end(),
+                                          [key](const NumberColumn& column) { return column.key == key; });
+}
+
+// Rows are sorted as positions, not moved around while sorting: a record is large, a position
+// (or a number with its position) is small, and ties broken by position keep the order stable.
+void sortPackages(QList<PackageRecord>& rows, QStringView key, bool descending)
+{
+    std::vector<qsizetype> order;
+    order.reserve(static_cast<std::size_t>(rows.size()));
+    if (key == NAME_KEY) {
+        std::vector<std::u16string_view> names;
+        names.reserve(static_cast<std::size_t>(rows.size()));
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            order.push_back(i);
+            names.push_back(codeUnits(rows[i].name));
+        }
+        const auto name = [&names](qsizetype i) { return names[static_cast<std::size_t>(i)]; };
+        if (descending)
+            std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return name(b) < name(a); });
+        else
+            std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return name(a) < name(b); });
+        applyOrder(rows, order);
+        return;
+    }
+    const auto column = std::find_if(NUMBER_COLUMNS.begin(), NUMBER_COLUMNS.end(),
+                                     [key](const NumberColumn& candidate) { return candidate.key == key; });
+    if (column == NUMBER_COLUMNS.end())
+        return;
+    // NaN compares false with everything, so it has no place in a strict order: those rows go
+    // after the numbers, in the order they had.
+    std::vector<std::pair<double, qsizetype>> numbers;
+    std::vector<qsizetype> notNumbers;
+    numbers.reserve(static_cast<std::size_t>(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const double value = rows[i].*(column->field);
+        if (std::isnan(value))
+            notNumbers.push_back(i);
+        else
+            numbers.emplace_back(value, i);
+    }
+    if (descending)
+        std::sort(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) {
+            return a.first > b.first || (a.first == b.first && a.second < b.second);
+        });
+    else
+        std::sort(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) {
+            return a.first < b.first || (a.first == b.first && a.second < b.second);
+        });
+    for (const auto& number : numbers)
+        order.push_back(number.second);
+    order.insert(order.end(), notNumbers.begin(), notNumbers.end());
+    applyOrder(rows, order);
+}
+
+}  // namespace vlt

@@ -1,0 +1,127 @@
+#include "RemovalNotice.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QPushButton>
+
+#include "ElidedLabel.h"
+#include "Palette.h"
+#include "Theme.h"
+#include "ThemeMetrics.h"
+
+namespace vlt {
+
+namespace {
+constexpr int kSlideMs = 200;
+constexpr int kBarHeight = 52;
+
+QString noticeStyle()
+{
+    return QStringLiteral(R"(
+#editorRemovalNotice { background-color: %1; border: none; }
+#editorRemovalUndo { background-color: %2; border: none; padding: 6px 16px; }
+#editorRemovalUndo:hover, #editorRemovalUndo:focus, #editorRemovalUndo[forceHover="true"] { background-color: %3; }
+)")
+        .arg(palette::cssColour(palette::WHITE_80), palette::cssColour(palette::SECONDARY),
+             palette::cssColour(palette::HIGHLIGHT_BLUE));
+}
+}  // namespace
+
+RemovalNotice::RemovalNotice(const Theme& theme, QWidget* parent)
+    : QFrame(parent), slide_(new QPropertyAnimation(this, "pos", this))
+{
+    setObjectName(QStringLiteral("editorRemovalNotice"));
+    setStyleSheet(noticeStyle());
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedHeight(kBarHeight);
+
+    auto* removed = new QLabel(QStringLiteral("Removed "), this);
+    removed->setTextFormat(Qt::PlainText);
+    name_ = new ElidedLabel(this);
+    name_->setObjectName(QStringLiteral("editorRemovedName"));
+    name_->setFont(theme.font(REM_PX, WEIGHT_HEADING));
+    name_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    undo_ = new QPushButton(QStringLiteral("Undo"), this);
+    undo_->setObjectName(QStringLiteral("editorRemovalUndo"));
+    undo_->setAutoDefault(false);
+    undo_->setFocusPolicy(Qt::TabFocus);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(0);
+    row->addStretch(1);
+    row->addWidget(removed);
+    row->addWidget(name_, 0);
+    row->addSpacing(16);
+    row->addWidget(undo_);
+    row->addStretch(1);
+
+    slide_->setDuration(kSlideMs);
+    slide_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(slide_, &QPropertyAnimation::finished, this, [this] {
+        if (!presented_)
+            hide();
+    });
+    connect(undo_, &QPushButton::clicked, this, &RemovalNotice::undoRequested);
+    hide();
+}
+
+QString RemovalNotice::packageName() const
+{
+    return name_->plainText();
+}
+
+void RemovalNotice::present(const QString& packageName)
+{
+    name_->setPlainText(packageName);
+    if (presented_)
+        return;
+    presented_ = true;
+    followParent();
+    if (!isVisible()) {
+        move(hiddenPosition());
+        show();
+        raise();
+    }
+    slideTo(shownPosition());
+}
+
+void RemovalNotice::dismiss()
+{
+    if (!presented_)
+        return;
+    presented_ = false;
+    slideTo(hiddenPosition());
+}
+
+void RemovalNotice::followParent()
+{
+    if (!parentWidget())
+        return;
+    resize(parentWidget()->width(), kBarHeight);
+    if (slide_->state() == QAbstractAnimation::Running)
+        slideTo(presented_ ? shownPosition() : hiddenPosition());
+    else
+        move(presented_ ? shownPosition() : hiddenPosition());
+}
+
+QPoint RemovalNotice::shownPosition() const
+{
+    return {0, parentWidget() ? parentWidget()->height() - kBarHeight : 0};
+}
+
+QPoint RemovalNotice::hiddenPosition() const
+{
+    return {0, parentWidget() ? parentWidget()->height() : 0};
+}
+
+void RemovalNotice::slideTo(QPoint target)
+{
+    slide_->stop();
+    slide_->setStartValue(pos());
+    slide_->setEndValue(target);
+    slide_->start();
+}
+
+}  // namespace vlt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ModMeta.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vlt {
+
+class CountedTextField;
+class Theme;
+
+// The mod's header in a small form: its name, its authors, its version and the game version
+// it is made for, which the user can only bring up to the supported one. The form checks
+// nothing: cleaning and committing are the owner's.
+class ModSettingsForm : public QWidget {
+    Q_OBJECT
+public:
+    // `meta` is the owner's working copy; every keystroke changes it. Must outlive the form.
+    ModSettingsForm(ModMeta& meta, const Theme& theme, QWidget* parent = nullptr);
+
+signals:
+    void saveRequested();    // confirm (onSave)
+    void cancelRequested();  // cancel (onCancel)
+
+private:
+    void bind(CountedTextField* field, QString ModMeta::*target, int limit);
+    void setToSupportedVersion();
+    void refreshGameVersion();
+    // Enter in a field: the first button that submits the form.
+    void submit();
+
+    ModMeta& meta_;
+    QLabel* gameVersion_;
+    QPushButton* setToSupported_;
+};
+
+}  // namespace vlt

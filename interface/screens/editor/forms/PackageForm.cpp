@@ -1,0 +1,643 @@
+#include "PackageForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <array>
+
+#include "FlexLayout.h"
+#include "FormPanel.h"
+#include "ImageCatalogue.h"
+#include "ModConstants.h"
+#include "NumberConversion.h"
+#include "NumberField.h"
+#include "NumberText.h"
+#include "PackageFigures.h"
+#include "PackageName.h"
+#include "Palette.h"
+#include "RecordDefaults.h"
+#include "RoundMenuButton.h"
+#include "SingleLineValidator.h"
+#include "StyleClass.h"
+#include "Theme.h"
+#include "Tooltip.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr int kPanelWidthPercent = 82;
+constexpr int kImagePx = 108;
+constexpr int kFieldMargin = 4;
+constexpr int kFieldBottomMargin = 12;
+
+const QString kCustomType = QStringLiteral("Custom");
+
+struct CoreOption {
+    QStringView text;
+    QStringView value;
+};
+constexpr std::array<CoreOption, 6> kCoreOptions = {{
+    {u"Single-core", u"0"},
+    {u"Experimental dual-core", u"1"},
+    {u"Basic dual-core", u"2"},
+    {u"Dual-core", u"3"},
+    {u"Triple-core", u"4"},
+    {u"Quad-core", u"5"},
+}};
+
+constexpr std::array<QStringView, 4> kPackageTypes = {u"DIP", u"PLCC", u"PGA", u"Custom"};
+
+QString formStyle()
+{
+    return QStringLiteral("QLabel#clockReadout { font-size: 13px; }"
+                          "QLabel#scoreCost { font-weight: bold; }"
+                          "QLabel#packageImagePreview { background-color: %1; border-radius: 6px; }"
+                          "QScrollArea#packageFormScroll, QWidget#packageFormPage { background: transparent; }")
+        .arg(palette::cssColour(palette::WHITE_20));
+}
+
+// A caption above its control, as the fields of a form panel are laid out. The tooltip, if
+// any, covers caption and control.
+QWidget* captioned(const QString& caption, QWidget* control, QWidget* parent, const QString& tooltip = {})
+{
+    auto* field = new QWidget(parent);
+    auto* layout = new QVBoxLayout(field);
+    layout->setContentsMargins(kFieldMargin, kFieldMargin, kFieldMargin, kFieldBottomMargin);
+    layout->setSpacing(2);
+    auto* label = new QLabel(caption, field);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(label);
+    control->setParent(field);
+    layout->addWidget(control);
+    label->setBuddy(control);
+    if (!tooltip.isEmpty())
+        attachTooltip(field, tooltip);
+    return field;
+}
+
+// Hidden while the form is frozen, yet keeping its room in the layout.
+void keepPlaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+QString positionMessage(QStringView axis, double maximum)
+{
+    return QStringLiteral("The maximum <strong>%1 position</strong> in this version of Voltaria is "
+                          "<strong>%2</strong>.<br>No research beyond that point will show up in the game.")
+        .arg(axis, formatNumber(maximum));
+}
+
+}  // namespace
+
+PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research, const Theme& theme,
+                         QWidget* parent)
+    : QWidget(parent), editing_(editing), research_(research), theme_(theme)
+{
+    setObjectName(QStringLiteral("packageForm"));
+    setStyleSheet(formStyle());
+    openPackage();
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("packageFormScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget(scroll);
+    page->setObjectName(QStringLiteral("packageFormPage"));
+    scroll->setWidget(page);
+    scroll->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+
+    auto* panel = new FormPanel(page);
+    panel->setObjectName(QStringLiteral("packageFormPanel"));
+
+    heading_ = new QLabel(panel);
+    heading_->setObjectName(QStringLiteral("packageHeading"));
+    heading_->setTextFormat(Qt::PlainText);
+    heading_->setAlignment(Qt::AlignCenter);
+    setStyleClasses(heading_, {QStringLiteral("h1"), QStringLiteral("unselectable")});
+
+    QVBoxLayout* column = panel->column();
+    column->addWidget(heading_);
+    column->addWidget(buildIdentityRow(panel));
+    column->addSpacing(8);
+
+    auto* figures = new QWidget(panel);
+    auto* figuresRow = new QHBoxLayout(figures);
+    figuresRow->setContentsMargins(0, 0, 0, 0);
+    figuresRow->setSpacing(8);
+    figuresRow->addWidget(buildStats(figures), 1, Qt::AlignTop);
+    figuresRow->addWidget(buildBasics(figures), 1, Qt::AlignTop);
+    figuresRow->addWidget(buildResearchColumn(figures), 1, Qt::AlignTop);
+    column->addWidget(figures);
+    column->addSpacing(4);
+    column->addWidget(buildLimitations(panel));
+
+    auto* buttons = new QWidget(panel);
+    cancel_ = makeRoundMenuButton(theme_, u"clear", QStringLiteral("btn-menu-cancel"), buttons);
+    cancel_->setObjectName(QStringLiteral("packageCancel"));
+    cancel_->setAccessibleName(QStringLiteral("Cancel"));
+    confirm_ = makeRoundMenuButton(theme_, u"check", QStringLiteral("btn-menu-confirm"), buttons);
+    confirm_->setObjectName(QStringLiteral("packageConfirm"));
+    confirm_->setAccessibleName(QStringLiteral("Save package"));
+    for (QPushButton* button : {cancel_, confirm_})
+        button->setAutoDefault(true);  // Enter presses the focused button, as Space does
+    makeButtonRow(buttons, cancel_, confirm_);
+    column->addWidget(buttons);
+
+    auto* pageColumn = new QVBoxLayout(page);
+    pageColumn->setContentsMargins(0, 0, 0, 0);
+    pageColumn->addLayout(centredFormRow(panel, kPanelWidthPercent));
+    pageColumn->addStretch(1);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+
+    setFocusProxy(typeSelect_);  // an owner that focuses the form starts at its first control
+
+    connect(cancel_, &QPushButton::clicked, this, &PackageForm::cancelRequested);
+    connect(confirm_, &QPushButton::clicked, this, &PackageForm::save);
+
+    showPackageValues();
+    showResearchValues();
+    composeName();
+    refreshImage();
+    refreshFigures();
+    refreshResearchVisibility();
+    applyFrozen();
+}
+
+QWidget* PackageForm::buildIdentityRow(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    // Left: the package type with the custom name under it, and the pin count.
+    auto* typeColumn = new QWidget(row);
+    auto* typeLayout = new QVBoxLayout(typeColumn);
+    typeLayout->setContentsMargins(0, 0, 0, 0);
+    typeLayout->setSpacing(4);
+    typeSelect_ = new QComboBox(typeColumn);
+    typeSelect_->setObjectName(QStringLiteral("packageType"));
+    for (QStringView type : kPackageTypes)
+        typeSelect_->addItem(type.toString(), type.toString());
+    typeLayout->addWidget(typeSelect_);
+    customName_ = new QLineEdit(typeColumn);
+    customName_->setObjectName(QStringLiteral("customPackageName"));
+    customName_->setMaxLength(MAX_PACKAGE_NAME_LENGTH);
+    customName_->setValidator(new SingleLineValidator(customName_));
+    customName_->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    customName_->setAccessibleName(QStringLiteral("Package name"));
+    keepPlaceWhenHidden(customName_);
+    typeLayout->addWidget(customName_);
+
+    pins_ = new NumberField(row);
+    pins_->setObjectName(QStringLiteral("pinCount"));
+    pins_->setBounds(MIN_PIN_COUNT, MAX_PIN_COUNT);
+    pins_->setStep(1);
+    pins_->setPlaceholderText(QStringLiteral("%1-%2").arg(MIN_PIN_COUNT).arg(MAX_PIN_COUNT));
+    keepPlaceWhenHidden(pins_);
+
+    auto* left = new QWidget(row);
+    auto* leftLayout = new QHBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* typeField = captioned(QStringLiteral("Package type"), typeColumn, left);
+    leftLayout->addWidget(typeField, 0, Qt::AlignTop);
+    leftLayout->addWidget(captioned(QStringLiteral("Pin count"), pins_, left), 0, Qt::AlignTop);
+
+    // Right: the image select and the picture it names.
+    imageSelect_ = new QComboBox(row);
+    imageSelect_->setObjectName(QStringLiteral("packageImage"));
+    for (const PackageImageOption& option : PACKAGE_IMAGES)
+        imageSelect_->addItem(option.label.toString(), option.value.toString());
+    imagePreview_ = new QLabel(row);
+    imagePreview_->setObjectName(QStringLiteral("packageImagePreview"));
+    imagePreview_->setFixedSize(kImagePx, kImagePx);
+    imagePreview_->setAlignment(Qt::AlignCenter);
+    imagePreview_->setTextFormat(Qt::PlainText);
+    imagePreview_->setAccessibleName(QStringLiteral("Package"));
+    setStyleClasses(imagePreview_, {QStringLiteral("unselectable")});
+
+    auto* right = new QWidget(row);
+    auto* rightLayout = new QHBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(captioned(QStringLiteral("Image"), imageSelect_, right,
+                                     QStringLiteral("The appearance of any CPU using this package")),
+                           0, Qt::AlignVCenter);
+    rightLayout->addWidget(imagePreview_, 0, Qt::AlignVCenter);
+
+    layout->addStretch(1);
+    layout->addWidget(left);
+    layout->addStretch(1);
+    layout->addWidget(right);
+    layout->addStretch(1);
+
+    connect(typeSelect_, &QComboBox::activated, this, &PackageForm::chooseType);
+    connect(customName_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        packageName_ = text;
+        composeName();
+    });
+    connect(pins_, &NumberField::edited, this, [this] {
+        numPins_ = pins_->value();
+        composeName();
+    });
+    connect(imageSelect_, &QComboBox::activated, this, [this](int index) {
+        editing_.img = imageSelect_->itemData(index).toString();
+        refreshImage();
+    });
+    return row;
+}
+
+NumberField* PackageForm::addPackageNumber(const QString& label, double PackageRecord::*target, double step,
+                                           std::optional<double> minimum, std::optional<double> maximum,
+                                           const QString& placeholder, const QString& objectName)
+{
+    auto* field = new NumberField(this);
+    field->setObjectName(objectName);
+    field->setBounds(minimum, maximum);
+    field->setStep(step);
+    field->setPlaceholderText(placeholder);
+    keepPlaceWhenHidden(field);
+    packageNumbers_.append({field, target, label});
+    connect(field, &NumberField::edited, this, [this, field, target] {
+        if (const auto value = field->value())
+            editing_.*target = *value;
+        refreshFigures();
+    });
+    return field;
+}
+
+NumberField* PackageForm::addResearchNumber(const QString& label, double ResearchRecord::*target, double step,
+                                            double minimum, double maximum, const QString& placeholder,
+                                            const QString& objectName)
+{
+    auto* field = new NumberField(this);
+    field->setObjectName(objectName);
+    field->setBounds(minimum, maximum);
+    field->setStep(step);
+    field->setPlaceholderText(placeholder);
+    keepPlaceWhenHidden(field);
+    researchNumbers_.append({field, target, label});
+    connect(field, &NumberField::edited, this, [this, field, target] {
+        const auto value = field->value();
+        if (value && research_)
+            (*research_).*target = *value;
+    });
+    return field;
+}
+
+QWidget* PackageForm::buildStats(QWidget* parent)
+{
+    auto* box = new QGroupBox(QStringLiteral("Stats"), parent);
+    box->setObjectName(QStringLiteral("statsFieldset"));
+    auto* layout = new QVBoxLayout(box);
+    perf_ = addPackageNumber(QStringLiteral("Performance"), &PackageRecord::perf, 0.01, {}, {}, {},
+                             QStringLiteral("perf"));
+    stab_ = addPackageNumber(QStringLiteral("Stability"), &PackageRecord::stab, 0.01, {}, {}, {},
+                             QStringLiteral("stab"));
+    build_ = addPackageNumber(QStringLiteral("Build"), &PackageRecord::build, 0.01, {}, {}, {},
+                              QStringLiteral("build"));
+    layout->addWidget(captioned(QStringLiteral("Performance"), perf_, box));
+    layout->addWidget(captioned(QStringLiteral("Stability"), stab_, box));
+    layout->addWidget(captioned(QStringLiteral("Build"), build_, box));
+    total_ = new QLabel(box);
+    total_->setObjectName(QStringLiteral("statsTotal"));
+    total_->setTextFormat(Qt::PlainText);
+    total_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(total_);
+    return box;
+}
+
+QWidget* PackageForm::buildBasics(QWidget* parent)
+{
+    auto* box = new QGroupBox(QStringLiteral("Basics"), parent);
+    box->setObjectName(QStringLiteral("basicsFieldset"));
+    auto* layout = new QVBoxLayout(box);
+    auto* cost = addPackageNumber(QStringLiteral("Design cost"), &PackageRecord::cost, 1, 0, 1000000000,
+                                  QStringLiteral("in $"), QStringLiteral("cost"));
+    time_ = addPackageNumber(QStringLiteral("Design time"), &PackageRecord::time, 1, 0, 9999,
+                             QStringLiteral("in days"), QStringLiteral("time"));
+    unit_ = addPackageNumber(QStringLiteral("Unit cost"), &PackageRecord::unit, 0.01, 0, 1000, QStringLiteral("in $"),
+                             QStringLiteral("unit"));
+    layout->addWidget(captioned(QStringLiteral("Design cost"), cost, box));
+    layout->addWidget(captioned(QStringLiteral("Design time"), time_, box));
+    layout->addWidget(captioned(QStringLiteral("Unit cost"), unit_, box));
+
+    auto* ratioLine = new QWidget(box);
+    auto* ratioRow = new QHBoxLayout(ratioLine);
+    ratioRow->setContentsMargins(0, 0, 0, 0);
+    ratioRow->setSpacing(0);
+    ratio_ = new QLabel(ratioLine);
+    ratio_->setObjectName(QStringLiteral("scoreCost"));
+    ratio_->setTextFormat(Qt::PlainText);
+    auto* ratioUnit = new QLabel(QStringLiteral(" score/cost"), ratioLine);
+    ratioUnit->setTextFormat(Qt::PlainText);
+    ratioRow->addStretch(1);
+    ratioRow->addWidget(ratio_);
+    ratioRow->addWidget(ratioUnit);
+    ratioRow->addStretch(1);
+    layout->addWidget(ratioLine);
+    return box;
+}
+
+QWidget* PackageForm::buildResearchColumn(QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    researchBox_ = new QGroupBox(QStringLiteral("Research"), holder);
+    researchBox_->setObjectName(QStringLiteral("researchFieldset"));
+    auto* grid = new QGridLayout(researchBox_);
+    auto* cost = addResearchNumber(QStringLiteral("Research cost"), &ResearchRecord::cost, 1, 0, 1000000000,
+                                   QStringLiteral("in $"), QStringLiteral("researchCost"));
+    auto* points = addResearchNumber(QStringLiteral("Research points"), &ResearchRecord::resPoints, 1, 0, 1000000, {},
+                                     QStringLiteral("researchPoints"));
+    auto* xp = addResearchNumber(QStringLiteral("Required exp"), &ResearchRecord::xp, 1, 0, 1000000, {},
+                                 QStringLiteral("researchXp"));
+    auto* year = addResearchNumber(QStringLiteral("Unlock year"), &ResearchRecord::year, 1, 0, 10000, {},
+                                   QStringLiteral("researchYear"));
+    researchX_ = addResearchNumber(QStringLiteral("X position"), &ResearchRecord::x, 0.01, 0, 200, {},
+                                   QStringLiteral("researchX"));
+    researchY_ = addResearchNumber(QStringLiteral("Y position"), &ResearchRecord::y, 0.01, 0, 100, {},
+                                   QStringLiteral("researchY"));
+    const QString xTooltip = QStringLiteral("Horizontal R&D Position\n1 = width of one research box plus margin\n(1-%1)")
+                                 .arg(formatNumber(RESEARCH_X_MAX));
+    const QString yTooltip =
+        QStringLiteral("Vertical R&D Position\n1 = height of one research box plus margin\n"
+                       "(0-%1, 0 = default row based on package type)")
+            .arg(formatNumber(RESEARCH_Y_MAX));
+    grid->addWidget(captioned(QStringLiteral("Research cost"), cost, researchBox_,
+                              QStringLiteral("Fixed one-time cost at the beginning of the research")),
+                    0, 0);
+    grid->addWidget(captioned(QStringLiteral("Research points"), points, researchBox_,
+                              QStringLiteral("Research points necessary to finish researching the technology")),
+                    0, 1);
+    grid->addWidget(captioned(QStringLiteral("Required exp"), xp, researchBox_,
+                              QStringLiteral("CPU experience required to unlock the research (100 exp = 1 level)")),
+                    1, 0);
+    grid->addWidget(captioned(QStringLiteral("Unlock year"), year, researchBox_,
+                              QStringLiteral("Earliest year the package can be researched")),
+                    1, 1);
+    grid->addWidget(captioned(QStringLiteral("X position"), researchX_, researchBox_, xTooltip), 2, 0);
+    grid->addWidget(captioned(QStringLiteral("Y position"), researchY_, researchBox_, yTooltip), 2, 1);
+    layout->addWidget(researchBox_);
+
+    researched_ = new QCheckBox(QStringLiteral("Researched"), holder);
+    researched_->setObjectName(QStringLiteral("researched"));
+    keepPlaceWhenHidden(researched_);
+    layout->addWidget(researched_, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+
+    connect(researched_, &QCheckBox::clicked, this, &PackageForm::toggleResearched);
+    return holder;
+}
+
+QWidget* PackageForm::buildLimitations(QWidget* parent)
+{
+    auto* box = new QGroupBox(QStringLiteral("Limitations"), parent);
+    box->setObjectName(QStringLiteral("limitationsFieldset"));
+    auto* layout = new QHBoxLayout(box);
+
+    maxClock_ = addPackageNumber(QStringLiteral("Max clock"), &PackageRecord::maxClock, 1, 200, 1000000000000.0,
+                                 QStringLiteral("in kHz"), QStringLiteral("maxClock"));
+    auto* clockLine = new QWidget(box);
+    auto* clockRow = new QHBoxLayout(clockLine);
+    clockRow->setContentsMargins(0, 0, 0, 0);
+    clockRow->setSpacing(6);
+    maxClock_->setParent(clockLine);
+    clockRow->addWidget(maxClock_);
+    clockReadout_ = new QLabel(clockLine);
+    clockReadout_->setObjectName(QStringLiteral("clockReadout"));
+    clockReadout_->setTextFormat(Qt::PlainText);
+    clockReadout_->setMinimumWidth(clockReadout_->fontMetrics().horizontalAdvance(QStringLiteral("99999.99 GHz 99999.99 MHz")));
+    clockRow->addWidget(clockReadout_);
+
+    coreSelect_ = new QComboBox(box);
+    coreSelect_->setObjectName(QStringLiteral("maxCore"));
+    for (const CoreOption& option : kCoreOptions)
+        coreSelect_->addItem(option.text.toString(), option.value.toString());
+
+    layout->addStretch(1);
+    layout->addWidget(captioned(QStringLiteral("Max clock"), clockLine, box,
+                                QStringLiteral("Highest supported clock speed in kHz")));
+    layout->addStretch(1);
+    layout->addWidget(captioned(QStringLiteral("Supported core"), coreSelect_, box,
+                                QStringLiteral("Highest supported CPU core configuration")));
+    layout->addStretch(1);
+
+    connect(coreSelect_, &QComboBox::activated, this,
+            [this](int index) { editing_.maxCore = coreSelect_->itemData(index).toString(); });
+    return box;
+}
+
+void PackageForm::openPackage()
+{
+    if (const auto parts = parsePackageName(editing_.name)) {
+        packageName_ = parts->packageName;
+        packageType_ = parts->packageType;
+        numPins_ = parts->numPins;
+    } else {
+        editing_.name = QStringLiteral("14 pin DIP");
+        packageName_ = QStringLiteral("DIP");
+        packageType_ = QStringLiteral("DIP");
+        numPins_ = 14;
+    }
+}
+
+void PackageForm::composeName()
+{
+    editing_.name = composePackageName(numPins_, packageName_);
+    if (heading_)
+        heading_->setText(editing_.name);
+}
+
+void PackageForm::chooseType(int index)
+{
+    packageType_ = typeSelect_->itemData(index).toString();
+    if (packageType_ != kCustomType)
+        packageName_ = packageType_;
+    customName_->setText(packageName_);
+    composeName();
+    applyFrozen();
+}
+
+void PackageForm::toggleResearched(bool ticked)
+{
+    if (ticked) {
+        editing_.res = 1;
+    } else {
+        if (!research_) {
+            research_ = newResearchEntry(packageType_, packageName_);
+            showResearchValues();
+        }
+        editing_.res = 0;
+    }
+    refreshResearchVisibility();
+}
+
+void PackageForm::showPackageValues()
+{
+    for (const PackageNumber& number : std::as_const(packageNumbers_))
+        number.field->setValue(editing_.*number.target);
+    pins_->setValue(numPins_);
+    customName_->setText(packageName_);
+    typeSelect_->setCurrentIndex(typeSelect_->findData(packageType_));
+    imageSelect_->setCurrentIndex(imageSelect_->findData(editing_.img));
+    coreSelect_->setCurrentIndex(coreSelect_->findData(editing_.maxCore));
+}
+
+void PackageForm::showResearchValues()
+{
+    if (!research_)
+        return;
+    for (const ResearchNumber& number : std::as_const(researchNumbers_))
+        number.field->setValue((*research_).*number.target);
+}
+
+double PackageForm::numberOr0(const NumberField* field)
+{
+    return field->value().value_or(0);
+}
+
+void PackageForm::refreshFigures()
+{
+    const double perf = numberOr0(perf_);
+    const double stab = numberOr0(stab_);
+    const double build = numberOr0(build_);
+    total_->setText(formatNumber(statsTotal(perf, stab, build)) + QStringLiteral(" total"));
+    const auto ratio = scorePerCost(perf + stab + build, numberOr0(unit_));
+    ratio_->setText(ratio ? formatNumber(*ratio) : QStringLiteral("\u2014"));
+    clockReadout_->setText(clockReadout(numberOr0(maxClock_)));
+}
+
+void PackageForm::refreshImage()
+{
+    const QPixmap image = theme_.packageImage(editing_.img, kImagePx);
+    if (image.isNull()) {
+        imagePreview_->setPixmap({});
+        imagePreview_->setText(QStringLiteral("Package"));
+    } else {
+        imagePreview_->setPixmap(image);
+    }
+}
+
+bool PackageForm::researchShown() const
+{
+    return research_.has_value() && editing_.res < 1;
+}
+
+void PackageForm::refreshResearchVisibility()
+{
+    researched_->setChecked(editing_.res >= 1);
+    researchBox_->setVisible(researchShown());
+}
+
+void PackageForm::applyFrozen()
+{
+    const bool frozen = isFrozen();
+    for (const PackageNumber& number : std::as_const(packageNumbers_))
+        number.field->setVisible(!frozen);
+    for (const ResearchNumber& number : std::as_const(researchNumbers_))
+        number.field->setVisible(!frozen);
+    pins_->setVisible(!frozen);
+    customName_->setVisible(!frozen && packageType_ == kCustomType);
+    researched_->setVisible(!frozen);
+    for (QWidget* control : {static_cast<QWidget*>(typeSelect_), static_cast<QWidget*>(imageSelect_),
+                             static_cast<QWidget*>(coreSelect_), static_cast<QWidget*>(cancel_),
+                             static_cast<QWidget*>(confirm_)})
+        control->setEnabled(!frozen);
+}
+
+void PackageForm::setNotifText(const QString& markup)
+{
+    if (markup == notifText_)
+        return;
+    notifText_ = markup;
+    applyFrozen();
+}
+
+void PackageForm::report(const QString& markup)
+{
+    notifText_ = markup;
+    applyFrozen();
+    emit notifTextChanged(markup);
+}
+
+void PackageForm::save()
+{
+    if (isFrozen())
+        return;
+    if (researchShown()) {
+        const auto x = researchX_->value();
+        if (x && *x > RESEARCH_X_MAX) {
+            report(positionMessage(u"X", RESEARCH_X_MAX));
+            return;
+        }
+        const auto y = researchY_->value();
+        if (y && *y > RESEARCH_Y_MAX) {
+            report(positionMessage(u"Y", RESEARCH_Y_MAX));
+            return;
+        }
+        if (!x || *x < 1) {
+            research_->x = 1;
+            researchX_->setValue(1);
+        }
+    }
+    const auto clock = maxClock_->value();
+    if (!clock || *clock < 200) {
+        editing_.maxClock = 200;
+        maxClock_->setValue(200);
+        refreshFigures();
+    }
+    if (parseNumber(editing_.maxCore) < 0) {
+        editing_.maxCore = QStringLiteral("0");
+        coreSelect_->setCurrentIndex(coreSelect_->findData(editing_.maxCore));
+    }
+    if (const auto time = time_->value(); time && *time < 0) {
+        editing_.time = 0;
+        time_->setValue(0);
+    }
+    if (!numPins_ || *numPins_ < MIN_PIN_COUNT || *numPins_ > MAX_PIN_COUNT) {
+        report(QStringLiteral("Pin count must be between <strong>%1</strong> and <strong>%2</strong>!")
+                   .arg(MIN_PIN_COUNT)
+                   .arg(MAX_PIN_COUNT));
+        return;
+    }
+    if (packageName_.isEmpty()) {
+        report(QStringLiteral("Package name must not be blank!"));
+        return;
+    }
+    // The file needs a number in every field: an empty one is refused, first in the form's order.
+    QList<std::pair<const NumberField*, QString>> formOrder;
+    for (const PackageNumber& number : std::as_const(packageNumbers_)) {
+        if (number.field == maxClock_ && researchShown()) {
+            for (const ResearchNumber& researchNumber : std::as_const(researchNumbers_))
+                formOrder.append({researchNumber.field, researchNumber.label});
+        }
+        formOrder.append({number.field, number.label});
+    }
+    for (const auto& [field, label] : std::as_const(formOrder)) {
+        if (!field->value()) {
+            report(QStringLiteral("<strong>%1</strong> must be a number.").arg(label));
+            return;
+        }
+    }
+    emit saveRequested();
+}
+
+}  // namespace vlt

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "PackageRecord.h"
+#include "ResearchRecord.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vlt {
+
+class NumberField;
+class Theme;
+
+// The panel in which the user edits one package: its type, pin count and image, its stats,
+// costs and limits, and whether it needs a research entry of its own, with that entry's costs,
+// unlock conditions and place in the research tree. The user never types the full name: the
+// form composes it from the pin count and the package-name part.
+class PackageForm : public QWidget {
+    Q_OBJECT
+public:
+    // `editing` and `research` are the owner's working copies (deep copies of the document's
+    // records); the form changes them in place and may give `research` a default entry.
+    // Both must outlive the form. The form never sees the document.
+    PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research, const Theme& theme,
+                QWidget* parent = nullptr);
+
+    // The message currently shown by the owner (markup), empty for none. While it is not empty
+    // the form is frozen. The owner calls this when it shows a message (its own or the form's)
+    // and with an empty text once the user confirms the message.
+    void setNotifText(const QString& markup);
+    const QString& notifText() const { return notifText_; }
+
+    // The confirm button: corrects what may be corrected, reports the first fault it finds
+    // through notifText, and asks the owner to save when there is none.
+    void save();
+
+    const QString& packageType() const { return packageType_; }
+    const QString& packageName() const { return packageName_; }
+    std::optional<double> numPins() const { return numPins_; }
+    bool isFrozen() const { return !notifText_.isEmpty(); }
+
+signals:
+    void notifTextChanged(const QString& markup);  // the form's save check failed with this message
+    void saveRequested();                           // the form's own checks passed (onSave)
+    void cancelRequested();                         // the cancel button (onCancel)
+
+private:
+    // A number field bound to a field of the package or of its research entry.
+    struct PackageNumber {
+        NumberField* field;
+        double PackageRecord::*target;
+        QString label;
+    };
+    struct ResearchNumber {
+        NumberField* field;
+        double ResearchRecord::*target;
+        QString label;
+    };
+
+    QWidget* buildIdentityRow(QWidget* parent);
+    QWidget* buildStats(QWidget* parent);
+    QWidget* buildBasics(QWidget* parent);
+    QWidget* buildResearchColumn(QWidget* parent);
+    QWidget* buildLimitations(QWidget* parent);
+    NumberField* addPackageNumber(const QString& label, double PackageRecord::*target, double step,
+                                  std::optional<double> minimum, std::optional<double> maximum,
+                                  const QString& placeholder, const QString& objectName);
+    NumberField* addResearchNumber(const QString& label, double ResearchRecord::*target, double step,
+                                   double minimum, double maximum, const QString& placeholder,
+                                   const QString& objectName);
+
+    void openPackage();
+    void composeName();
+    void chooseType(int index);
+    void toggleResearched(bool ticked);
+    void showResearchValues();
+    void showPackageValues();
+    void refreshFigures();
+    void refreshImage();
+    void refreshResearchVisibility();
+    void applyFrozen();
+    void report(const QString& markup);
+    bool researchShown() const;
+    // A field's number, an empty field counting as 0.
+    static double numberOr0(const NumberField* field);
+
+    PackageRecord& editing_;
+    std::optional<ResearchRecord>& research_;
+    const Theme& theme_;
+
+    QString packageType_;
+    QString packageName_;
+    std::optional<double> numPins_;
+    QString notifText_;
+
+    QList<PackageNumber> packageNumbers_;
+    QList<ResearchNumber> researchNumbers_;
+
+    QLabel* heading_ = nullptr;
+    QComboBox* typeSelect_ = nullptr;
+    QLineEdit* customName_ = nullptr;
+    NumberField* pins_ = nullptr;
+    QComboBox* imageSelect_ = nullptr;
+    QLabel* imagePreview_ = nullptr;
+    NumberField* perf_ = nullptr;
+    NumberField* stab_ = nullptr;
+    NumberField* build_ = nullptr;
+    QLabel* total_ = nullptr;
+    NumberField* time_ = nullptr;
+    NumberField* unit_ = nullptr;
+    QLabel* ratio_ = nullptr;
+    QGroupBox* researchBox_ = nullptr;
+    NumberField* researchX_ = nullptr;
+    NumberField* researchY_ = nullptr;
+    QCheckBox* researched_ = nullptr;
+    NumberField* maxClock_ = nullptr;
+    QLabel* clockReadout_ = nullptr;
+    QComboBox* coreSelect_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* confirm_ = nullptr;
+};
+
+}  // namespace vlt

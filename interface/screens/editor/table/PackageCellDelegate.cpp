@@ -1,0 +1,71 @@
+#include "PackageCellDelegate.h"
+
+#include <QPainter>
+#include <QtMath>
+
+#include "PackageCellGeometry.h"
+#include "PackageColumns.h"
+#include "PackageTableModel.h"
+#include "Palette.h"
+#include "Theme.h"
+
+namespace vlt {
+
+PackageCellDelegate::PackageCellDelegate(const Theme& theme, const PackageRowState& state, QObject* parent)
+    : QStyledItemDelegate(parent), theme_(theme), state_(state)
+{
+}
+
+QSize PackageCellDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    return QSize(columnInfo(index.column()).width, PACKAGE_ROW_HEIGHT);
+}
+
+void PackageCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.data(PackageTableModel::AddRowRole).toBool())
+        return;
+    const int row = index.row();
+    const QRect cell = option.rect;
+    const bool highlighted = row == state_.hoverRow || row == state_.focusRow;
+    painter->fillRect(cell, highlighted ? palette::HIGHLIGHT_BLUE : palette::WHITE_75);
+
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    switch (static_cast<PackageColumn>(index.column())) {
+    case PackageColumn::Image: {
+        // Scaled for the screen's pixels, drawn into the 48 px square.
+        const QPixmap image = theme_.packageImage(index.data(PackageTableModel::ImageKeyRole).toString(),
+                                                  qCeil(PACKAGE_IMAGE_PX * ratio));
+        if (!image.isNull())
+            painter->drawPixmap(centredSquare(cell, PACKAGE_IMAGE_PX), image);
+        return;
+    }
+    case PackageColumn::Research:
+        if (index.data(PackageTableModel::HasResearchRole).toBool())
+            painter->drawPixmap(researchMarkRect(cell), theme_.iconPixmap(u"science", PACKAGE_ICON_PX, false, ratio));
+        return;
+    case PackageColumn::Remove: {
+        const bool active = (row == state_.hoverRow && state_.hoverRemove) || row == state_.focusRow;
+        painter->save();
+        painter->setOpacity(active ? 1.0 : 0.5);
+        painter->drawPixmap(centredSquare(cell, PACKAGE_ICON_PX), theme_.iconPixmap(u"delete", PACKAGE_ICON_PX, false, ratio));
+        painter->restore();
+        return;
+    }
+    default:
+        break;
+    }
+
+    QFont font = option.font;
+    if (index.column() == static_cast<int>(PackageColumn::Position))
+        font.setPixelSize(qRound(QFontInfo(option.font).pixelSize() * POSITION_TEXT_SCALE));
+    painter->save();
+    painter->setFont(font);
+    painter->setPen(palette::DARKER);
+    const QRect textRect = cell.adjusted(4, 0, -4, 0);
+    const QString text = QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
+    painter->drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter->restore();
+}
+
+}  // namespace vlt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHeaderView>
+#include <QString>
+
+namespace vlt {
+
+class Theme;
+
+// The table's title row: titles centred on the primary colour, curved outer top corners, the
+// sort triangle after the title of the sorted column, sortable titles highlighted under the
+// pointer with a hand cursor.
+class PackageHeaderView : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit PackageHeaderView(const Theme& theme, QWidget* parent = nullptr);
+
+    // The column whose triangle shows, -1 for none.
+    void setSortMark(int column, bool descending);
+    int sortMarkColumn() const { return sortColumn_; }
+    bool sortMarkDescending() const { return sortDescending_; }
+    int hoverSection() const { return hoverSection_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void setHoverSection(int section);
+
+    const Theme& theme_;
+    int sortColumn_ = -1;
+    bool sortDescending_ = false;
+    int hoverSection_ = -1;
+};
+
+}  // namespace vlt

@@ -1,0 +1,123 @@
+#include "PackageTable.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include "PackageCellGeometry.h"
+#include "PackageColumns.h"
+#include "PackageHeaderView.h"
+#include "PackageTableModel.h"
+#include "PackageTableView.h"
+#include "Palette.h"
+
+#include <algorithm>
+
+namespace vlt {
+
+namespace {
+
+// While empty, the table (then only its add row) takes this share of the width.
+constexpr double EMPTY_TABLE_WIDTH_SHARE = 0.55;
+
+int columnsWidth()
+{
+    int width = 0;
+    for (const PackageColumnInfo& column : PACKAGE_COLUMNS)
+        width += column.width;
+    return width;
+}
+
+QString tableStyleSheet()
+{
+    const QString addRow = palette::cssColour(palette::ADD_ROW_GREEN);
+    const QString addRowHover = palette::cssColour(palette::ADD_ROW_GREEN_HOVER);
+    return QStringLiteral(R"css(
+QTableView { background: transparent; border: none; outline: none; }
+QTableView QHeaderView { background: transparent; border: none; }
+QPushButton[styleClass~="add-row"] { background-color: %1; border: none; border-radius: 0px;
+    padding: 0px; font-size: 24px; }
+QPushButton[styleClass~="add-row"]:hover, QPushButton[styleClass~="add-row"]:focus { background-color: %2; }
+)css")
+        .arg(addRow, addRowHover);
+}
+
+}  // namespace
+
+PackageTable::PackageTable(const QList<PackageRecord>& rows, const Theme& theme, QWidget* parent)
+    : QWidget(parent), model_(new PackageTableModel(rows, this)),
+      view_(new PackageTableView(*model_, theme, this))
+{
+    setStyleSheet(tableStyleSheet());
+    setFocusProxy(view_);
+    connect(view_, &PackageTableView::rowActivated, this, &PackageTable::rowActivated);
+    connect(view_, &PackageTableView::removeRequested, this, &PackageTable::removeRequested);
+    connect(view_, &PackageTableView::addRequested, this, &PackageTable::addRequested);
+    connect(view_->packageHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (section >= 0 && section < PACKAGE_COLUMN_COUNT && !columnInfo(section).sortKey.isEmpty())
+            emit headerClicked(columnInfo(section).sortKey.toString());
+    });
+    placeView();
+}
+
+void PackageTable::rowsReset()
+{
+    model_->reset();
+    view_->rowsChanged();
+    placeView();
+}
+
+void PackageTable::rowRemoved(int row)
+{
+    model_->removeRowAt(row);
+    view_->rowsChanged();
+    placeView();
+}
+
+void PackageTable::setSortIndicator(QStringView sortKey, bool descending)
+{
+    int column = -1;
+    for (int i = 0; i < PACKAGE_COLUMN_COUNT; ++i) {
+        if (!columnInfo(i).sortKey.isEmpty() && columnInfo(i).sortKey == sortKey)
+            column = i;
+    }
+    view_->packageHeader()->setSortMark(column, descending);
+}
+
+int PackageTable::verticalScroll() const
+{
+    return view_->verticalScrollBar()->value();
+}
+
+void PackageTable::setVerticalScroll(int value)
+{
+    view_->verticalScrollBar()->setValue(value);
+}
+
+QSize PackageTable::sizeHint() const
+{
+    return QSize(columnsWidth() + view_->verticalScrollBar()->sizeHint().width(), 480);
+}
+
+void PackageTable::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeView();
+}
+
+// The table is as wide as its columns (and the scroll bar when the rows overflow), centred;
+// while empty it is a fixed share of the width.
+void PackageTable::placeView()
+{
+    int tableWidth = 0;
+    if (model_->addRow() == 0) {
+        tableWidth = qRound(width() * EMPTY_TABLE_WIDTH_SHARE);
+    } else {
+        const qint64 contentHeight = view_->packageHeader()->sizeHint().height()
+                                     + qint64(model_->addRow()) * PACKAGE_ROW_HEIGHT + PACKAGE_ROW_HEIGHT + ADD_ROW_GAP;
+        const int scrollBar = contentHeight > height() ? view_->verticalScrollBar()->sizeHint().width() : 0;
+        tableWidth = std::min(width(), columnsWidth() + scrollBar);
+    }
+    view_->setGeometry((width() - tableWidth) / 2, 0, tableWidth, height());
+}
+
+}  // namespace vlt

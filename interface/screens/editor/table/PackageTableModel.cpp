@@ -1,0 +1,127 @@
+#include "PackageTableModel.h"
+
+#include "NumberFormat.h"
+#include "NumberText.h"
+#include "PackageColumns.h"
+
+namespace vlt {
+
+PackageTableModel::PackageTableModel(const QList<PackageRecord>& rows, QObject* parent)
+    : QAbstractTableModel(parent), rows_(rows), announced_(rows.size())
+{
+}
+
+int PackageTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(announced_) + 1;
+}
+
+int PackageTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : PACKAGE_COLUMN_COUNT;
+}
+
+QString PackageTableModel::cellText(const PackageRecord& package, int row, int column) const
+{
+    switch (static_cast<PackageColumn>(column)) {
+    case PackageColumn::Position:
+        return u'#' + QString::number(row + 1);
+    case PackageColumn::Name:
+        return package.name;
+    case PackageColumn::Cost:
+        return u'$' + groupThousands(roundHalfUp(package.cost));
+    case PackageColumn::Time:
+        return formatNumber(package.time) + u'D';
+    case PackageColumn::Unit:
+        return u'$' + formatNumber(roundHalfUpToCents(package.unit));
+    case PackageColumn::Perf:
+        return groupThousands(package.perf);
+    case PackageColumn::Stability:
+        return groupThousands(package.stab);
+    case PackageColumn::Build:
+        return groupThousands(package.build);
+    case PackageColumn::Image:
+    case PackageColumn::Research:
+    case PackageColumn::Remove:
+        break;
+    }
+    return {};
+}
+
+QVariant PackageTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int row = index.row();
+    if (row == addRow()) {
+        if (role == AddRowRole)
+            return true;
+        return {};
+    }
+    if (!isPackageRow(row))
+        return {};
+    const PackageRecord& package = rows_[row];
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(package, row, column);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case ImageKeyRole:
+        return package.img;
+    case HasResearchRole:
+        return package.needsResearch();
+    case AddRowRole:
+        return false;
+    case Qt::AccessibleTextRole:
+        if (column == static_cast<int>(PackageColumn::Research))
+            return package.needsResearch() ? QStringLiteral("Has associated research") : QString();
+        if (column == static_cast<int>(PackageColumn::Remove))
+            return QStringLiteral("Remove %1").arg(package.name);
+        if (column == static_cast<int>(PackageColumn::Image))
+            return package.img;
+        return cellText(package, row, column);
+    default:
+        return {};
+    }
+}
+
+QVariant PackageTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= PACKAGE_COLUMN_COUNT)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return columnInfo(section).header.toString();
+    return {};
+}
+
+Qt::ItemFlags PackageTableModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void PackageTableModel::reset()
+{
+    beginResetModel();
+    announced_ = rows_.size();
+    endResetModel();
+}
+
+void PackageTableModel::removeRowAt(int row)
+{
+    if (row < 0 || row >= announced_ || rows_.size() != announced_ - 1) {
+        // The owner's list no longer matches what the views were told: show it afresh.
+        reset();
+        return;
+    }
+    beginRemoveRows({}, row, row);
+    announced_ = rows_.size();
+    endRemoveRows();
+    // Every later row's position number moved up by one.
+    if (row < announced_)
+        emit dataChanged(index(row, 0), index(static_cast<int>(announced_) - 1, 0), {Qt::DisplayRole});
+}
+
+}  // namespace vlt

@@ -1,0 +1,298 @@
+#include "PackageTableView.h"
+
+#include <QCursor>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "PackageCellDelegate.h"
+#include "PackageCellGeometry.h"
+#include "PackageColumns.h"
+#include "PackageHeaderView.h"
+#include "PackageTableModel.h"
+#include "StyleClass.h"
+#include "Theme.h"
+#include "Tooltip.h"
+
+namespace vlt {
+
+namespace {
+
+const QString RESEARCH_TOOLTIP = QStringLiteral("Has associated research");
+
+}  // namespace
+
+PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme, QWidget* parent)
+    : QTableView(parent), model_(model), theme_(theme), header_(new PackageHeaderView(theme, this)),
+      addButton_(nullptr)
+{
+    setHorizontalHeader(header_);
+    setModel(&model_);
+    setItemDelegate(new PackageCellDelegate(theme, state_, this));
+
+    header_->setSectionResizeMode(QHeaderView::Fixed);
+    header_->setStretchLastSection(false);
+    header_->setMinimumSectionSize(1);
+    for (int column = 0; column < PACKAGE_COLUMN_COUNT; ++column)
+        header_->resizeSection(column, columnInfo(column).width);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(PACKAGE_ROW_HEIGHT);
+
+    setShowGrid(false);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setAutoScroll(false);
+    setMouseTracking(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Packages"));
+
+    addButton_ = new QPushButton(viewport());
+    addButton_->setObjectName(QStringLiteral("addPackageButton"));
+    setStyleClasses(addButton_, {QStringLiteral("add-row")});
+    theme.setButtonIcon(addButton_, u"add-circle-outline");
+    addButton_->setAccessibleName(QStringLiteral("Add package"));
+    // Lit under the pointer or keyboard focus: a click must not leave it lit.
+    addButton_->setFocusPolicy(Qt::TabFocus);
+    addButton_->setAutoDefault(false);
+    addButton_->installEventFilter(this);
+    connect(addButton_, &QPushButton::clicked, this, &PackageTableView::addRequested);
+
+    rowsChanged();
+}
+
+void PackageTableView::rowsChanged()
+{
+    const int addRow = model_.addRow();
+    clearSpans();
+    setSpan(addRow, 0, 1, PACKAGE_COLUMN_COUNT);
+    verticalHeader()->resizeSection(addRow, PACKAGE_ROW_HEIGHT + (addRow > 0 ? ADD_ROW_GAP : 0));
+    header_->setVisible(addRow > 0);
+    setHorizontalScrollBarPolicy(addRow > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    hideResearchTooltip();
+    PackageRowState state;
+    state.focusRow = focusRowNow();
+    state_ = state;
+    if (underMouse())
+        trackPointer(viewport()->mapFromGlobal(QCursor::pos()));
+    placeAddButton();
+    viewport()->update();
+}
+
+void PackageTableView::placeAddButton()
+{
+    if (!addButton_)
+        return;  // the view lays itself out while it is being built
+    const int addRow = model_.addRow();
+    QRect cell = visualRect(model_.index(addRow, 0));
+    if (addRow == 0) {
+        // Alone, the add row is as wide as the table, whatever the columns' widths.
+        cell.setLeft(0);
+        cell.setWidth(viewport()->width());
+    }
+    addButton_->setGeometry(cell.adjusted(0, addRow > 0 ? ADD_ROW_GAP : 0, 0, 0));
+}
+
+void PackageTableView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeAddButton();
+}
+
+void PackageTableView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    placeAddButton();
+    hideResearchTooltip();
+    if (underMouse())
+        trackPointer(viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void PackageTableView::updateRow(int row)
+{
+    if (row < 0)
+        return;
+    viewport()->update(QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row)));
+}
+
+void PackageTableView::setRowState(const PackageRowState& state)
+{
+    if (state.hoverRow == state_.hoverRow && state.hoverRemove == state_.hoverRemove && state.focusRow == state_.focusRow)
+        return;
+    const PackageRowState old = state_;
+    state_ = state;
+    updateRow(old.hoverRow);
+    updateRow(old.focusRow);
+    updateRow(state_.hoverRow);
+    updateRow(state_.focusRow);
+}
+
+void PackageTableView::trackPointer(const QPoint& viewportPos)
+{
+    PackageRowState state = state_;
+    const QModelIndex index = indexAt(viewportPos);
+    const bool onPackage = index.isValid() && model_.isPackageRow(index.row());
+    state.hoverRow = onPackage ? index.row() : -1;
+    state.hoverRemove = onPackage && index.column() == static_cast<int>(PackageColumn::Remove)
+                        && removeButtonRect(visualRect(index)).contains(viewportPos);
+    setRowState(state);
+    // Only the remove button is a button: it alone shows the hand.
+    viewport()->setCursor(state.hoverRemove ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    updateResearchTooltip(viewportPos);
+}
+
+int PackageTableView::focusRowNow() const
+{
+    const int row = currentIndex().row();
+    return keyboardFocus_ && hasFocus() && model_.isPackageRow(row) ? row : -1;
+}
+
+void PackageTableView::mousePressEvent(QMouseEvent* event)
+{
+    keyboardFocus_ = false;
+    pressed_ = indexAt(event->position().toPoint());
+    QTableView::mousePressEvent(event);
+}
+
+void PackageTableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    const bool click = event->button() == Qt::LeftButton && index.isValid() && pressed_.isValid()
+                       && index.row() == pressed_.row() && model_.isPackageRow(index.row());
+    const bool onRemove = click && index.column() == static_cast<int>(PackageColumn::Remove)
+                          && removeButtonRect(visualRect(index)).contains(pos);
+    const int row = index.row();
+    pressed_ = QPersistentModelIndex();
+    QTableView::mouseReleaseEvent(event);
+    // Signalled last: the owner may change the list in answer.
+    if (onRemove)
+        emit removeRequested(row);
+    else if (click)
+        emit rowActivated(row);
+}
+
+void PackageTableView::mouseMoveEvent(QMouseEvent* event)
+{
+    trackPointer(event->position().toPoint());
+    QTableView::mouseMoveEvent(event);
+}
+
+void PackageTableView::leaveEvent(QEvent* event)
+{
+    PackageRowState state = state_;
+    state.hoverRow = -1;
+    state.hoverRemove = false;
+    setRowState(state);
+    hideResearchTooltip();
+    QTableView::leaveEvent(event);
+}
+
+void PackageTableView::keyPressEvent(QKeyEvent* event)
+{
+    keyboardFocus_ = true;
+    const int row = currentIndex().row();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (model_.isPackageRow(row))
+            emit rowActivated(row);
+        else if (row == model_.addRow())
+            emit addRequested();
+        event->accept();
+        return;
+    case Qt::Key_Delete:
+        if (model_.isPackageRow(row))
+            emit removeRequested(row);
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+    PackageRowState state = state_;
+    state.focusRow = focusRowNow();
+    setRowState(state);
+    // Moving down past the last package reaches the add button.
+    if (currentIndex().row() == model_.addRow() && hasFocus())
+        addButton_->setFocus(Qt::TabFocusReason);
+}
+
+bool PackageTableView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == addButton_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            addButton_->click();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_PageUp) && model_.addRow() > 0) {
+            keyboardFocus_ = true;
+            setFocus(Qt::OtherFocusReason);
+            setCurrentIndex(model_.index(model_.addRow() - 1, static_cast<int>(PackageColumn::Name)));
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void PackageTableView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    // Coming back to the window or from a popup keeps what the keyboard showed before.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        keyboardFocus_ = true;
+    else if (reason == Qt::MouseFocusReason)
+        keyboardFocus_ = false;
+    PackageRowState state = state_;
+    state.focusRow = focusRowNow();
+    setRowState(state);
+}
+
+void PackageTableView::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    PackageRowState state = state_;
+    state.focusRow = -1;
+    setRowState(state);
+}
+
+void PackageTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    PackageRowState state = state_;
+    state.focusRow = keyboardFocus_ && hasFocus() && model_.isPackageRow(current.row()) ? current.row() : -1;
+    setRowState(state);
+}
+
+// The research mark is painted, so its bubble follows the pointer over the marks' rectangles.
+void PackageTableView::updateResearchTooltip(const QPoint& viewportPos)
+{
+    const QModelIndex index = indexAt(viewportPos);
+    QRect mark;
+    if (index.column() == static_cast<int>(PackageColumn::Research) && model_.isPackageRow(index.row())
+        && index.data(PackageTableModel::HasResearchRole).toBool()) {
+        mark = researchMarkRect(visualRect(index));
+    }
+    if (mark.contains(viewportPos))
+        showTooltipAt(viewport(), mark, RESEARCH_TOOLTIP, TooltipPlacement::LeftEdge);
+    else
+        hideTooltip(viewport());
+}
+
+void PackageTableView::hideResearchTooltip()
+{
+    hideTooltip(viewport());
+}
+
+}  // namespace vlt

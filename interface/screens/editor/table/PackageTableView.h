@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QTableView>
+
+#include "PackageRowState.h"
+
+class QPushButton;
+
+namespace vlt {
+
+class PackageHeaderView;
+class PackageTableModel;
+class Theme;
+
+// The view of the package table: uniform rows painted by one delegate, the add button laid
+// over the last row, and the pointer and keys turned into the table's requests.
+class PackageTableView : public QTableView {
+    Q_OBJECT
+public:
+    PackageTableView(PackageTableModel& model, const Theme& theme, QWidget* parent = nullptr);
+
+    PackageHeaderView* packageHeader() const { return header_; }
+    QPushButton* addButton() const { return addButton_; }
+    const PackageRowState& rowState() const { return state_; }
+
+    // Re-applies what depends on the number of rows: the add row's span and gap, the header.
+    void rowsChanged();
+
+signals:
+    void rowActivated(int row);
+    void removeRequested(int row);
+    void addRequested();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void trackPointer(const QPoint& viewportPos);
+    void setRowState(const PackageRowState& state);
+    void updateRow(int row);
+    void placeAddButton();
+    int focusRowNow() const;
+    void updateResearchTooltip(const QPoint& viewportPos);
+    void hideResearchTooltip();
+
+    PackageTableModel& model_;
+    const Theme& theme_;
+    PackageHeaderView* header_;
+    QPushButton* addButton_;
+    PackageRowState state_;
+    QPersistentModelIndex pressed_;
+    // The keyboard, not the pointer, moved the focus or the current row: the current row shows.
+    bool keyboardFocus_ = false;
+};
+
+}  // namespace vlt

@@ -1,0 +1,225 @@
+#include "ResearchCanvas.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStaticText>
+#include <algorithm>
+#include <cmath>
+
+#include "Palette.h"
+#include "Theme.h"
+#include "Tooltip.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr QColor kBaseBorder{0xbb, 0xbb, 0xbb};
+constexpr QColor kModBorder{0x0a, 0x5a, 0x2d};
+constexpr QColor kLabelGrey{0x77, 0x77, 0x77};
+constexpr QColor kOverlapMark{0xe5, 0x39, 0x35};
+constexpr int kLabelWeight = 500;
+constexpr int kBoldWeight = 700;
+constexpr int kTailWeight = 400;
+
+QList<QRectF> rectsOf(const ResearchTree& tree)
+{
+    QList<QRectF> rects;
+    rects.reserve(tree.boxes.size());
+    for (const ResearchBox& box : tree.boxes)
+        rects.append(box.rect);
+    return rects;
+}
+
+int fontSlot(int pixelSize)
+{
+    return pixelSize == 16 ? 0 : pixelSize == 14 ? 1 : 2;
+}
+
+QRectF contentOf(const QRectF& outer)
+{
+    return outer.adjusted(RESEARCH_BOX_BORDER, RESEARCH_BOX_BORDER, -RESEARCH_BOX_BORDER, -RESEARCH_BOX_BORDER);
+}
+
+}  // namespace
+
+ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* parent)
+    : QWidget(parent), tree_(std::move(tree)), grid_(rectsOf(tree_))
+{
+    setObjectName(QStringLiteral("researchCanvas"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+
+    for (const int px : {16, 14, 11}) {
+        labelFonts_[fontSlot(px)] = theme.font(px, kLabelWeight);
+        labelFontHeights_[fontSlot(px)] = QFontMetricsF(labelFonts_[fontSlot(px)]).height();
+    }
+    boldFont_ = theme.font(RESEARCH_BOLD_LABEL_PX, kBoldWeight);
+    tailFont_ = theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight);
+    boldFontHeight_ = QFontMetricsF(boldFont_).height();
+    tailFontHeight_ = QFontMetricsF(tailFont_).height();
+
+    QHash<QString, int> slotByImage;
+    imageOfBox_.reserve(tree_.boxes.size());
+    for (const ResearchBox& box : tree_.boxes) {
+        using Kind = ResearchBoxImage::Kind;
+        if (box.image.kind == Kind::None) {
+            imageOfBox_.append(-1);
+            continue;
+        }
+        const QString key = QChar(box.image.kind == Kind::Package ? u'p' : u'r') + box.image.name;
+        auto slot = slotByImage.constFind(key);
+        if (slot == slotByImage.cend()) {
+            slot = slotByImage.insert(key, int(images_.size()));
+            images_.append(box.image.kind == Kind::Package ? theme.packageImage(box.image.name, RESEARCH_BOX_IMAGE_PX)
+                                                           : theme.researchImage(box.image.name, RESEARCH_BOX_IMAGE_PX));
+        }
+        imageOfBox_.append(*slot);
+    }
+
+    const QSizeF extent = tree_.extent.boundedTo(QSizeF(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    setFixedSize(int(std::ceil(extent.width())), int(std::ceil(extent.height())));
+}
+
+TextLabelWidth ResearchCanvas::textLabelWidth(const Theme& theme)
+{
+    return [bold = QFontMetricsF(theme.font(RESEARCH_BOLD_LABEL_PX, kBoldWeight)),
+            tail = QFontMetricsF(theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight))](const ResearchTextLabel& label) {
+        return std::max(bold.horizontalAdvance(label.bold), tail.horizontalAdvance(label.tail));
+    };
+}
+
+std::optional<int> ResearchCanvas::boxAt(QPointF point) const
+{
+    return grid_.topmostAt(point);
+}
+
+QRect ResearchCanvas::tooltipAnchor(const ResearchBox& box)
+{
+    return contentOf(box.rect).toRect();
+}
+
+void ResearchCanvas::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A box at a fractional position touches the pixel its edge falls in.
+    const QList<int> boxes = grid_.intersecting(QRectF(event->rect()).adjusted(-1, -1, 1, 1));
+    for (const int index : boxes)
+        paintBox(painter, index);
+    lastPaintedBoxCount_ = int(boxes.size());
+}
+
+QStaticText ResearchCanvas::staticText(const QString& text, const QFont& font)
+{
+    QStaticText shaped(text);
+    shaped.setTextFormat(Qt::PlainText);
+    shaped.setTextWidth(-1);
+    shaped.prepare(QTransform(), font);
+    return shaped;
+}
+
+const ResearchCanvas::BoxTexts& ResearchCanvas::textsOf(int index) const
+{
+    auto it = texts_.constFind(index);
+    if (it != texts_.cend())
+        return *it;
+    const ResearchBox& box = tree_.boxes[index];
+    BoxTexts texts;
+    if (imageOfBox_[index] >= 0) {
+        texts.font = fontSlot(researchLabelPixelSize(box.label));
+        texts.first = staticText(box.label, labelFonts_[texts.font]);
+    } else {
+        const ResearchTextLabel lines = splitResearchTextLabel(box.label);
+        texts.first = staticText(lines.bold, boldFont_);
+        texts.second = staticText(lines.tail, tailFont_);
+    }
+    return *texts_.insert(index, texts);
+}
+
+void ResearchCanvas::paintBox(QPainter& painter, int index) const
+{
+    const ResearchBox& box = tree_.boxes[index];
+    const QRectF content = contentOf(box.rect);
+    painter.fillRect(box.rect, box.isMod ? kModBorder : kBaseBorder);
+    painter.fillRect(content, Qt::white);
+    if (box.overlapsOthers()) {
+        painter.setPen(QPen(kOverlapMark, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(content.adjusted(1, 1, -1, -1));
+    }
+
+    const BoxTexts& texts = textsOf(index);
+    const int image = imageOfBox_[index];
+    if (image >= 0) {
+        const QPixmap& pixmap = images_[image];
+        if (!pixmap.isNull()) {
+            const QSizeF size = pixmap.deviceIndependentSize();
+            painter.drawPixmap(content.center() - QPointF(size.width() / 2, size.height() / 2), pixmap);
+        }
+        // In the lower right corner, cut at the box's edges when longer than the box is wide.
+        const QPointF at(content.right() - 2 - texts.first.size().width(),
+                         content.bottom() - 1 - labelFontHeights_[texts.font]);
+        const bool clipped = at.x() < content.left();
+        if (clipped) {
+            painter.save();
+            painter.setClipRect(content);
+        }
+        painter.setPen(kLabelGrey);
+        painter.setFont(labelFonts_[texts.font]);
+        painter.drawStaticText(at, texts.first);
+        if (clipped)
+            painter.restore();
+        return;
+    }
+    // Two lines of a line height of one each, centred together.
+    const qreal top = content.center().y() - (RESEARCH_BOLD_LABEL_PX + RESEARCH_TAIL_LABEL_PX) / 2.0;
+    const auto centred = [&](const QStaticText& line, const QFont& font, qreal fontHeight, qreal lineTop,
+                             int lineHeight) {
+        painter.setFont(font);
+        painter.drawStaticText(
+            QPointF(content.center().x() - line.size().width() / 2, lineTop + (lineHeight - fontHeight) / 2), line);
+    };
+    painter.setPen(palette::DARKER);
+    centred(texts.first, boldFont_, boldFontHeight_, top, RESEARCH_BOLD_LABEL_PX);
+    centred(texts.second, tailFont_, tailFontHeight_, top + RESEARCH_BOLD_LABEL_PX, RESEARCH_TAIL_LABEL_PX);
+}
+
+void ResearchCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    hover(boxAt(event->position()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void ResearchCanvas::leaveEvent(QEvent* event)
+{
+    hovered_ = -1;
+    QWidget::leaveEvent(event);
+}
+
+void ResearchCanvas::moveEvent(QMoveEvent* event)
+{
+    // Scrolled: the box that was under the pointer has moved away from it.
+    hover(std::nullopt);
+    QWidget::moveEvent(event);
+}
+
+void ResearchCanvas::hover(std::optional<int> box)
+{
+    const int index = box.value_or(-1);
+    if (index == hovered_)
+        return;
+    hovered_ = index;
+    if (index < 0) {
+        hideTooltip(this);
+        return;
+    }
+    const ResearchBox& shown = tree_.boxes[index];
+    showTooltipAt(this, tooltipAnchor(shown), researchBoxTooltip(tree_, index), shown.tooltipPlacement);
+}
+
+}  // namespace vlt

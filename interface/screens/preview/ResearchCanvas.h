@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QStaticText>
+#include <QWidget>
+#include <optional>
+
+#include "ResearchBoxGrid.h"
+#include "ResearchTree.h"
+
+namespace vlt {
+
+class Theme;
+
+// The research tree drawn as one widget as large as the tree: it paints only the boxes in the
+// region being repainted and shows a box's tooltip while the pointer rests on it.
+class ResearchCanvas : public QWidget {
+    Q_OBJECT
+public:
+    ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* parent = nullptr);
+
+    // The width a label shown without a picture needs, in the fonts the canvas draws it with.
+    static TextLabelWidth textLabelWidth(const Theme& theme);
+
+    const ResearchTree& tree() const { return tree_; }
+    // The box drawn on top at a point of the canvas.
+    std::optional<int> boxAt(QPointF point) const;
+    // The rectangle a box's tooltip points at: the box inside its border.
+    static QRect tooltipAnchor(const ResearchBox& box);
+    // How many boxes the last repaint drew.
+    int lastPaintedBoxCount() const { return lastPaintedBoxCount_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // A box's label, shaped once when first painted.
+    struct BoxTexts {
+        QStaticText first;   // the label under a picture, or a text label's bold line
+        QStaticText second;  // a text label's last three characters
+        int font = 0;        // the size of the label under a picture
+    };
+    static QStaticText staticText(const QString& text, const QFont& font);
+    const BoxTexts& textsOf(int index) const;
+    void paintBox(QPainter& painter, int index) const;
+    void hover(std::optional<int> box);
+
+    ResearchTree tree_;
+    ResearchBoxGrid grid_;
+    QList<QPixmap> images_;  // each distinct picture once
+    QList<int> imageOfBox_;  // index into images_, -1 for none
+    QFont labelFonts_[3];  // 16, 14 and 11 px
+    qreal labelFontHeights_[3] = {};
+    QFont boldFont_;
+    QFont tailFont_;
+    qreal boldFontHeight_ = 0;
+    qreal tailFontHeight_ = 0;
+    mutable QHash<int, BoxTexts> texts_;
+    int hovered_ = -1;
+    int lastPaintedBoxCount_ = 0;
+};
+
+}  // namespace vlt

@@ -1,0 +1,132 @@
+#include "ResearchPreview.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "ModStore.h"
+#include "Palette.h"
+#include "ResearchArea.h"
+#include "ResearchCanvas.h"
+#include "RoundMenuButton.h"
+#include "Theme.h"
+#include "ThemeMetrics.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr double kColumnWidthShare = 0.78;
+constexpr double kColumnHeightShare = 0.80;
+constexpr int kBarPadding = 12;
+constexpr int kTitlePx = 24;  // 1.5 rem
+
+// The bar in the primary colour; its close button is drawn inverted: a white cross, and a
+// translucent white disc under the pointer or focus.
+QString barStyle()
+{
+    return QStringLiteral(
+               "QWidget#researchTopBar { background-color: %1; }"
+               "QLabel#researchTitle { color: white; font-size: %2px; background: transparent; }"
+               "QPushButton#researchClose { background-color: transparent; }"
+               "QPushButton#researchClose:hover, QPushButton#researchClose:focus,"
+               "QPushButton#researchClose[forceHover=\"true\"], QPushButton#researchClose[forceFocus=\"true\"]"
+               " { background-color: %3; }")
+        .arg(palette::cssColour(palette::PRIMARY))
+        .arg(kTitlePx)
+        .arg(palette::cssColour(palette::WHITE_25));
+}
+
+}  // namespace
+
+ResearchPreview::ResearchPreview(const ModStore& store, const Theme& theme, QWidget* parent)
+    : QWidget(parent), column_(new QWidget(this))
+{
+    setObjectName(QStringLiteral("researchPreview"));
+    column_->setObjectName(QStringLiteral("researchColumn"));
+
+    auto* bar = new QWidget(column_);
+    bar->setObjectName(QStringLiteral("researchTopBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(barStyle());
+
+    close_ = makeRoundMenuButton(theme, u"clear", QString(), bar);
+    close_->setObjectName(QStringLiteral("researchClose"));
+    close_->setAccessibleName(QStringLiteral("Close"));
+    close_->setIcon(theme.iconPixmap(u"clear", MENU_BUTTON_TEXT_PX, true, devicePixelRatioF()));
+
+    auto* title = new QLabel(QStringLiteral("Research & Development"), bar);
+    title->setObjectName(QStringLiteral("researchTitle"));
+    title->setTextFormat(Qt::PlainText);
+    title->setTextInteractionFlags(Qt::NoTextInteraction);
+    title->setFont(theme.font(kTitlePx));
+
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(kBarPadding, kBarPadding, kBarPadding, kBarPadding);
+    barRow->setSpacing(kBarPadding);
+    barRow->addWidget(close_);
+    barRow->addWidget(title, 1);
+
+    canvas_ = new ResearchCanvas(buildResearchTree(store.document(), ResearchCanvas::textLabelWidth(theme)), theme);
+    auto* area = new ResearchArea(canvas_, column_);
+    scroll_ = area->scrollArea();
+
+    auto* columnLayout = new QVBoxLayout(column_);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(0);
+    columnLayout->addWidget(bar);
+    columnLayout->addWidget(area, 1);
+
+    connect(close_, &QPushButton::clicked, this, &ResearchPreview::exitRequested);
+}
+
+void ResearchPreview::placeColumn()
+{
+    const QWidget* shell = window();
+    const QSize share(qRound(shell->width() * kColumnWidthShare), qRound(shell->height() * kColumnHeightShare));
+    const QSize size = share.boundedTo(this->size());
+    column_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+}
+
+void ResearchPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeColumn();
+}
+
+void ResearchPreview::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The column follows the window's size, which can change while this widget's does not.
+    QWidget* shell = window();
+    if (shell != this && shell != watchedWindow_) {
+        if (watchedWindow_)
+            watchedWindow_->removeEventFilter(this);
+        shell->installEventFilter(this);
+        watchedWindow_ = shell;
+    }
+    placeColumn();
+}
+
+bool ResearchPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watchedWindow_ && event->type() == QEvent::Resize)
+        placeColumn();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResearchPreview::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the focused close button, as Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && close_->hasFocus()) {
+        close_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace vlt

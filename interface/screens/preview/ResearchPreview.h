@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QScrollArea;
+
+namespace vlt {
+
+class ModStore;
+class ResearchCanvas;
+class Theme;
+
+// The base game's CPU research tree with the mod's own entries drawn into it, in a centred
+// column under a bar with a close button. Read-only: the boxes answer the pointer with tooltips.
+class ResearchPreview : public QWidget {
+    Q_OBJECT
+public:
+    // Takes its snapshot of the store's document when constructed; later changes are not shown.
+    ResearchPreview(const ModStore& store, const Theme& theme, QWidget* parent = nullptr);
+
+    ResearchCanvas* canvas() const { return canvas_; }
+    QScrollArea* drawingArea() const { return scroll_; }
+    QPushButton* closeButton() const { return close_; }
+
+signals:
+    void exitRequested();  // the close button
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void placeColumn();
+
+    QWidget* column_;
+    QPushButton* close_;
+    ResearchCanvas* canvas_;
+    QScrollArea* scroll_;
+    QWidget* watchedWindow_ = nullptr;
+};
+
+}  // namespace vlt

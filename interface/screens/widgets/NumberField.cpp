@@ -1,0 +1,162 @@
+#include "NumberField.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "NumberConversion.h"
+#include "NumberText.h"
+
+namespace vlt {
+
+namespace {
+
+// A complete number: what a field may hold when the user is done.
+const QRegularExpression& completeNumber()
+{
+    // Possessive runs: a long paste that fails at its end is refused in linear time.
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^[-+]?(?:\d++(?:\.\d*+)?|\.\d++)(?:[eE][-+]?\d++)?$)"));
+    return pattern;
+}
+
+// The start of one: what a field may hold while the user is typing.
+const QRegularExpression& partialNumber()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^[-+]?\d*+(?:\.\d*+)?(?:[eE][-+]?\d*+)?$)"));
+    return pattern;
+}
+
+// How many decimals a step has (0.01: 2), so that stepping adds no binary noise.
+int decimalsOf(double step)
+{
+    int decimals = 0;
+    double scaled = step;
+    while (decimals < 9 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::max(1.0, std::abs(scaled))) {
+        scaled *= 10;
+        ++decimals;
+    }
+    return decimals;
+}
+
+}  // namespace
+
+NumberField::NumberField(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    // The text is the field's only state: nothing may rewrite it behind the user's back.
+    setKeyboardTracking(false);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setAccelerated(false);
+    setFocusPolicy(Qt::StrongFocus);
+    lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &NumberField::edited);
+}
+
+void NumberField::setBounds(std::optional<double> minimum, std::optional<double> maximum)
+{
+    minimum_ = minimum;
+    maximum_ = maximum;
+    update();
+}
+
+void NumberField::setStep(double step)
+{
+    if (step > 0 && std::isfinite(step))
+        step_ = step;
+}
+
+void NumberField::setPlaceholderText(const QString& text)
+{
+    lineEdit()->setPlaceholderText(text);
+}
+
+std::optional<double> NumberField::readNumber(QStringView text)
+{
+    if (!completeNumber().match(text).hasMatch())
+        return std::nullopt;
+    const double value = parseNumber(text);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> NumberField::value() const
+{
+    return readNumber(lineEdit()->text());
+}
+
+void NumberField::setValue(std::optional<double> value)
+{
+    if (value && !std::isfinite(*value))
+        value.reset();
+    if (this->value() == value && (value || lineEdit()->text().isEmpty()))
+        return;
+    lineEdit()->setText(value ? formatNumber(*value) : QString());
+}
+
+void NumberField::stepBy(int steps)
+{
+    if (steps == 0)
+        return;
+    const double current = value().value_or(0);
+    const double base = minimum_.value_or(0);
+    const double position = (current - base) / step_;
+    const double nearest = std::round(position);
+    const bool onStep = std::abs(position - nearest) < 1e-9;
+    double from = nearest;
+    if (!onStep)
+        from = steps > 0 ? std::floor(position) : std::ceil(position);
+    const double scale = std::pow(10.0, decimalsOf(step_));
+    double target = std::round((base + (from + steps) * step_) * scale) / scale;
+    if (maximum_)
+        target = std::min(target, *maximum_);
+    if (minimum_)
+        target = std::max(target, *minimum_);
+    if ((steps > 0 && target < current) || (steps < 0 && target > current))
+        return;
+    lineEdit()->setText(formatNumber(target));
+    emit edited();
+}
+
+QAbstractSpinBox::StepEnabled NumberField::stepEnabled() const
+{
+    if (isReadOnly())
+        return StepNone;
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void NumberField::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QAbstractSpinBox::wheelEvent(event);
+}
+
+QValidator::State NumberField::validate(QString& input, int&) const
+{
+    if (completeNumber().match(input).hasMatch())
+        return QValidator::Acceptable;
+    if (partialNumber().match(input).hasMatch())
+        return QValidator::Intermediate;
+    return QValidator::Invalid;
+}
+
+QSize NumberField::sizeHint() const
+{
+    QSize hint = QAbstractSpinBox::sizeHint();
+    hint.setWidth(std::max(hint.width(), fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 28));
+    return hint;
+}
+
+QSize NumberField::minimumSizeHint() const
+{
+    QSize hint = QAbstractSpinBox::minimumSizeHint();
+    hint.setWidth(std::max(hint.width(), fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 28));
+    return hint;
+}
+
+}  // namespace vlt

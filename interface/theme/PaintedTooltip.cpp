@@ -1,0 +1,90 @@
+#include "PaintedTooltip.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include "TooltipBubble.h"
+
+namespace vlt {
+
+namespace {
+const QString kObjectName = QStringLiteral("paintedTooltip");
+}
+
+PaintedTooltip::PaintedTooltip(QWidget* host) : QObject(host), host_(host)
+{
+    setObjectName(kObjectName);
+    host->installEventFilter(this);
+}
+
+PaintedTooltip::~PaintedTooltip()
+{
+    delete bubble_.data();
+}
+
+PaintedTooltip* PaintedTooltip::of(const QWidget* host)
+{
+    return host->findChild<PaintedTooltip*>(kObjectName, Qt::FindDirectChildrenOnly);
+}
+
+PaintedTooltip* PaintedTooltip::ensure(QWidget* host)
+{
+    PaintedTooltip* tooltip = of(host);
+    return tooltip ? tooltip : new PaintedTooltip(host);
+}
+
+bool PaintedTooltip::prepare(const QRect& rectInHost, const QString& text, TooltipPlacement placement)
+{
+    QWidget* window = host_->window();
+    if (bubble_ && bubble_->parentWidget() != window)
+        delete bubble_.data();
+    const bool same = bubble_ && shown_ && rect_ == rectInHost && text_ == text && placement_ == placement;
+    if (!bubble_)
+        bubble_ = new TooltipBubble(window);
+    rect_ = rectInHost;
+    text_ = text;
+    placement_ = placement;
+    shown_ = true;
+    if (same)
+        return false;
+    bubble_->setText(text);
+    const QPoint origin = host_ == window ? rectInHost.topLeft() : host_->mapTo(window, rectInHost.topLeft());
+    bubble_->place(QRect(origin, rectInHost.size()), placement);
+    return true;
+}
+
+void PaintedTooltip::show(const QRect& rectInHost, const QString& text, TooltipPlacement placement)
+{
+    if (text.isEmpty()) {
+        hide();
+        return;
+    }
+    if (prepare(rectInHost, text, placement))
+        bubble_->fadeIn();
+}
+
+void PaintedTooltip::showNow(const QRect& rectInHost, const QString& text, TooltipPlacement placement)
+{
+    if (text.isEmpty()) {
+        hide();
+        return;
+    }
+    prepare(rectInHost, text, placement);
+    bubble_->showNow();
+}
+
+void PaintedTooltip::hide()
+{
+    shown_ = false;
+    if (bubble_)
+        bubble_->fadeOut();
+}
+
+bool PaintedTooltip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == host_ && (event->type() == QEvent::Hide || event->type() == QEvent::Leave))
+        hide();
+    return false;
+}
+
+}  // namespace vlt

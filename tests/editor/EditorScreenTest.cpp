@@ -1,0 +1,466 @@
+// The editor screen with a scripted host: sorting, opening and saving packages with their
+// research entries, removal with its undo, the settings, the mod file and the fallback.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSet>
+#include <QTimer>
+
+#include "EditorSideMenu.h"
+#include "EditorTestKit.h"
+#include "ElidedLabel.h"
+#include "ModSettingsForm.h"
+#include "NotificationDialog.h"
+#include "PackageForm.h"
+#include "PackageTable.h"
+#include "PackageTableView.h"
+#include "RemovalNotice.h"
+#include "ResearchPreview.h"
+#include "SideMenuEntry.h"
+
+namespace vlt {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using test::chip;
+using test::chipsMod;
+using test::child;
+using test::click;
+using test::deliverPendingAnswers;
+using test::namesOf;
+using test::retype;
+
+class EditorScreenTest : public ::testing::Test {
+protected:
+    void open(std::optional<ModDocument> document)
+    {
+        if (document)
+            kit.store.set(std::move(*document));
+        screen = std::make_unique<EditorScreen>(kit.context);
+        screen->resize(1280, 720);
+        screen->show();
+        screen->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    }
+    ModDocument& document() { return *kit.store.document(); }
+    PackageForm* form() const { return screen->packageForm(); }
+    template <typename T = QPushButton>
+    T* formChild(const char* name) const
+    {
+        return form() ? child<T>(form(), name) : nullptr;
+    }
+    // Confirms the message shown, as the user does.
+    void confirmMessage()
+    {
+        ASSERT_NE(screen->notification(), nullptr);
+        click(screen->notification()->confirmButton());
+        deliverPendingAnswers();
+    }
+
+    test::ScreenTestKit kit;
+    std::unique_ptr<EditorScreen> screen;
+};
+
+TEST_F(EditorScreenTest, HeaderClicksSortStablyAndNeverReturnToDocumentOrder)
+{
+    open(chipsMod({chip(u"9 pin b"_s, 30), chip(u"10 pin C"_s, 10), chip(u"9 pin A"_s, 30), chip(u"2 pin Z"_s, 20)}));
+    EXPECT_EQ(screen->sortKey(), u"default"_s);
+    EXPECT_EQ(namesOf(screen->viewList()), namesOf(document().packages));
+
+    const struct {
+        QString click;
+        QString key;
+        bool descending;
+        QStringList rows;
+    } steps[] = {
+        // Equal costs keep their table order in both directions.
+        {u"cost"_s, u"cost"_s, false, {u"10 pin C"_s, u"2 pin Z"_s, u"9 pin b"_s, u"9 pin A"_s}},
+        {u"cost"_s, u"cost"_s, true, {u"9 pin b"_s, u"9 pin A"_s, u"2 pin Z"_s, u"10 pin C"_s}},
+        // Names by code units: "10" before "2" before "9", upper case before lower.
+        {u"name"_s, u"name"_s, false, {u"10 pin C"_s, u"2 pin Z"_s, u"9 pin A"_s, u"9 pin b"_s}},
+        {u"default"_s, u"name"_s, false, {u"10 pin C"_s, u"2 pin Z"_s, u"9 pin A"_s, u"9 pin b"_s}},
+        {u"name"_s, u"name"_s, true, {u"9 pin b"_s, u"9 pin A"_s, u"2 pin Z"_s, u"10 pin C"_s}},
+        {u"cost"_s, u"cost"_s, false, {u"10 pin C"_s, u"2 pin Z"_s, u"9 pin b"_s, u"9 pin A"_s}},
+    };
+    for (const auto& step : steps) {
+        emit screen->table()->headerClicked(step.click);
+        EXPECT_EQ(screen->sortKey(), step.key) << step.click.toStdString();
+        EXPECT_EQ(screen->sortDescending(), step.descending) << step.click.toStdString();
+        EXPECT_EQ(namesOf(screen->viewList()), step.rows) << step.click.toStdString();
+    }
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"9 pin b"_s, u"10 pin C"_s, u"9 pin A"_s, u"2 pin Z"_s}));
+}
+
+TEST_F(EditorScreenTest, ARowOpensTheFirstPackageOfItsNameWithItsResearchEntry)
+{
+    ResearchRecord entry = newResearchEntry(u"DIP"_s, u"20 pin X"_s);
+    entry.cost = 1234;
+    open(chipsMod({chip(u"2 pin A"_s, 1), chip(u"20 pin X"_s, 5, 0), chip(u"20 pin X"_s, 6, 0)}, QList{entry}));
+
+    emit screen->table()->rowActivated(2);
+    EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
+    ASSERT_NE(screen->editing(), nullptr);
+    EXPECT_EQ(screen->editing()->cost, 5);
+    EXPECT_EQ(screen->editIndex(), 1);
+    EXPECT_EQ(*screen->researchCopy(), std::optional(entry));
+    ASSERT_NE(form(), nullptr);
+    EXPECT_TRUE(form()->isVisible());
+    EXPECT_FALSE(screen->table()->isVisible());
+    EXPECT_FALSE(screen->sideMenu()->isVisible());
+
+    // Cancel drops every change.
+    retype(formChild<QWidget>("cost"), u"999"_s);
+    click(formChild("packageCancel"));
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->editing(), nullptr);
+    EXPECT_EQ(document().packages[1].cost, 5);
+    EXPECT_TRUE(screen->table()->isVisible());
+}
+
+TEST_F(EditorScreenTest, SavePackageRefusesNamesInOrderThenCommits)
+{
+    open(chipsMod({chip(u"20 pin X"_s, 1), chip(u"30 pin Y"_s, 2)}));
+    emit screen->table()->rowActivated(0);
+    test::choose(formChild<QComboBox>("packageType"), u"Custom"_s);
+
+    const struct {
+        QString pins;
+        QString part;
+        QString message;
+    } refusals[] = {
+        {u"30"_s, u"Y|"_s, QString::fromUtf16(INVALID_PACKAGE_NAME_MESSAGE)},
+        {u"30"_s, u"Y"_s, QString::fromUtf16(DUPLICATE_IN_MOD_MESSAGE)},
+        {u"18"_s, u"DIP"_s, QString::fromUtf16(DUPLICATE_IN_BASE_GAME_MESSAGE)},
+    };
+    for (const auto& refusal : refusals) {
+        retype(formChild<QWidget>("pinCount"), refusal.pins);
+        retype(formChild<QWidget>("customPackageName"), refusal.part);
+        click(formChild("packageConfirm"));
+        EXPECT_EQ(screen->notifText(), refusal.message);
+        ASSERT_NE(screen->notification(), nullptr);
+        EXPECT_TRUE(screen->notification()->isVisible());
+        EXPECT_TRUE(form()->isFrozen());  // the form waits for the message to be confirmed
+        EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
+        confirmMessage();
+        EXPECT_TRUE(screen->notifText().isEmpty());
+        EXPECT_FALSE(form()->isFrozen());
+    }
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"20 pin X"_s, u"30 pin Y"_s}));
+
+    retype(formChild<QWidget>("pinCount"), u"19"_s);
+    click(formChild("packageConfirm"));
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"19 pin DIP"_s, u"30 pin Y"_s}));
+    EXPECT_EQ(namesOf(screen->viewList()), namesOf(document().packages));
+}
+
+TEST_F(EditorScreenTest, FormMessagesShowInTheDialogAndFreezeTheForm)
+{
+    open(chipsMod({chip(u"20 pin X"_s, 1)}));
+    emit screen->table()->rowActivated(0);
+    retype(formChild<QWidget>("pinCount"), u"1"_s);
+    click(formChild("packageConfirm"));
+    EXPECT_EQ(screen->notifText(), u"Pin count must be between <strong>2</strong> and <strong>9999</strong>!"_s);
+    ASSERT_NE(screen->notification(), nullptr);
+    EXPECT_EQ(screen->notification()->message(), screen->notifText());
+    confirmMessage();
+    EXPECT_EQ(screen->notification(), nullptr);
+    EXPECT_TRUE(form()->notifText().isEmpty());
+    EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
+}
+
+TEST_F(EditorScreenTest, ResearchMarkedOnAPackageWithoutEntryGetsTheFormDefaults)
+{
+    // A package read as needing research, with no entry: saved untouched, it gets one.
+    open(chipsMod({chip(u"40 pin PLCC"_s, 1, 0)}, std::nullopt));
+    emit screen->table()->rowActivated(0);
+    EXPECT_FALSE(screen->researchCopy()->has_value());
+    click(formChild("packageConfirm"));
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+    ASSERT_TRUE(document().research);
+    EXPECT_EQ(*document().research, QList{newResearchEntry(u"PLCC"_s, u"40 pin PLCC"_s)});
+}
+
+TEST_F(EditorScreenTest, OnlyTheLatestRemovalCanBeUndoneWithinTenSeconds)
+{
+    const ResearchRecord entry = newResearchEntry(u"DIP"_s, u"30 pin B"_s);
+    open(chipsMod({chip(u"20 pin A"_s, 1), chip(u"30 pin B"_s, 2, 0), chip(u"40 pin C"_s, 3)}, QList{entry}));
+    QTimer* timer = screen->undoTimer();
+
+    emit screen->table()->removeRequested(0);
+    EXPECT_EQ(screen->removedItem()->pckg.name, u"20 pin A"_s);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), EditorScreen::UNDO_MS);
+    timer->start(60);  // most of the ten seconds have gone
+
+    emit screen->table()->removeRequested(0);  // "30 pin B" and its research entry
+    EXPECT_EQ(screen->removedItem(), (RemovedPackage{chip(u"30 pin B"_s, 2, 0), 0, entry}));
+    EXPECT_EQ(timer->interval(), EditorScreen::UNDO_MS);
+    EXPECT_GT(timer->remainingTime(), EditorScreen::UNDO_MS - 1000);
+    EXPECT_TRUE(screen->removalNotice()->isPresented());
+    EXPECT_EQ(screen->removalNotice()->packageName(), u"30 pin B"_s);
+    EXPECT_EQ(namesOf(screen->viewList()), QStringList{u"40 pin C"_s});
+    EXPECT_TRUE(document().research->isEmpty());
+
+    click(screen->removalNotice()->undoButton());
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"30 pin B"_s, u"40 pin C"_s}));
+    EXPECT_EQ(*document().research, QList{entry});
+    EXPECT_FALSE(screen->removedItem());
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(screen->removalNotice()->isPresented());
+
+    // A removal that is left alone can no longer be undone once the time is up.
+    emit screen->table()->removeRequested(1);
+    timer->start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->removedItem(); }, 2000));
+    EXPECT_FALSE(screen->removalNotice()->isPresented());
+    QTest::qWait(300);  // slid out
+    EXPECT_FALSE(screen->removalNotice()->isVisible());
+    EXPECT_EQ(namesOf(document().packages), QStringList{u"30 pin B"_s});
+}
+
+TEST_F(EditorScreenTest, UndoWhileSortedReturnsToTheTablePositionAndResorts)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30), chip(u"3 pin B"_s, 20), chip(u"4 pin C"_s, 10)}));
+    emit screen->table()->headerClicked(u"cost"_s);
+    emit screen->table()->removeRequested(1);  // "3 pin B", second in the table, second in the document
+    emit screen->table()->removeRequested(0);  // "4 pin C", first in the table, last in the document
+    EXPECT_EQ(screen->removedItem()->id, 0);
+    screen->undoRemove();
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"4 pin C"_s, u"2 pin A"_s}));
+    EXPECT_EQ(namesOf(screen->viewList()), (QStringList{u"4 pin C"_s, u"2 pin A"_s}));
+    EXPECT_EQ(screen->sortKey(), u"cost"_s);
+}
+
+TEST_F(EditorScreenTest, UndoFromTheKeyboardLeavesTextFieldsAlone)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30), chip(u"3 pin B"_s, 20)}));
+    emit screen->table()->removeRequested(0);
+    screen->toggleSettings();
+    QLineEdit* name = child<QLineEdit>(screen->settingsForm(), "settingsName");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(screen->removedItem());  // the field's own undo
+
+    screen->toggleSettings();
+    screen->table()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(screen->removedItem());
+    EXPECT_EQ(document().packages.size(), 2);
+}
+
+TEST_F(EditorScreenTest, TabReachesTheTableTheAddRowAndTheSideMenu)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30)}));
+    ASSERT_EQ(QApplication::focusWidget(), screen->table()->view());  // the table takes the keys at once
+    QSet<QString> reached;
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->accessibleName();
+    }
+    for (const QString& name :
+         {u"Add package"_s, u"Preview R&D"_s, u"Mod settings"_s, u"Save mod file"_s, u"Back to menu"_s})
+        EXPECT_TRUE(reached.contains(name)) << name.toStdString();
+
+    // Enter presses the focused entry.
+    screen->sideMenu()->entry(EditorSideMenu::Entry::Preview)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->mode() == EditorMode::Preview; }, 1000));
+}
+
+TEST_F(EditorScreenTest, AddOpensTheNewPackageWhichStaysWhenCancelled)
+{
+    open(chipsMod({chip(u"20 pin X"_s, 1)}));
+    emit screen->table()->headerClicked(u"name"_s);
+    emit screen->table()->headerClicked(u"name"_s);
+
+    for (int added = 1; added <= 2; ++added) {
+        emit screen->table()->addRequested();
+        EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
+        // The new package itself, also when an earlier one bears the same name.
+        EXPECT_EQ(screen->editIndex(), added);
+        EXPECT_EQ(*screen->editing(), newPackage());
+        click(formChild("packageCancel"));
+    }
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"20 pin X"_s, u"14 pin DIP"_s, u"14 pin DIP"_s}));
+    EXPECT_EQ(namesOf(screen->viewList()), (QStringList{u"20 pin X"_s, u"14 pin DIP"_s, u"14 pin DIP"_s}));
+
+    emit screen->table()->addRequested();
+    click(formChild("packageConfirm"));
+    EXPECT_EQ(screen->notifText(), QString::fromUtf16(DUPLICATE_IN_MOD_MESSAGE));
+}
+
+TEST_F(EditorScreenTest, SaveModFileReportsFailuresInTheBandWhichStays)
+{
+    open(chipsMod({}, QList<ResearchRecord>{}));
+    auto* band = child<QLabel>(screen.get(), "editorError");
+
+    kit.host.saveDialogAnswers.push_back(std::optional<QString>());  // cancelled
+    screen->saveModFile();
+    deliverPendingAnswers();
+    ASSERT_EQ(kit.host.saveDialogRequests.size(), 1);
+    EXPECT_EQ(kit.host.saveDialogRequests[0].title, u"Save Chips 1.0"_s);
+    ASSERT_EQ(kit.host.saveDialogRequests[0].filters.size(), 1);
+    EXPECT_EQ(kit.host.saveDialogRequests[0].filters[0].name, u"Mod file"_s);
+    EXPECT_EQ(kit.host.saveDialogRequests[0].filters[0].extensions, QStringList{u"vltmod"_s});
+    EXPECT_TRUE(kit.host.writeRequests.isEmpty());
+    EXPECT_FALSE(band->isVisible());
+
+    kit.host.saveDialogAnswers.push_back(HostFailure{u"The dialog could not open."_s});
+    screen->saveModFile();
+    deliverPendingAnswers();
+    EXPECT_EQ(screen->errorText(), u"The dialog could not open."_s);
+    EXPECT_TRUE(band->isVisible());
+
+    kit.host.saveDialogAnswers.push_back(std::optional(u"/mods/a.vltmod"_s));
+    kit.host.writeAnswers.push_back(HostFailure{u"Disk <b>full</b> & more"_s});
+    screen->saveModFile();
+    deliverPendingAnswers();
+    EXPECT_EQ(band->text(), u"Disk <b>full</b> & more"_s);
+    EXPECT_EQ(band->textFormat(), Qt::PlainText);
+
+    // An empty mod is its header lines; a later success leaves the band as it is.
+    kit.host.saveDialogAnswers.push_back(std::optional(u"/mods/b.vltmod"_s));
+    kit.host.writeAnswers.push_back(HostDone{});
+    QTest::keyClick(screen.get(), Qt::Key_S, Qt::ControlModifier);
+    deliverPendingAnswers();
+    ASSERT_EQ(kit.host.writeRequests.size(), 2);
+    EXPECT_EQ(kit.host.writeRequests[1].first, u"/mods/b.vltmod"_s);
+    EXPECT_EQ(kit.host.writeRequests[1].second,
+              QByteArray("[Author: Ann][Name: Chips][Mod Version: 1.0][Supported Version: 0.2.12][Tool Version: 1.0.0]\n"
+                         "--Generated by Voltaria Mod Tool by Zedrin--"));
+    EXPECT_EQ(screen->errorText(), u"Disk <b>full</b> & more"_s);
+    EXPECT_TRUE(band->isVisible());
+}
+
+TEST_F(EditorScreenTest, SettingsCommitCleanedOrNotAtAll)
+{
+    open(chipsMod({}));
+    kit.host.versionAnswer = u"[2.0]"_s;
+
+    screen->toggleSettings();
+    EXPECT_EQ(screen->mode(), EditorMode::EditMeta);
+    retype(child<QLineEdit>(screen->settingsForm(), "settingsName"), u"  [Test] "_s);
+    click(child<QPushButton>(screen->settingsForm(), "settingsConfirm"));
+    EXPECT_EQ(document().meta.name, u"Chips"_s);  // committed when the host answers
+    deliverPendingAnswers();
+    EXPECT_EQ(document().meta, (ModMeta{u"Ann"_s, u"Test"_s, u"1.0"_s, u"0.2.12"_s, u"2.0"_s}));
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->metaCopy(), nullptr);
+    QApplication::processEvents();  // the header lays itself out for the new name
+    EXPECT_EQ(child<QLabel>(screen.get(), "editorModName")->text(), u"Test"_s);
+
+    // An author cleared to nothing drops the whole change, and the form still closes.
+    screen->toggleSettings();
+    retype(child<QLineEdit>(screen->settingsForm(), "settingsName"), u"Other"_s);
+    retype(child<QLineEdit>(screen->settingsForm(), "settingsAuthor"), u"[ ]"_s);
+    click(child<QPushButton>(screen->settingsForm(), "settingsConfirm"));
+    deliverPendingAnswers();
+    EXPECT_EQ(document().meta.name, u"Test"_s);
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+
+    // Pressing "Mod settings" again drops the copy unsaved.
+    screen->toggleSettings();
+    retype(child<QLineEdit>(screen->settingsForm(), "settingsName"), u"Dropped"_s);
+    click(screen->sideMenu()->entry(EditorSideMenu::Entry::Settings));
+    deliverPendingAnswers();
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(document().meta.name, u"Test"_s);
+}
+
+TEST_F(EditorScreenTest, SideMenuTogglesItsViewsAndWidensWhileThePointerIsOver)
+{
+    open(chipsMod({chip(u"20 pin X"_s, 1)}));
+    EditorSideMenu* menu = screen->sideMenu();
+    SideMenuEntry* preview = menu->entry(EditorSideMenu::Entry::Preview);
+    SideMenuEntry* settings = menu->entry(EditorSideMenu::Entry::Settings);
+
+    const QStringList labels{u"Preview R&D"_s, u"Mod settings"_s, u"Save mod file"_s, u"Back to menu"_s};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(menu->entry(static_cast<EditorSideMenu::Entry>(i))->accessibleName(), labels[i]);
+
+    EXPECT_EQ(menu->labelWidth(), 0);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(menu, &enter);
+    EXPECT_TRUE(screen->menuExpanded());
+    QTest::qWait(300);
+    EXPECT_EQ(menu->labelWidth(), menu->expandedLabelWidth());
+    EXPECT_GT(menu->labelWidth(), 0);
+    EXPECT_LE(menu->labelWidth(), menu->fontMetrics().horizontalAdvance(u'0') * 16 + 1);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(menu, &leave);
+    EXPECT_FALSE(screen->menuExpanded());
+    QTest::qWait(300);
+    EXPECT_EQ(menu->labelWidth(), 0);
+
+    click(preview);
+    EXPECT_EQ(screen->mode(), EditorMode::Preview);
+    ASSERT_NE(screen->preview(), nullptr);
+    EXPECT_TRUE(screen->preview()->isVisible());
+    EXPECT_TRUE(preview->isActive());
+    click(settings);  // switching over
+    EXPECT_EQ(screen->mode(), EditorMode::EditMeta);
+    EXPECT_FALSE(preview->isActive());
+    EXPECT_TRUE(settings->isActive());
+    click(preview);
+    click(preview);
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_TRUE(screen->table()->isVisible());
+
+    click(menu->entry(EditorSideMenu::Entry::Back));
+    EXPECT_EQ(kit.navigator.routes, QStringList{u"/"_s});
+    EXPECT_NE(kit.store.document(), nullptr);
+}
+
+TEST_F(EditorScreenTest, TextsFromTheFileShowLiterallyAndNeverWidenTheWindow)
+{
+    ModDocument document = chipsMod({});
+    document.meta.name = QString(200000, u'W') + u"<b>&"_s;
+    document.meta.version = u"<i>1</i>"_s + QString(50000, u'9');
+    open(document);
+    QApplication::processEvents();
+    EXPECT_LE(screen->minimumSizeHint().width(), 600);
+    auto* name = child<QLabel>(screen.get(), "editorModName");
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(name->width(), screen->width());
+    auto* version = child<ElidedLabel>(screen.get(), "editorModVersion");
+    EXPECT_EQ(version->textFormat(), Qt::PlainText);
+    EXPECT_EQ(version->plainText(), u"[<i>1</i>"_s + QString(50000, u'9') + u']');
+}
+
+TEST_F(EditorScreenTest, WithoutADocumentTheFallbackLeadsHome)
+{
+    open(std::nullopt);
+    EXPECT_FALSE(child<QWidget>(screen.get(), "editorHeader")->isVisible());
+    EXPECT_FALSE(screen->sideMenu()->isVisible());
+    EXPECT_TRUE(child<QWidget>(screen.get(), "editorFallback")->isVisible());
+    EXPECT_EQ(child<QLabel>(screen.get(), "editorFallbackHeading")->text(), u"Uh oh!"_s);
+    EXPECT_EQ(child<QLabel>(screen.get(), "editorFallbackText")->text(),
+              u"Looks like the mod was loaded incorrectly.\nPlease reload the editor."_s);
+    click(child<QPushButton>(screen.get(), "editorFallbackBack"));
+    EXPECT_EQ(kit.navigator.routes, QStringList{u"/"_s});
+}
+
+TEST_F(EditorScreenTest, ClosingAFormRestoresTheTablesScroll)
+{
+    QList<PackageRecord> many;
+    for (int i = 0; i < 300; ++i)
+        many << chip(u"%1 pin DIP"_s.arg(100 + i), i);
+    open(chipsMod(many));
+    QApplication::processEvents();
+    screen->table()->setVerticalScroll(40);
+    const int before = screen->table()->verticalScroll();
+    ASSERT_GT(before, 0);
+
+    emit screen->table()->rowActivated(45);
+    EXPECT_EQ(screen->savedScroll(), before);
+    click(formChild("packageCancel"));
+    QApplication::processEvents();
+    EXPECT_EQ(screen->table()->verticalScroll(), before);
+}
+
+}  // namespace
+}  // namespace vlt

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "EditorScreen.h"
+#include "ModFileWriter.h"
+#include "RecordDefaults.h"
+#include "ScreenTestKit.h"
+
+namespace vlt::test {
+
+using namespace Qt::Literals::StringLiterals;
+
+inline PackageRecord chip(const QString& name, double cost, double res = 1)
+{
+    PackageRecord p = newPackage();
+    p.name = name;
+    p.cost = cost;
+    p.res = res;
+    return p;
+}
+
+inline ModDocument chipsMod(QList<PackageRecord> packages, std::optional<QList<ResearchRecord>> research = {})
+{
+    ModDocument document;
+    document.meta = {u"Ann"_s, u"Chips"_s, u"1.0"_s, u"0.2.12"_s, u"1.0.0"_s};
+    document.packages = std::move(packages);
+    document.research = std::move(research);
+    return document;
+}
+
+inline QStringList namesOf(const QList<PackageRecord>& packages)
+{
+    QStringList names;
+    for (const PackageRecord& p : packages)
+        names << p.name;
+    return names;
+}
+
+// Finds a named child anywhere under `root`, failing the test when it is missing.
+template <typename T>
+T* child(const QWidget* root, const char* name)
+{
+    T* found = root->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// Replaces what a field holds by typing, as the user does.
+inline void retype(QWidget* field, const QString& text)
+{
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        spin->selectAll();
+    else if (auto* line = qobject_cast<QLineEdit*>(field))
+        line->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(field, text);
+}
+
+// Picks an option of a select as the user does.
+inline void choose(QComboBox* select, const QString& text)
+{
+    const int index = select->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    select->setCurrentIndex(index);
+    emit select->activated(index);
+}
+
+inline void click(QAbstractButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+}  // namespace vlt::test

@@ -1,0 +1,501 @@
+#include "PackageForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <limits>
+
+#include "FormTestKit.h"
+#include "NumberField.h"
+#include "RecordDefaults.h"
+#include "Theme.h"
+#include "Tooltip.h"
+
+namespace vlt {
+namespace {
+
+using test::retype;
+
+const QString kPinMessage = QStringLiteral("Pin count must be between <strong>2</strong> and <strong>9999</strong>!");
+const QString kXMessage = QStringLiteral(
+    "The maximum <strong>X position</strong> in this version of Voltaria is <strong>110</strong>.<br>"
+    "No research beyond that point will show up in the game.");
+const QString kYMessage = QStringLiteral(
+    "The maximum <strong>Y position</strong> in this version of Voltaria is <strong>19</strong>.<br>"
+    "No research beyond that point will show up in the game.");
+const QString kBlankMessage = QStringLiteral("Package name must not be blank!");
+
+PackageRecord samplePackage(const QString& name)
+{
+    PackageRecord p = newPackage();
+    p.name = name;
+    p.cost = 2500;
+    p.time = 10;
+    p.unit = 4;
+    p.perf = 3;
+    p.stab = 3;
+    p.build = 2;
+    p.res = 1;
+    p.maxClock = 100000;
+    p.maxCore = QStringLiteral("0");
+    p.img = QStringLiteral("DIP40");
+    return p;
+}
+
+ResearchRecord sampleResearch()
+{
+    ResearchRecord r = newResearchEntry(QStringLiteral("DIP"), QStringLiteral("DIP"));
+    r.cost = 7000;
+    r.resPoints = 250;
+    r.xp = 300;
+    r.year = 1985;
+    r.x = 12;
+    r.y = 3;
+    return r;
+}
+
+// A form over plain working copies, with an owner that shows each message and records requests.
+class PackageFormTest : public ::testing::Test {
+public:  // the save check's table of cases reaches in from lambdas
+    void open(const PackageRecord& package, std::optional<ResearchRecord> entry = std::nullopt)
+    {
+        editing = package;
+        research = std::move(entry);
+        form = std::make_unique<PackageForm>(editing, research, theme);
+        saves = std::make_unique<QSignalSpy>(form.get(), &PackageForm::saveRequested);
+        messages = std::make_unique<QSignalSpy>(form.get(), &PackageForm::notifTextChanged);
+        form->resize(1100, 900);
+        form->show();
+        QCoreApplication::processEvents();
+    }
+
+    template <typename T>
+    T* child(const char* name) const
+    {
+        auto* found = form->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    NumberField* number(const char* name) const { return child<NumberField>(name); }
+    QString heading() const { return child<QLabel>("packageHeading")->text(); }
+    QLineEdit* customName() const { return child<QLineEdit>("customPackageName"); }
+    QComboBox* select(const char* name) const { return child<QComboBox>(name); }
+    QCheckBox* researched() const { return child<QCheckBox>("researched"); }
+    bool researchShown() const { return !child<QGroupBox>("researchFieldset")->isHidden(); }
+
+    void choose(const char* selectName, const QString& text)
+    {
+        QComboBox* box = select(selectName);
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    void confirm() { QTest::mouseClick(child<QPushButton>("packageConfirm"), Qt::LeftButton); }
+    // The owner confirms the message it showed.
+    void dismiss() { form->setNotifText({}); }
+
+    test::NoFormAssets assets;
+    Theme theme{assets};
+    PackageRecord editing;
+    std::optional<ResearchRecord> research;
+    std::unique_ptr<PackageForm> form;
+    std::unique_ptr<QSignalSpy> saves;
+    std::unique_ptr<QSignalSpy> messages;
+};
+
+TEST_F(PackageFormTest, OpeningNormalisesTheName)
+{
+    const struct {
+        const char* stored;
+        const char* shown;
+        const char* type;
+        const char* part;
+        const char* pins;
+        bool customShown;
+    } cases[] = {
+        {"not a package", "14 pin DIP", "DIP", "DIP", "14", false},
+        {"1 pin DIP", "2 pin DIP", "DIP", "DIP", "2", false},
+        {"14 pin DIP extra", "14 pin DIP", "DIP", "DIP", "14", false},
+        {"14 PIN dip", "14 pin dip", "Custom", "dip", "14", true},
+        {"x 12000 pin PGA", "9999 pin PGA", "PGA", "PGA", "9999", false},
+        {"68 pin ABCDEFGHIJKL", "68 pin ABCDEFGHIJ", "Custom", "ABCDEFGHIJ", "68", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        open(samplePackage(QString::fromUtf8(c.stored)));
+        EXPECT_EQ(editing.name, QString::fromUtf8(c.shown));
+        EXPECT_EQ(heading(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(select("packageType")->currentText(), QString::fromUtf8(c.type));
+        EXPECT_EQ(customName()->text(), QString::fromUtf8(c.part));
+        EXPECT_EQ(number("pinCount")->text(), QString::fromUtf8(c.pins));
+        EXPECT_EQ(!customName()->isHidden(), c.customShown);
+    }
+}
+
+TEST_F(PackageFormTest, TypeSelectAndCustomNameComposeTheName)
+{
+    open(samplePackage(QStringLiteral("14 pin ABC")));
+    ASSERT_EQ(form->packageType(), QStringLiteral("Custom"));
+
+    choose("packageType", QStringLiteral("PLCC"));
+    EXPECT_EQ(editing.name, QStringLiteral("14 pin PLCC"));
+    EXPECT_TRUE(customName()->isHidden());
+
+    choose("packageType", QStringLiteral("Custom"));
+    EXPECT_FALSE(customName()->isHidden());
+    EXPECT_EQ(customName()->text(), QStringLiteral("PLCC"));
+
+    // Typing keeps the type, even when the text names one.
+    retype(customName(), QStringLiteral("PGA"));
+    EXPECT_EQ(editing.name, QStringLiteral("14 pin PGA"));
+    EXPECT_EQ(heading(), QStringLiteral("14 pin PGA"));
+    EXPECT_EQ(form->packageType(), QStringLiteral("Custom"));
+    QTest::keyClicks(customName(), QStringLiteral("LONGERTHANTEN"));
+    EXPECT_EQ(customName()->text().size(), 10);
+
+    retype(number("pinCount"), QStringLiteral("2.5"));
+    EXPECT_EQ(editing.name, QStringLiteral("2.5 pin PGALONGERT"));
+    retype(number("pinCount"), QString());
+    EXPECT_EQ(heading(), QStringLiteral("? pin PGALONGERT"));
+}
+
+TEST_F(PackageFormTest, NumberFieldsWriteTypedNumbersAndFiguresFollow)
+{
+    open(samplePackage(QStringLiteral("40 pin DIP")));
+    EXPECT_EQ(child<QLabel>("statsTotal")->text(), QStringLiteral("8 total"));
+    EXPECT_EQ(child<QLabel>("scoreCost")->text(), QStringLiteral("2"));
+    EXPECT_EQ(child<QLabel>("clockReadout")->text(), QStringLiteral("100 MHz"));
+
+    retype(number("unit"), QStringLiteral("5000"));  // beyond the field's maximum: kept
+    EXPECT_EQ(editing.unit, 5000);
+    EXPECT_EQ(number("unit")->text(), QStringLiteral("5000"));
+    EXPECT_EQ(child<QLabel>("scoreCost")->text(), QStringLiteral("0"));
+    retype(number("unit"), QStringLiteral("0"));
+    EXPECT_EQ(child<QLabel>("scoreCost")->text(), QStringLiteral("\u2014"));
+
+    // An emptied field leaves the record alone and counts as 0 in the figures.
+    retype(number("perf"), QString());
+    EXPECT_EQ(editing.perf, 3);
+    EXPECT_EQ(child<QLabel>("statsTotal")->text(), QStringLiteral("5 total"));
+    retype(number("maxClock"), QStringLiteral("150000"));
+    EXPECT_EQ(editing.maxClock, 150000);
+    EXPECT_EQ(child<QLabel>("clockReadout")->text(), QStringLiteral("0.15 GHz 150 MHz"));
+
+    choose("packageImage", QStringLiteral("PGA Gold"));
+    EXPECT_EQ(editing.img, QStringLiteral("PGAGold"));
+    choose("maxCore", QStringLiteral("Triple-core"));
+    EXPECT_EQ(editing.maxCore, QStringLiteral("4"));
+}
+
+TEST_F(PackageFormTest, UnknownImageAndCoreValuesLeaveTheSelectsWithoutAChoice)
+{
+    PackageRecord package = samplePackage(QStringLiteral("40 pin DIP"));
+    package.img = QStringLiteral("DIP99");
+    package.maxCore = QStringLiteral("9");
+    open(package);
+    EXPECT_EQ(select("packageImage")->currentIndex(), -1);
+    EXPECT_EQ(select("maxCore")->currentIndex(), -1);
+    EXPECT_EQ(child<QLabel>("packageImagePreview")->text(), QStringLiteral("Package"));
+    confirm();
+    EXPECT_EQ(saves->count(), 1);
+    EXPECT_EQ(editing.img, QStringLiteral("DIP99"));
+    EXPECT_EQ(editing.maxCore, QStringLiteral("9"));
+}
+
+TEST_F(PackageFormTest, ResearchToggleCreatesTheDefaultEntryAndKeepsWhatWasTyped)
+{
+    open(samplePackage(QStringLiteral("40 pin DIP")));
+    EXPECT_TRUE(researched()->isChecked());
+    EXPECT_FALSE(researchShown());
+
+    QTest::mouseClick(researched(), Qt::LeftButton);
+    ASSERT_TRUE(research.has_value());
+    EXPECT_EQ(*research, newResearchEntry(QStringLiteral("DIP"), QStringLiteral("DIP")));
+    EXPECT_EQ(editing.res, 0);
+    EXPECT_TRUE(researchShown());
+    const std::pair<const char*, const char*> defaults[] = {{"researchCost", "5000"}, {"researchPoints", "100"},
+                                                            {"researchXp", "100"},    {"researchYear", "1970"},
+                                                            {"researchX", "0"},       {"researchY", "0"}};
+    for (const auto& [name, shown] : defaults)
+        EXPECT_EQ(number(name)->text(), QString::fromUtf8(shown)) << name;
+
+    retype(number("researchCost"), QStringLiteral("7000"));
+    QTest::mouseClick(researched(), Qt::LeftButton);
+    EXPECT_EQ(editing.res, 1);
+    EXPECT_FALSE(researchShown());
+    EXPECT_TRUE(research.has_value());  // kept, for the owner to drop on commit
+    QTest::mouseClick(researched(), Qt::LeftButton);
+    EXPECT_EQ(number("researchCost")->text(), QStringLiteral("7000"));
+    EXPECT_EQ(research->cost, 7000);
+
+    // Saving unchanged moves X onto the grid.
+    confirm();
+    EXPECT_EQ(saves->count(), 1);
+    EXPECT_EQ(research->x, 1);
+    EXPECT_EQ(number("researchX")->text(), QStringLiteral("1"));
+}
+
+TEST_F(PackageFormTest, ResearchToggleShowsAStoredEntryAndCreatesOneWhenItIsMissing)
+{
+    PackageRecord package = samplePackage(QStringLiteral("24 pin PLCC"));
+    package.res = 0;
+    open(package, sampleResearch());
+    EXPECT_FALSE(researched()->isChecked());
+    EXPECT_TRUE(researchShown());
+    EXPECT_EQ(number("researchYear")->text(), QStringLiteral("1985"));
+    QTest::mouseClick(researched(), Qt::LeftButton);
+    QTest::mouseClick(researched(), Qt::LeftButton);
+    EXPECT_EQ(*research, sampleResearch());
+
+    // A package marked for research whose entry the file lacks.
+    open(package);
+    EXPECT_FALSE(researched()->isChecked());
+    EXPECT_FALSE(researchShown());
+    QTest::mouseClick(researched(), Qt::LeftButton);
+    EXPECT_FALSE(research.has_value());
+    QTest::mouseClick(researched(), Qt::LeftButton);
+    ASSERT_TRUE(research.has_value());
+    EXPECT_EQ(research->category, QStringLiteral("PLCC"));
+    EXPECT_EQ(number("researchPoints")->text(), QStringLiteral("100"));
+}
+
+TEST_F(PackageFormTest, SaveCheckCorrectsAndReportsInOrder)
+{
+    using Act = std::function<void(PackageFormTest&)>;
+    auto typeInto = [](const char* name, const char* text) -> Act {
+        return [=](PackageFormTest& t) { retype(t.number(name), QString::fromUtf8(text)); };
+    };
+    auto both = [](Act first, Act second) -> Act {
+        return [=](PackageFormTest& t) {
+            first(t);
+            second(t);
+        };
+    };
+    const struct {
+        const char* what;
+        bool withResearch;
+        Act act;
+        QString message;  // empty: the owner is asked to save
+        std::function<void(PackageFormTest&)> check;
+    } cases[] = {
+        {"bounds are inclusive", true, both(typeInto("researchX", "110"), typeInto("researchY", "19")), {},
+         [](PackageFormTest& t) { EXPECT_EQ(t.research->x, 110); }},
+        {"X beyond the maximum", true, typeInto("researchX", "110.01"), kXMessage, nullptr},
+        {"Y beyond the maximum", true, typeInto("researchY", "19.5"), kYMessage, nullptr},
+        {"X before pins", true, both(typeInto("researchX", "200"), typeInto("pinCount", "0")), kXMessage, nullptr},
+        {"empty X moves to 1", true, typeInto("researchX", ""), {},
+         [](PackageFormTest& t) {
+             EXPECT_EQ(t.research->x, 1);
+             EXPECT_EQ(t.number("researchX")->text(), QStringLiteral("1"));
+         }},
+        {"negative Y means the default row", true, typeInto("researchY", "-4"), {},
+         [](PackageFormTest& t) { EXPECT_EQ(t.research->y, -4); }},
+        {"positions unchecked when researched", false, {}, {}, nullptr},
+        {"max clock raised", false, typeInto("maxClock", "150"), {},
+         [](PackageFormTest& t) {
+             EXPECT_EQ(t.editing.maxClock, 200);
+             EXPECT_EQ(t.number("maxClock")->text(), QStringLiteral("200"));
+         }},
+        {"empty max clock", false, typeInto("maxClock", ""), {},
+         [](PackageFormTest& t) { EXPECT_EQ(t.editing.maxClock, 200); }},
+        {"time raised, cost kept", false, both(typeInto("time", "-3"), typeInto("cost", "-3")), {},
+         [](PackageFormTest& t) {
+             EXPECT_EQ(t.editing.time, 0);
+             EXPECT_EQ(t.number("time")->text(), QStringLiteral("0"));
+             EXPECT_EQ(t.editing.cost, -3);
+         }},
+        {"pins below", false, typeInto("pinCount", "1"), kPinMessage, nullptr},
+        {"pins above", false, typeInto("pinCount", "10000"), kPinMessage, nullptr},
+        {"pins empty", false, typeInto("pinCount", ""), kPinMessage, nullptr},
+        {"pins fractional", false, typeInto("pinCount", "2.5"), {},
+         [](PackageFormTest& t) { EXPECT_EQ(t.editing.name, QStringLiteral("2.5 pin DIP")); }},
+        {"corrections stay when a later step fails", false,
+         both(typeInto("maxClock", "150"), typeInto("pinCount", "0")), kPinMessage,
+         [](PackageFormTest& t) { EXPECT_EQ(t.editing.maxClock, 200); }},
+        {"empty stats field", false, both(typeInto("build", ""), typeInto("cost", "")),
+         QStringLiteral("<strong>Build</strong> must be a number."), nullptr},
+        {"empty unit cost", false, typeInto("unit", ""), QStringLiteral("<strong>Unit cost</strong> must be a number."),
+         nullptr},
+        {"empty design time", false, typeInto("time", "-"), QStringLiteral("<strong>Design time</strong> must be a number."),
+         nullptr},
+        {"empty research field", true, both(typeInto("researchYear", ""), typeInto("researchY", "")),
+         QStringLiteral("<strong>Unlock year</strong> must be a number."), nullptr},
+        {"empty Y position", true, typeInto("researchY", ""), QStringLiteral("<strong>Y position</strong> must be a number."),
+         nullptr},
+        {"empty fields come after the pin count", false, both(typeInto("perf", ""), typeInto("pinCount", "")),
+         kPinMessage, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PackageRecord package = samplePackage(QStringLiteral("40 pin DIP"));
+        ResearchRecord entry = sampleResearch();
+        if (c.withResearch) {
+            package.res = 0;
+        } else {
+            entry.x = 500;  // a researched package's entry is never checked
+            entry.y = 500;
+        }
+        open(package, entry);
+        if (c.act)
+            c.act(*this);
+        confirm();
+        EXPECT_EQ(form->notifText(), c.message);
+        EXPECT_EQ(saves->count(), c.message.isEmpty() ? 1 : 0);
+        EXPECT_EQ(messages->count(), c.message.isEmpty() ? 0 : 1);
+        if (c.check)
+            c.check(*this);
+    }
+}
+
+TEST_F(PackageFormTest, LaterStepsAreReportedOnceEarlierOnesPass)
+{
+    PackageRecord package = samplePackage(QStringLiteral("14 pin ABC"));
+    package.res = 0;
+    open(package, sampleResearch());
+    retype(number("researchX"), QStringLiteral("200"));
+    retype(number("pinCount"), QStringLiteral("0"));
+    retype(customName(), QString());
+    const QString steps[] = {kXMessage, kPinMessage, kBlankMessage};
+    const std::function<void()> fixes[] = {
+        [this] { retype(number("researchX"), QStringLiteral("5")); },
+        [this] { retype(number("pinCount"), QStringLiteral("14")); },
+        [this] { retype(customName(), QStringLiteral("X")); },
+    };
+    for (int i = 0; i < 3; ++i) {
+        confirm();
+        EXPECT_EQ(form->notifText(), steps[i]);
+        dismiss();
+        fixes[i]();
+    }
+    confirm();
+    EXPECT_EQ(saves->count(), 1);
+    EXPECT_EQ(editing.name, QStringLiteral("14 pin X"));
+}
+
+TEST_F(PackageFormTest, NegativeCoreBecomesSingleCoreOnSave)
+{
+    PackageRecord package = samplePackage(QStringLiteral("40 pin DIP"));
+    package.maxCore = QStringLiteral("-1");
+    open(package);
+    EXPECT_EQ(select("maxCore")->currentIndex(), -1);
+    confirm();
+    EXPECT_EQ(editing.maxCore, QStringLiteral("0"));
+    EXPECT_EQ(select("maxCore")->currentText(), QStringLiteral("Single-core"));
+}
+
+TEST_F(PackageFormTest, NumbersAFileLeftOutAreRefusedByName)
+{
+    PackageRecord package = samplePackage(QStringLiteral("40 pin DIP"));
+    package.stab = std::numeric_limits<double>::quiet_NaN();
+    open(package);
+    EXPECT_EQ(number("stab")->text(), QString());
+    confirm();
+    EXPECT_EQ(form->notifText(), QStringLiteral("<strong>Stability</strong> must be a number."));
+}
+
+TEST_F(PackageFormTest, FrozenWhileAMessageShows)
+{
+    PackageRecord package = samplePackage(QStringLiteral("14 pin ABC"));
+    package.res = 0;
+    open(package, sampleResearch());
+    retype(number("pinCount"), QStringLiteral("1"));
+    retype(number("perf"), QStringLiteral("4.50"));
+    const QRect confirmPlace = child<QPushButton>("packageConfirm")->geometry();
+    const QRect pinsPlace = number("pinCount")->parentWidget()->geometry();
+    confirm();
+    ASSERT_EQ(form->notifText(), kPinMessage);
+    QCoreApplication::processEvents();
+
+    for (const char* name : {"pinCount", "perf", "researchX", "maxClock"})
+        EXPECT_TRUE(number(name)->isHidden()) << name;
+    EXPECT_TRUE(customName()->isHidden());
+    EXPECT_TRUE(researched()->isHidden());
+    for (const char* name : {"packageType", "packageImage", "maxCore"})
+        EXPECT_FALSE(select(name)->isEnabled()) << name;
+    EXPECT_FALSE(child<QPushButton>("packageConfirm")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("packageCancel")->isEnabled());
+    EXPECT_EQ(child<QPushButton>("packageConfirm")->geometry(), confirmPlace);
+    EXPECT_EQ(number("pinCount")->parentWidget()->geometry(), pinsPlace);
+
+    form->save();  // a stray Enter changes nothing while frozen
+    EXPECT_EQ(messages->count(), 1);
+
+    dismiss();
+    EXPECT_FALSE(number("pinCount")->isHidden());
+    EXPECT_FALSE(customName()->isHidden());
+    EXPECT_FALSE(researched()->isHidden());
+    EXPECT_TRUE(child<QPushButton>("packageConfirm")->isEnabled());
+    EXPECT_EQ(number("perf")->text(), QStringLiteral("4.50"));
+    EXPECT_EQ(number("pinCount")->text(), QStringLiteral("1"));
+
+    // The owner's own messages freeze the form the same way.
+    form->setNotifText(QStringLiteral("A package with the same name already exists in this mod."));
+    EXPECT_TRUE(number("perf")->isHidden());
+    EXPECT_EQ(messages->count(), 1);
+}
+
+TEST_F(PackageFormTest, CancelOnlyAsksTheOwner)
+{
+    open(samplePackage(QStringLiteral("40 pin DIP")));
+    QSignalSpy cancels(form.get(), &PackageForm::cancelRequested);
+    QTest::mouseClick(child<QPushButton>("packageCancel"), Qt::LeftButton);
+    EXPECT_EQ(cancels.count(), 1);
+    EXPECT_EQ(saves->count(), 0);
+    EXPECT_EQ(editing, samplePackage(QStringLiteral("40 pin DIP")));
+}
+
+TEST_F(PackageFormTest, TabReachesEveryControlInOrderAndEnterPressesTheFocusedButton)
+{
+    PackageRecord package = samplePackage(QStringLiteral("14 pin ABC"));
+    package.res = 0;
+    open(package, sampleResearch());
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    select("packageType")->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 22 && QApplication::focusWidget(); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QStringList expected = {
+        QStringLiteral("packageType"),    QStringLiteral("customPackageName"), QStringLiteral("pinCount"),
+        QStringLiteral("packageImage"),   QStringLiteral("perf"),              QStringLiteral("stab"),
+        QStringLiteral("build"),          QStringLiteral("cost"),              QStringLiteral("time"),
+        QStringLiteral("unit"),           QStringLiteral("researchCost"),      QStringLiteral("researchPoints"),
+        QStringLiteral("researchXp"),     QStringLiteral("researchYear"),      QStringLiteral("researchX"),
+        QStringLiteral("researchY"),      QStringLiteral("researched"),        QStringLiteral("maxClock"),
+        QStringLiteral("maxCore"),        QStringLiteral("packageCancel"),     QStringLiteral("packageConfirm"),
+        QStringLiteral("packageType"),
+    };
+    EXPECT_EQ(visited.join(u' ').toStdString(), expected.join(u' ').toStdString());
+
+    QSignalSpy cancels(form.get(), &PackageForm::cancelRequested);
+    child<QPushButton>("packageCancel")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(child<QPushButton>("packageCancel"), Qt::Key_Return);
+    EXPECT_EQ(cancels.count(), 1);
+    QTest::keyClick(child<QPushButton>("packageConfirm"), Qt::Key_Enter);
+    EXPECT_EQ(saves->count(), 1);
+}
+
+TEST_F(PackageFormTest, PositionTooltipsSpellOutTheLimits)
+{
+    open(samplePackage(QStringLiteral("40 pin DIP")));
+    EXPECT_EQ(tooltipText(number("researchX")->parentWidget()),
+              QStringLiteral("Horizontal R&D Position\n1 = width of one research box plus margin\n(1-110)"));
+    EXPECT_EQ(tooltipText(number("researchY")->parentWidget()),
+              QStringLiteral("Vertical R&D Position\n1 = height of one research box plus margin\n"
+                             "(0-19, 0 = default row based on package type)"));
+}
+
+}  // namespace
+}  // namespace vlt

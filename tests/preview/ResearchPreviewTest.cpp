@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWheelEvent>
+
+#include "../theme/InstalledTheme.h"
+#include "ModStore.h"
+#include "PaintedTooltip.h"
+#include "ResearchCanvas.h"
+#include "ResearchPreview.h"
+#include "SmoothScroll.h"
+#include "TooltipBubble.h"
+
+namespace vlt {
+namespace {
+
+constexpr qsizetype kBaseBoxes = 86;
+
+// A mod with an entry on "14 pin DIP" and one at the far right of the tree.
+ModDocument modWithEntries()
+{
+    ModDocument document;
+    const auto add = [&](const QString& name, double x, double y) {
+        PackageRecord package;
+        package.name = name;
+        package.res = 0;
+        package.img = QStringLiteral("PGAGold");
+        document.packages.append(package);
+        ResearchRecord entry;
+        entry.name = name;
+        entry.category = QStringLiteral("DIP");
+        entry.x = x;
+        entry.y = y;
+        if (!document.research)
+            document.research.emplace();
+        document.research->append(entry);
+    };
+    add(QStringLiteral("14 pin MYCHIP"), 2.2, 0);
+    add(QStringLiteral("20 pin FAR"), 110, 19);
+    return document;
+}
+
+class ResearchPreviewTest : public ::testing::Test {
+protected:
+    void open(const ModDocument& document)
+    {
+        store_.set(document);
+        window_.resize(1280, 720);
+        auto* layout = new QVBoxLayout(&window_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        preview_ = new ResearchPreview(store_, test::installedTheme(), &window_);
+        layout->addWidget(preview_);
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    }
+
+    // Rests the pointer on a point of the canvas.
+    void hoverCanvas(QPointF point)
+    {
+        ResearchCanvas* canvas = preview_->canvas();
+        QMouseEvent move(QEvent::MouseMove, point, canvas->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &move);
+    }
+
+    TooltipBubble* bubble() const
+    {
+        const PaintedTooltip* tooltip = PaintedTooltip::of(preview_->canvas());
+        return tooltip ? tooltip->bubble() : nullptr;
+    }
+
+    ModStore store_;
+    QWidget window_;
+    ResearchPreview* preview_ = nullptr;
+};
+
+TEST_F(ResearchPreviewTest, ColumnIsCentredAndTheAreaOpensAtItsTopLeft)
+{
+    open(modWithEntries());
+    const QWidget* column = preview_->findChild<QWidget*>(QStringLiteral("researchColumn"));
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->geometry(), QRect((1280 - 998) / 2, (720 - 576) / 2, 998, 576));
+    QScrollArea* area = preview_->drawingArea();
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+
+    // Scrolling reaches the far right box, and the repaint there draws the visible boxes only.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const QRect visible(-preview_->canvas()->pos(), area->viewport()->size());
+    EXPECT_TRUE(visible.contains(QRect(11142, 1860, 88, 88))) << visible.x() << "," << visible.y();
+    preview_->canvas()->repaint(visible);
+    EXPECT_EQ(preview_->canvas()->lastPaintedBoxCount(), 1);
+
+    // Resizing the window keeps the shares.
+    window_.resize(1000, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column->geometry(), QRect(110, 50, 780, 400));
+}
+
+TEST_F(ResearchPreviewTest, SnapshotDoesNotFollowLaterChanges)
+{
+    open(modWithEntries());
+    ASSERT_EQ(preview_->canvas()->tree().boxes.size(), kBaseBoxes + 2);
+    store_.document()->packages.clear();
+    store_.publish();
+    store_.set(ModDocument{});
+    EXPECT_EQ(preview_->canvas()->tree().boxes.size(), kBaseBoxes + 2);
+    EXPECT_EQ(preview_->canvas()->tree().boxes.last().name, QStringLiteral("20 pin FAR"));
+}
+
+TEST_F(ResearchPreviewTest, CloseButtonFromPointerAndKeyboard)
+{
+    open(ModDocument{});
+    QSignalSpy exits(preview_, &ResearchPreview::exitRequested);
+    QTest::mouseClick(preview_->closeButton(), Qt::LeftButton);
+    EXPECT_EQ(exits.size(), 1);
+
+    preview_->closeButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(preview_->closeButton()->hasFocus());
+    QTest::keyClick(preview_->closeButton(), Qt::Key_Return);
+    QTest::keyClick(preview_->closeButton(), Qt::Key_Space);
+    EXPECT_EQ(exits.size(), 3);
+
+    // Tab goes on to the drawing area, which the arrow keys scroll.
+    QTest::keyClick(preview_->closeButton(), Qt::Key_Tab);
+    QScrollArea* area = preview_->drawingArea();
+    ASSERT_TRUE(area->hasFocus());
+    QTest::keyClick(area, Qt::Key_Right);
+    area->findChild<SmoothScroll*>()->finish();
+    EXPECT_GT(area->horizontalScrollBar()->value(), 0);
+}
+
+// One notch of the wheel over the drawing area, down (negative) or up.
+bool turnWheel(QWidget* viewport, int notches)
+{
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    return wheel.isAccepted();
+}
+
+TEST_F(ResearchPreviewTest, WheelAndKeysGlideToWhereTheyWouldHaveJumped)
+{
+    open(modWithEntries());
+    QScrollArea* area = preview_->drawingArea();
+    auto* smooth = area->findChild<SmoothScroll*>();
+    ASSERT_NE(smooth, nullptr);
+    QScrollBar* down = area->verticalScrollBar();
+    QScrollBar* across = area->horizontalScrollBar();
+    const int notch = QApplication::wheelScrollLines() * down->singleStep();
+
+    // A notch sets off a glide; a second one on the way aims a notch further.
+    EXPECT_TRUE(turnWheel(area->viewport(), -1));
+    EXPECT_EQ(down->value(), 0);
+    EXPECT_TRUE(smooth->isGliding());
+    EXPECT_EQ(smooth->destination(Qt::Vertical), notch);
+    EXPECT_TRUE(turnWheel(area->viewport(), -1));
+    EXPECT_EQ(smooth->destination(Qt::Vertical), 2 * notch);
+    smooth->finish();
+    EXPECT_FALSE(smooth->isGliding());
+    EXPECT_EQ(down->value(), 2 * notch);
+
+    // Keys glide too, each step counted from the last destination, and stop at the end.
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_Right);
+    QTest::keyClick(area, Qt::Key_Right);
+    EXPECT_EQ(across->value(), 0);
+    EXPECT_EQ(smooth->destination(Qt::Horizontal), 2 * across->singleStep());
+    QTest::keyClick(area, Qt::Key_PageDown);
+    EXPECT_EQ(smooth->destination(Qt::Vertical), 2 * notch + down->pageStep());
+    smooth->finish();
+    EXPECT_EQ(across->value(), 2 * across->singleStep());
+    EXPECT_EQ(down->value(), 2 * notch + down->pageStep());
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(area, Qt::Key_PageDown);
+    EXPECT_EQ(smooth->destination(Qt::Vertical), down->maximum());
+    smooth->finish();
+    EXPECT_EQ(down->value(), down->maximum());
+
+    // A glide that is halfway goes on from where it is when the next step comes.
+    QTest::keyClick(area, Qt::Key_PageUp);
+    auto* glide = smooth->findChildren<QVariantAnimation*>().last();
+    glide->setCurrentTime(SmoothScroll::DURATION_MS / 2);
+    const int halfway = down->value();
+    EXPECT_LT(halfway, down->maximum());
+    EXPECT_GT(halfway, down->maximum() - down->pageStep());
+    QTest::keyClick(area, Qt::Key_PageUp);
+    EXPECT_EQ(down->value(), halfway);
+    EXPECT_EQ(smooth->destination(Qt::Vertical), down->maximum() - 2 * down->pageStep());
+    smooth->finish();
+
+    // The thumb in the pointer's hold follows it at once.
+    down->setSliderDown(true);
+    down->setSliderPosition(40);
+    EXPECT_EQ(down->value(), 40);
+    down->setSliderDown(false);
+    EXPECT_FALSE(smooth->isGliding());
+}
+
+TEST_F(ResearchPreviewTest, TooltipOfTheBoxOnTopFollowsThePointer)
+{
+    open(modWithEntries());
+    ResearchCanvas* canvas = preview_->canvas();
+
+    // The mod's box lies over "14 pin DIP": it answers, with its overlap, below the first row.
+    hoverCanvas(QPointF(190, 60));
+    ASSERT_NE(bubble(), nullptr);
+    EXPECT_TRUE(bubble()->isVisible());
+    EXPECT_EQ(bubble()->text(),
+              QStringLiteral("14 pin MYCHIP\nCost: $0\nResearch needed: 0\nX 2.2, Y 0\nMin. 0 xp, Y0\n"
+                             "Overlaps: 14 pin DIP"));
+    const QPoint boxBottomInWindow = canvas->mapTo(&window_, QPoint(0, 24 + 88 - 2));
+    EXPECT_GE(bubble()->geometryInWindow().bubble.top(), boxBottomInWindow.y());
+
+    // A box of the second row shows its tooltip above it.
+    hoverCanvas(QPointF(60, 160));  // "CPU Development"
+    EXPECT_TRUE(bubble()->text().startsWith(u"CPU Development\n"));
+    EXPECT_LT(bubble()->geometryInWindow().bubble.bottom(), canvas->mapTo(&window_, QPoint(0, 126)).y());
+
+    // Between boxes: nothing.
+    hoverCanvas(QPointF(118, 60));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bubble()->isVisible(); }, 2000));
+}
+
+}  // namespace
+}  // namespace vlt

@@ -1,0 +1,155 @@
+// The package form and the mod-settings form as the editor shows them: fresh, with a research
+// entry, frozen under a message; the settings with and without the game-version button.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "ModSettingsForm.h"
+#include "NotificationDialog.h"
+#include "NumberField.h"
+#include "PackageForm.h"
+#include "RecordDefaults.h"
+#include "Scenes.h"
+#include "Tooltip.h"
+
+namespace vlt {
+
+namespace {
+
+// A package form over working copies of its own, with an owner that shows the form's messages.
+class PackageFormScene : public QWidget {
+public:
+    PackageFormScene(const Theme& theme, PackageRecord package, std::optional<ResearchRecord> research)
+        : editing_(std::move(package)), research_(std::move(research))
+    {
+        form_ = new PackageForm(editing_, research_, theme, this);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(form_);
+        dialog_ = new NotificationDialog(theme, this);
+        dialog_->hide();
+        dialog_->setOnOk([this] {
+            dialog_->hide();
+            form_->setNotifText({});
+        });
+        connect(form_, &PackageForm::notifTextChanged, this, [this](const QString& markup) {
+            dialog_->setMessage(markup);
+            dialog_->show();
+            dialog_->raise();
+        });
+    }
+
+private:
+    PackageRecord editing_;
+    std::optional<ResearchRecord> research_;
+    PackageForm* form_;
+    NotificationDialog* dialog_;
+};
+
+class SettingsFormScene : public QWidget {
+public:
+    SettingsFormScene(const Theme& theme, ModMeta meta) : meta_(std::move(meta))
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new ModSettingsForm(meta_, theme, this));
+    }
+
+private:
+    ModMeta meta_;
+};
+
+PackageRecord researchedPackage()
+{
+    PackageRecord p = newPackage();
+    p.name = QStringLiteral("68 pin MYCHIP");
+    p.cost = 250000;
+    p.time = 120;
+    p.unit = 12.5;
+    p.perf = 3.25;
+    p.stab = 2.5;
+    p.build = 1.75;
+    p.res = 0;
+    p.maxClock = 150000;
+    p.maxCore = QStringLiteral("3");
+    p.img = QStringLiteral("PGAGold");
+    return p;
+}
+
+ResearchRecord researchEntry()
+{
+    ResearchRecord r = newResearchEntry(QStringLiteral("Custom"), QStringLiteral("MYCHIP"));
+    r.cost = 120000;
+    r.resPoints = 2500;
+    r.xp = 400;
+    r.year = 1989;
+    r.x = 24.5;
+    r.y = 3;
+    return r;
+}
+
+ModMeta sampleMeta(const QString& gameVersion)
+{
+    ModMeta meta;
+    meta.name = QStringLiteral("Tiny Chips");
+    meta.author = QStringLiteral("Ann & Bo");
+    meta.version = QStringLiteral("1.2");
+    meta.gameVersion = gameVersion;
+    meta.toolVersion = QStringLiteral("1.0.0");
+    return meta;
+}
+
+template <typename T>
+T* childOf(QWidget* shown, const char* name)
+{
+    return shown->findChild<T*>(QLatin1String(name));
+}
+
+}  // namespace
+
+void addFormScenes(SceneList& scenes)
+{
+    scenes.add({QStringLiteral("package-form-fresh"), {1280, 720},
+                [](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                    return std::make_unique<PackageFormScene>(context.theme, newPackage(), std::nullopt);
+                }});
+    scenes.add({QStringLiteral("package-form-research"), {1280, 900},
+                [](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                    return std::make_unique<PackageFormScene>(context.theme, researchedPackage(), researchEntry());
+                },
+                [](QWidget* shown) {
+                    if (auto* x = childOf<NumberField>(shown, "researchX"))
+                        showTooltipNow(x->parentWidget());
+                }});
+    scenes.add({QStringLiteral("package-form-frozen"), {1280, 720},
+                [](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                    return std::make_unique<PackageFormScene>(context.theme, researchedPackage(), researchEntry());
+                },
+                [](QWidget* shown) {
+                    if (auto* pins = childOf<NumberField>(shown, "pinCount")) {
+                        pins->selectAll();
+                        QTest::keyClicks(pins, QStringLiteral("1"));
+                    }
+                    if (auto* confirm = childOf<QPushButton>(shown, "packageConfirm"))
+                        QTest::mouseClick(confirm, Qt::LeftButton);
+                }});
+    scenes.add({QStringLiteral("settings-form-set-to"), {1280, 720},
+                [](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                    return std::make_unique<SettingsFormScene>(context.theme, sampleMeta(QStringLiteral("0.2.11")));
+                }});
+    scenes.add({QStringLiteral("settings-form-current"), {1280, 720},
+                [](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                    return std::make_unique<SettingsFormScene>(context.theme, sampleMeta(QStringLiteral("0.2.12")));
+                },
+                [](QWidget* shown) {
+                    if (auto* name = childOf<QLineEdit>(shown, "settingsName")) {
+                        name->setFocus();
+                        QTest::keyClicks(name, QStringLiteral(" [Beta]"));
+                    }
+                }});
+}
+
+}  // namespace vlt

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "InstalledTheme.h"
+#include "PackageCellGeometry.h"
+#include "PackageColumns.h"
+#include "PackageHeaderView.h"
+#include "PackageTable.h"
+#include "PackageTableModel.h"
+#include "PackageTableView.h"
+#include "QStringPrinter.h"
+#include "PaintedTooltip.h"
+#include "TooltipBubble.h"
+
+namespace vlt {
+namespace {
+
+PackageRecord package(const QString& name, double cost, double time, double unit, double perf, double stab,
+                      double build, double res)
+{
+    PackageRecord record;
+    record.name = name;
+    record.img = QStringLiteral("DIP14");
+    record.cost = cost;
+    record.time = time;
+    record.unit = unit;
+    record.perf = perf;
+    record.stab = stab;
+    record.build = build;
+    record.res = res;
+    return record;
+}
+
+QList<PackageRecord> threePackages()
+{
+    return {
+        package(QStringLiteral("14 pin DIP"), 1234567.4, 5, 12.345, 0.12345, 1500000, 999, 1),
+        package(QStringLiteral("40 pin DIP"), -5000, 2.5, 0.005, 1234.5, -5000, 1e21, 0),
+        package(QStringLiteral("<b>64</b> pin"), 999.5, 1e-7, 4, 1000, 0, -0.0, 0.5),
+    };
+}
+
+// A shown table over a list that the fixture owns, as the editor owns its viewList.
+class PackageTableTest : public ::testing::Test {
+protected:
+    explicit PackageTableTest(QList<PackageRecord> rows = threePackages()) : rows_(std::move(rows)) {}
+
+    void SetUp() override
+    {
+        table_ = std::make_unique<PackageTable>(rows_, test::installedTheme());
+        table_->resize(1100, 600);
+        table_->show();
+        table_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(table_.get()));
+    }
+
+    PackageTableView* view() const { return table_->view(); }
+    QAbstractItemModel* model() const { return view()->model(); }
+    QString text(int row, PackageColumn column) const
+    {
+        return model()->index(row, static_cast<int>(column)).data().toString();
+    }
+    QRect cell(int row, PackageColumn column) const
+    {
+        return view()->visualRect(model()->index(row, static_cast<int>(column)));
+    }
+    void click(const QPoint& pos) const { QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, pos); }
+    void key(int key) const { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key)); }
+
+    QList<PackageRecord> rows_;
+    std::unique_ptr<PackageTable> table_;
+};
+
+TEST_F(PackageTableTest, ShowsEachColumnInItsFormat)
+{
+    struct CellCase {
+        int row;
+        PackageColumn column;
+        const char* text;
+    };
+    const CellCase cases[] = {
+        {0, PackageColumn::Position, "#1"},
+        {2, PackageColumn::Position, "#3"},
+        {0, PackageColumn::Name, "14 pin DIP"},
+        {2, PackageColumn::Name, "<b>64</b> pin"},
+        {0, PackageColumn::Cost, "$1 234 567"},
+        {1, PackageColumn::Cost, "$-5 000"},
+        {2, PackageColumn::Cost, "$1 000"},
+        {0, PackageColumn::Time, "5D"},
+        {1, PackageColumn::Time, "2.5D"},
+        {2, PackageColumn::Time, "1e-7D"},
+        {0, PackageColumn::Unit, "$12.35"},
+        {1, PackageColumn::Unit, "$0.01"},
+        {2, PackageColumn::Unit, "$4"},
+        {0, PackageColumn::Perf, "0.12 345"},
+        {1, PackageColumn::Perf, "1 234.5"},
+        {0, PackageColumn::Stability, "1 500 000"},
+        {1, PackageColumn::Stability, "-5 000"},
+        {0, PackageColumn::Build, "999"},
+        {1, PackageColumn::Build, "1e+21"},
+        {2, PackageColumn::Build, "0"},
+        {0, PackageColumn::Image, ""},
+        {0, PackageColumn::Research, ""},
+        {0, PackageColumn::Remove, ""},
+    };
+    for (const CellCase& c : cases)
+        EXPECT_EQ(text(c.row, c.column), QString::fromUtf8(c.text)) << "row " << c.row << " column " << int(c.column);
+
+    const int research = static_cast<int>(PackageColumn::Research);
+    EXPECT_FALSE(model()->index(0, research).data(PackageTableModel::HasResearchRole).toBool());
+    EXPECT_TRUE(model()->index(1, research).data(PackageTableModel::HasResearchRole).toBool());
+    EXPECT_TRUE(model()->index(2, research).data(PackageTableModel::HasResearchRole).toBool());
+    EXPECT_EQ(model()->index(1, research).data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("Has associated research"));
+
+    const QStringList headers = {{}, {}, QStringLiteral("Package"), QStringLiteral("Cost"), QStringLiteral("Time"),
+                                 QStringLiteral("Unit"), QStringLiteral("Perf."), QStringLiteral("Stability"),
+                                 QStringLiteral("Build"), {}, {}};
+    for (int column = 0; column < PACKAGE_COLUMN_COUNT; ++column)
+        EXPECT_EQ(model()->headerData(column, Qt::Horizontal).toString(), headers[column]) << column;
+}
+
+TEST_F(PackageTableTest, ReadsTheOwnersListWhenToldItChanged)
+{
+    rows_[0].name = QStringLiteral("renamed");
+    rows_.append(package(QStringLiteral("new"), 1, 1, 1, 1, 1, 1, 1));
+    table_->rowsReset();
+    EXPECT_EQ(model()->rowCount(), 5);  // four packages and the add row
+    EXPECT_EQ(text(0, PackageColumn::Name), QStringLiteral("renamed"));
+    EXPECT_EQ(text(3, PackageColumn::Name), QStringLiteral("new"));
+
+    // A removal moves the later rows up, with their positions.
+    rows_.removeAt(1);
+    table_->rowRemoved(1);
+    EXPECT_EQ(model()->rowCount(), 4);
+    EXPECT_EQ(text(1, PackageColumn::Name), QStringLiteral("<b>64</b> pin"));
+    EXPECT_EQ(text(1, PackageColumn::Position), QStringLiteral("#2"));
+    EXPECT_EQ(view()->addButton()->geometry().top(), cell(2, PackageColumn::Name).bottom() + 1 + ADD_ROW_GAP);
+
+    // A removal that does not match the list shows the list as it is.
+    table_->rowRemoved(7);
+    EXPECT_EQ(model()->rowCount(), 4);
+    rows_.removeFirst();
+    table_->rowRemoved(2);
+    EXPECT_EQ(model()->rowCount(), 3);
+    EXPECT_EQ(text(0, PackageColumn::Name), QStringLiteral("<b>64</b> pin"));
+}
+
+TEST_F(PackageTableTest, ShowsTheSortTriangleOnTheSortedColumnOnly)
+{
+    PackageHeaderView* header = view()->packageHeader();
+    const auto sectionImage = [header](PackageColumn column) {
+        const int section = static_cast<int>(column);
+        return header->grab(QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section),
+                                  header->height()))
+            .toImage();
+    };
+    const QImage costPlain = sectionImage(PackageColumn::Cost);
+    const QImage timePlain = sectionImage(PackageColumn::Time);
+
+    table_->setSortIndicator(u"cost", false);
+    const QImage costUp = sectionImage(PackageColumn::Cost);
+    EXPECT_NE(costUp, costPlain);
+    EXPECT_EQ(sectionImage(PackageColumn::Time), timePlain);
+
+    table_->setSortIndicator(u"cost", true);
+    const QImage costDown = sectionImage(PackageColumn::Cost);
+    EXPECT_NE(costDown, costUp);
+    EXPECT_NE(costDown, costPlain);
+    // Pointing down is pointing up turned half a turn about the mark's centre.
+    EXPECT_EQ(header->sortMarkColumn(), static_cast<int>(PackageColumn::Cost));
+    EXPECT_TRUE(header->sortMarkDescending());
+
+    table_->setSortIndicator(u"default", false);
+    EXPECT_EQ(sectionImage(PackageColumn::Cost), costPlain);
+    EXPECT_EQ(header->sortMarkColumn(), -1);
+}
+
+TEST_F(PackageTableTest, SortableHeadersShowAHandAndNameTheirSortKeyWhenClicked)
+{
+    QSignalSpy clicked(table_.get(), &PackageTable::headerClicked);
+    PackageHeaderView* header = view()->packageHeader();
+    const auto clickSection = [header](PackageColumn column) {
+        const int section = static_cast<int>(column);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                                 header->height() / 2));
+    };
+    const auto hoverSection = [header](PackageColumn column) {
+        const int section = static_cast<int>(column);
+        QTest::mouseMove(header->viewport(), QPoint(header->sectionViewportPosition(section) + 4, header->height() / 2));
+    };
+    hoverSection(PackageColumn::Cost);
+    EXPECT_EQ(header->hoverSection(), static_cast<int>(PackageColumn::Cost));
+    EXPECT_EQ(header->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    hoverSection(PackageColumn::Image);
+    EXPECT_EQ(header->viewport()->cursor().shape(), Qt::ArrowCursor);
+
+    clickSection(PackageColumn::Name);
+    clickSection(PackageColumn::Stability);
+    clickSection(PackageColumn::Position);
+    clickSection(PackageColumn::Remove);
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_EQ(clicked.at(0).at(0).toString(), QStringLiteral("name"));
+    EXPECT_EQ(clicked.at(1).at(0).toString(), QStringLiteral("stab"));
+}
+
+TEST_F(PackageTableTest, ClickOpensTheRowButTheTrashButtonRemovesIt)
+{
+    QSignalSpy activated(table_.get(), &PackageTable::rowActivated);
+    QSignalSpy removed(table_.get(), &PackageTable::removeRequested);
+
+    click(cell(1, PackageColumn::Name).center());
+    click(cell(2, PackageColumn::Image).center());
+    click(removeButtonRect(cell(1, PackageColumn::Remove)).center());
+    // The trash cell's edge is not the button: the row opens.
+    click(cell(0, PackageColumn::Remove).topLeft() + QPoint(1, 1));
+
+    ASSERT_EQ(activated.count(), 3);
+    EXPECT_EQ(activated.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(activated.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(activated.at(2).at(0).toInt(), 0);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(0).toInt(), 1);
+}
+
+TEST_F(PackageTableTest, HighlightsTheRowUnderThePointerAndItsTrashButton)
+{
+    QWidget* viewport = view()->viewport();
+    QTest::mouseMove(viewport, cell(1, PackageColumn::Cost).center());
+    EXPECT_EQ(view()->rowState().hoverRow, 1);
+    EXPECT_FALSE(view()->rowState().hoverRemove);
+    const QImage lit = viewport->grab(cell(1, PackageColumn::Remove)).toImage();
+
+    QTest::mouseMove(viewport, removeButtonRect(cell(1, PackageColumn::Remove)).center());
+    EXPECT_EQ(view()->rowState().hoverRow, 1);
+    EXPECT_TRUE(view()->rowState().hoverRemove);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
+    // The trash icon turns from half to full opacity.
+    EXPECT_NE(viewport->grab(cell(1, PackageColumn::Remove)).toImage(), lit);
+
+    QTest::mouseMove(viewport, cell(2, PackageColumn::Name).center());
+    EXPECT_EQ(view()->rowState().hoverRow, 2);
+    EXPECT_FALSE(view()->rowState().hoverRemove);
+    EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
+
+    // The research mark explains itself in a bubble centred on its left edge.
+    const QRect mark = researchMarkRect(cell(1, PackageColumn::Research));
+    QTest::mouseMove(viewport, mark.center());
+    PaintedTooltip* tooltip = PaintedTooltip::of(viewport);
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->isShown());
+    TooltipBubble* bubble = tooltip->bubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->text(), QStringLiteral("Has associated research"));
+    const QPoint markLeft = viewport->mapTo(table_.get(), QPoint(mark.left(), mark.top()));
+    EXPECT_NEAR(bubble->geometryInWindow().bubble.center().x(), markLeft.x(), 1);
+    EXPECT_LT(bubble->geometryInWindow().bubble.bottom(), markLeft.y());
+    // Row 0 has no research, so no mark and no bubble.
+    QTest::mouseMove(viewport, researchMarkRect(cell(0, PackageColumn::Research)).center());
+    EXPECT_FALSE(tooltip->isShown());
+}
+
+TEST_F(PackageTableTest, TheAddRowSpansTheTableBelowAGap)
+{
+    QSignalSpy added(table_.get(), &PackageTable::addRequested);
+    QPushButton* add = view()->addButton();
+    EXPECT_TRUE(add->isVisible());
+    EXPECT_FALSE(add->accessibleName().isEmpty());
+    EXPECT_TRUE(view()->packageHeader()->isVisible());
+    const QRect lastRow = cell(2, PackageColumn::Name);
+    EXPECT_EQ(add->geometry().top(), lastRow.bottom() + 1 + ADD_ROW_GAP);
+    EXPECT_EQ(add->geometry().left(), cell(2, PackageColumn::Position).left());
+    EXPECT_EQ(add->geometry().right(), cell(2, PackageColumn::Remove).right());
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(added.count(), 1);
+}
+
+class EmptyPackageTableTest : public PackageTableTest {
+protected:
+    EmptyPackageTableTest() : PackageTableTest({}) {}
+};
+
+TEST_F(EmptyPackageTableTest, ShowsOnlyTheAddRowAtAShareOfTheWidth)
+{
+    QPushButton* add = view()->addButton();
+    EXPECT_FALSE(view()->packageHeader()->isVisible());
+    EXPECT_EQ(model()->rowCount(), 1);
+    EXPECT_EQ(view()->width(), qRound(table_->width() * 0.55));
+    EXPECT_EQ(add->geometry(), QRect(0, 0, view()->viewport()->width(), PACKAGE_ROW_HEIGHT));
+
+    // Removing the last package brings the same look back.
+    rows_.append(package(QStringLiteral("one"), 1, 1, 1, 1, 1, 1, 1));
+    table_->rowsReset();
+    EXPECT_TRUE(view()->packageHeader()->isVisible());
+    EXPECT_GT(add->geometry().top(), PACKAGE_ROW_HEIGHT);
+    rows_.clear();
+    table_->rowRemoved(0);
+    EXPECT_FALSE(view()->packageHeader()->isVisible());
+    EXPECT_EQ(add->geometry(), QRect(0, 0, view()->viewport()->width(), PACKAGE_ROW_HEIGHT));
+}
+
+TEST_F(PackageTableTest, KeysMoveOpenAndRemoveRowsAndReachTheAddRow)
+{
+    QSignalSpy activated(table_.get(), &PackageTable::rowActivated);
+    QSignalSpy removed(table_.get(), &PackageTable::removeRequested);
+    QSignalSpy added(table_.get(), &PackageTable::addRequested);
+
+    view()->clearFocus();
+    EXPECT_EQ(view()->rowState().focusRow, -1);
+    view()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(view()->hasFocus());
+    EXPECT_EQ(view()->currentIndex().row(), 0);
+    EXPECT_EQ(view()->rowState().focusRow, 0);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    key(Qt::Key_Down);
+    key(Qt::Key_Delete);
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated.at(0).at(0).toInt(), 1);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(0).toInt(), 2);
+
+    // Down from the last package reaches the add button; Up goes back.
+    key(Qt::Key_Down);
+    EXPECT_TRUE(view()->addButton()->hasFocus());
+    key(Qt::Key_Space);
+    EXPECT_EQ(added.count(), 1);
+    key(Qt::Key_Up);
+    EXPECT_TRUE(view()->hasFocus());
+    EXPECT_EQ(view()->currentIndex().row(), 2);
+
+    // Tab leaves the rows for the add button.
+    QTest::keyClick(view(), Qt::Key_Tab);
+    EXPECT_TRUE(view()->addButton()->hasFocus());
+    key(Qt::Key_Return);
+    EXPECT_EQ(added.count(), 2);
+    EXPECT_EQ(activated.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+}
+
+TEST_F(PackageTableTest, KeepsItsOwnScrollPosition)
+{
+    for (int i = 0; i < 200; ++i)
+        rows_.append(package(QStringLiteral("p%1").arg(i), i, 1, 1, 1, 1, 1, 1));
+    table_->rowsReset();
+    ASSERT_GT(view()->verticalScrollBar()->maximum(), 1000);
+    table_->setVerticalScroll(1000);
+    EXPECT_EQ(table_->verticalScroll(), 1000);
+    EXPECT_EQ(view()->rowAt(0), 1000 / PACKAGE_ROW_HEIGHT);
+    // The add row follows the rows as they scroll.
+    table_->setVerticalScroll(view()->verticalScrollBar()->maximum());
+    EXPECT_TRUE(view()->viewport()->rect().contains(view()->addButton()->geometry()));
+}
+
+}  // namespace
+}  // namespace vlt
