@@ -1,31 +1,25 @@
 #include "PackageSort.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "RecordFields.h"
+
 namespace vlt {
 
 namespace {
 
-struct NumberColumn {
-    QStringView key;
-    double PackageRecord::*field;
-};
+// The table sorts by the name and the six figures after it: the first seven fields of a row.
+constexpr std::ptrdiff_t SORTABLE_FIELD_COUNT = 7;
 
-constexpr std::array<NumberColumn, 6> NUMBER_COLUMNS = {{
-    {u"cost", &PackageRecord::cost},
-    {u"time", &PackageRecord::time},
-    {u"unit", &PackageRecord::unit},
-    {u"perf", &PackageRecord::perf},
-    {u"stab", &PackageRecord::stab},
-    {u"build", &PackageRecord::build},
-}};
-
-constexpr QStringView NAME_KEY = u"name";
+const RecordField<PackageRecord>* sortField(QStringView key)
+{
+    const RecordField<PackageRecord>* field = findField(PACKAGE_FIELDS, key);
+    return field && field - PACKAGE_FIELDS.data() < SORTABLE_FIELD_COUNT ? field : nullptr;
+}
 
 // Code unit by code unit, so a character outside the basic plane (a surrogate pair) sorts
 // before U+E000..U+FFFF, as the names are stored.
@@ -48,22 +42,24 @@ void applyOrder(QList<PackageRecord>& rows, const std::vector<qsizetype>& order)
 
 bool isSortKey(QStringView key)
 {
-    return key == NAME_KEY || std::any_of(NUMBER_COLUMNS.begin(), NUMBER_COLUMNS.end(),
-                                          [key](const NumberColumn& column) { return column.key == key; });
+    return sortField(key) != nullptr;
 }
 
 // Rows are sorted as positions, not moved around while sorting: a record is large, a position
 // (or a number with its position) is small, and ties broken by position keep the order stable.
 void sortPackages(QList<PackageRecord>& rows, QStringView key, bool descending)
 {
+    const RecordField<PackageRecord>* field = sortField(key);
+    if (!field)
+        return;
     std::vector<qsizetype> order;
     order.reserve(static_cast<std::size_t>(rows.size()));
-    if (key == NAME_KEY) {
+    if (field->kind == FieldKind::Text) {
         std::vector<std::u16string_view> names;
         names.reserve(static_cast<std::size_t>(rows.size()));
         for (qsizetype i = 0; i < rows.size(); ++i) {
             order.push_back(i);
-            names.push_back(codeUnits(rows[i].name));
+            names.push_back(codeUnits(rows[i].*(field->text)));
         }
         const auto name = [&names](qsizetype i) { return names[static_cast<std::size_t>(i)]; };
         if (descending)
@@ -73,17 +69,13 @@ void sortPackages(QList<PackageRecord>& rows, QStringView key, bool descending)
         applyOrder(rows, order);
         return;
     }
-    const auto column = std::find_if(NUMBER_COLUMNS.begin(), NUMBER_COLUMNS.end(),
-                                     [key](const NumberColumn& candidate) { return candidate.key == key; });
-    if (column == NUMBER_COLUMNS.end())
-        return;
     // NaN compares false with everything, so it has no place in a strict order: those rows go
     // after the numbers, in the order they had.
     std::vector<std::pair<double, qsizetype>> numbers;
     std::vector<qsizetype> notNumbers;
     numbers.reserve(static_cast<std::size_t>(rows.size()));
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const double value = rows[i].*(column->field);
+        const double value = rows[i].*(field->number);
         if (std::isnan(value))
             notNumbers.push_back(i);
         else
