@@ -429,7 +429,8 @@ void EditorScreen::openPackageAt(qsizetype documentIndex)
             *researchCopy_ = std::move(entry->res);
     }
 
-    packageForm_ = new PackageForm(*editing_, *researchCopy_, theme_);
+    // Built in its place: a form built apart and moved in takes every look twice.
+    packageForm_ = new PackageForm(*editing_, *researchCopy_, theme_, packagePage_);
     packageForm_->setObjectName(QStringLiteral("editorPackageForm"));
     packagePage_->layout()->addWidget(packageForm_);
     connect(packageForm_, &PackageForm::notifTextChanged, this, &EditorScreen::setNotifText);
