@@ -71,11 +71,11 @@ private:
     QWidget* buildBasics(QWidget* parent);
     QWidget* buildResearchColumn(QWidget* parent);
     QWidget* buildLimitations(QWidget* parent);
-    NumberField* addPackageNumber(const QString& label, double PackageRecord::*target, double step,
-                                  std::optional<double> minimum, std::optional<double> maximum,
+    NumberField* addPackageNumber(QWidget* parent, const QString& label, double PackageRecord::*target,
+                                  double step, std::optional<double> minimum, std::optional<double> maximum,
                                   const QString& placeholder, const QString& objectName);
-    NumberField* addResearchNumber(const QString& label, double ResearchRecord::*target, double step,
-                                   double minimum, double maximum, const QString& placeholder,
+    NumberField* addResearchNumber(QWidget* parent, const QString& label, double ResearchRecord::*target,
+                                   double step, double minimum, double maximum, const QString& placeholder,
                                    const QString& objectName);
 
     void openPackage();
