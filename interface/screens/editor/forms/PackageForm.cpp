@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <array>
 
@@ -120,13 +121,14 @@ QString positionMessage(QStringView axis, double maximum)
 
 PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research, const Theme& theme,
                          QWidget* parent)
-    : QWidget(parent), editing_(editing), research_(research), theme_(theme)
+    : QWidget(parent), editing_(&editing), research_(&research), theme_(theme)
 {
     setObjectName(QStringLiteral("packageForm"));
     setStyleSheet(formStyle());
     openPackage();
 
     auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
     scroll->setObjectName(QStringLiteral("packageFormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -191,6 +193,24 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     connect(cancel_, &QPushButton::clicked, this, &PackageForm::cancelRequested);
     connect(confirm_, &QPushButton::clicked, this, &PackageForm::save);
 
+    showAll();
+}
+
+void PackageForm::edit(PackageRecord& editing, std::optional<ResearchRecord>& research)
+{
+    editing_ = &editing;
+    research_ = &research;
+    notifText_.clear();
+    openPackage();
+    // Fields the new working copies leave empty are empty in a new form.
+    for (const ResearchNumber& number : std::as_const(researchNumbers_))
+        number.field->setValue(std::nullopt);
+    showAll();
+    scroll_->verticalScrollBar()->setValue(0);
+}
+
+void PackageForm::showAll()
+{
     showPackageValues();
     showResearchValues();
     composeName();
@@ -277,7 +297,7 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
         composeName();
     });
     connect(imageSelect_, &QComboBox::activated, this, [this](int index) {
-        editing_.img = imageSelect_->itemData(index).toString();
+        editing().img = imageSelect_->itemData(index).toString();
         refreshImage();
     });
     return row;
@@ -297,7 +317,7 @@ NumberField* PackageForm::addPackageNumber(QWidget* parent, const QString& label
     packageNumbers_.append({field, target, label});
     connect(field, &NumberField::edited, this, [this, field, target] {
         if (const auto value = field->value())
-            editing_.*target = *value;
+            editing().*target = *value;
         refreshFigures();
     });
     return field;
@@ -316,8 +336,8 @@ NumberField* PackageForm::addResearchNumber(QWidget* parent, const QString& labe
     researchNumbers_.append({field, target, label});
     connect(field, &NumberField::edited, this, [this, field, target] {
         const auto value = field->value();
-        if (value && research_)
-            (*research_).*target = *value;
+        if (value && research())
+            (*research()).*target = *value;
     });
     return field;
 }
@@ -472,18 +492,18 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     layout->addStretch(1);
 
     connect(coreSelect_, &QComboBox::activated, this,
-            [this](int index) { editing_.maxCore = coreSelect_->itemData(index).toString(); });
+            [this](int index) { editing().maxCore = coreSelect_->itemData(index).toString(); });
     return box;
 }
 
 void PackageForm::openPackage()
 {
-    if (const auto parts = parsePackageName(editing_.name)) {
+    if (const auto parts = parsePackageName(editing().name)) {
         packageName_ = parts->packageName;
         packageType_ = parts->packageType;
         numPins_ = parts->numPins;
     } else {
-        editing_.name = QStringLiteral("14 pin DIP");
+        editing().name = QStringLiteral("14 pin DIP");
         packageName_ = QStringLiteral("DIP");
         packageType_ = QStringLiteral("DIP");
         numPins_ = 14;
@@ -492,9 +512,9 @@ void PackageForm::openPackage()
 
 void PackageForm::composeName()
 {
-    editing_.name = composePackageName(numPins_, packageName_);
+    editing().name = composePackageName(numPins_, packageName_);
     if (heading_)
-        heading_->setText(editing_.name);
+        heading_->setText(editing().name);
 }
 
 void PackageForm::chooseType(int index)
@@ -510,13 +530,13 @@ void PackageForm::chooseType(int index)
 void PackageForm::toggleResearched(bool ticked)
 {
     if (ticked) {
-        editing_.res = 1;
+        editing().res = 1;
     } else {
-        if (!research_) {
-            research_ = newResearchEntry(packageType_, packageName_);
+        if (!research()) {
+            research() = newResearchEntry(packageType_, packageName_);
             showResearchValues();
         }
-        editing_.res = 0;
+        editing().res = 0;
     }
     refreshResearchVisibility();
 }
@@ -524,20 +544,20 @@ void PackageForm::toggleResearched(bool ticked)
 void PackageForm::showPackageValues()
 {
     for (const PackageNumber& number : std::as_const(packageNumbers_))
-        number.field->setValue(editing_.*number.target);
+        number.field->setValue(editing().*number.target);
     pins_->setValue(numPins_);
     customName_->setText(packageName_);
     typeSelect_->setCurrentIndex(typeSelect_->findData(packageType_));
-    imageSelect_->setCurrentIndex(imageSelect_->findData(editing_.img));
-    coreSelect_->setCurrentIndex(coreSelect_->findData(editing_.maxCore));
+    imageSelect_->setCurrentIndex(imageSelect_->findData(editing().img));
+    coreSelect_->setCurrentIndex(coreSelect_->findData(editing().maxCore));
 }
 
 void PackageForm::showResearchValues()
 {
-    if (!research_)
+    if (!research())
         return;
     for (const ResearchNumber& number : std::as_const(researchNumbers_))
-        number.field->setValue((*research_).*number.target);
+        number.field->setValue((*research()).*number.target);
 }
 
 double PackageForm::numberOr0(const NumberField* field)
@@ -558,7 +578,7 @@ void PackageForm::refreshFigures()
 
 void PackageForm::refreshImage()
 {
-    const QPixmap image = theme_.packageImage(editing_.img, kImagePx);
+    const QPixmap image = theme_.packageImage(editing().img, kImagePx);
     if (image.isNull()) {
         imagePreview_->setPixmap({});
         imagePreview_->setText(QStringLiteral("Package"));
@@ -569,12 +589,12 @@ void PackageForm::refreshImage()
 
 bool PackageForm::researchShown() const
 {
-    return research_.has_value() && editing_.res < 1;
+    return research().has_value() && editing().res < 1;
 }
 
 void PackageForm::refreshResearchVisibility()
 {
-    researched_->setChecked(editing_.res >= 1);
+    researched_->setChecked(editing().res >= 1);
     researchBox_->setVisible(researchShown());
 }
 
@@ -625,22 +645,22 @@ void PackageForm::save()
             return;
         }
         if (!x || *x < 1) {
-            research_->x = 1;
+            research()->x = 1;
             researchX_->setValue(1);
         }
     }
     const auto clock = maxClock_->value();
     if (!clock || *clock < 200) {
-        editing_.maxClock = 200;
+        editing().maxClock = 200;
         maxClock_->setValue(200);
         refreshFigures();
     }
-    if (parseNumber(editing_.maxCore) < 0) {
-        editing_.maxCore = QStringLiteral("0");
-        coreSelect_->setCurrentIndex(coreSelect_->findData(editing_.maxCore));
+    if (parseNumber(editing().maxCore) < 0) {
+        editing().maxCore = QStringLiteral("0");
+        coreSelect_->setCurrentIndex(coreSelect_->findData(editing().maxCore));
     }
     if (const auto time = time_->value(); time && *time < 0) {
-        editing_.time = 0;
+        editing().time = 0;
         time_->setValue(0);
     }
     if (!numPins_ || *numPins_ < MIN_PIN_COUNT || *numPins_ > MAX_PIN_COUNT) {

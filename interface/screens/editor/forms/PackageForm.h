@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace vlt {
 
@@ -32,6 +33,10 @@ public:
     // Both must outlive the form. The form never sees the document.
     PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research, const Theme& theme,
                 QWidget* parent = nullptr);
+
+    // Starts over on other working copies, under the same terms as the constructor's: the form
+    // then shows and behaves exactly as one newly made for them, whatever was done in it before.
+    void edit(PackageRecord& editing, std::optional<ResearchRecord>& research);
 
     // The message currently shown by the owner (markup), empty for none. While it is not empty
     // the form is frozen. The owner calls this when it shows a message (its own or the form's)
@@ -79,6 +84,7 @@ private:
                                    const QString& objectName);
 
     void openPackage();
+    void showAll();
     void composeName();
     void chooseType(int index);
     void toggleResearched(bool ticked);
@@ -93,8 +99,11 @@ private:
     // A field's number, an empty field counting as 0.
     static double numberOr0(const NumberField* field);
 
-    PackageRecord& editing_;
-    std::optional<ResearchRecord>& research_;
+    PackageRecord& editing() const { return *editing_; }
+    std::optional<ResearchRecord>& research() const { return *research_; }
+
+    PackageRecord* editing_;
+    std::optional<ResearchRecord>* research_;
     const Theme& theme_;
 
     QString packageType_;
@@ -105,6 +114,7 @@ private:
     QList<PackageNumber> packageNumbers_;
     QList<ResearchNumber> researchNumbers_;
 
+    QScrollArea* scroll_ = nullptr;
     QLabel* heading_ = nullptr;
     QComboBox* typeSelect_ = nullptr;
     QLineEdit* customName_ = nullptr;
