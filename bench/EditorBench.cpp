@@ -179,12 +179,7 @@ void showHuge(benchmark::State& state)
 
 void sortHuge(benchmark::State& state)
 {
-    Editor editor(static_cast<int>(state.range(0)));
-    bool byCost = false;
-    for (auto _ : state) {
-        byCost = !byCost;
-        state.SetIterationTime(timed([&] { editor.screen->headerClicked(byCost ? u"cost"_s : u"name"_s); }));
-    }
+    headerClick(state);
 }
 
 constexpr int kBig = 10000;

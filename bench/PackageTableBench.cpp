@@ -61,53 +61,45 @@ void showTable(benchmark::State& state)
     }
 }
 
+// A table shown over its own list, as the editor keeps it between changes.
+struct ShownTable {
+    QList<vlt::PackageRecord> rows;
+    vlt::PackageTable table;
+
+    explicit ShownTable(int count) : rows(packages(count)), table(rows, theme())
+    {
+        table.resize(1100, 660);
+        table.show();
+        QCoreApplication::processEvents();
+    }
+};
+
 void resetTable(benchmark::State& state)
 {
-    const QList<vlt::PackageRecord> rows = packages(static_cast<int>(state.range(0)));
-    vlt::PackageTable table(rows, theme());
-    table.resize(1100, 660);
-    table.show();
-    QCoreApplication::processEvents();
+    ShownTable shown(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        table.rowsReset();
-        table.repaint();
+        shown.table.rowsReset();
+        shown.table.repaint();
     }
 }
 
-void resortTable(benchmark::State& state)
+// A header click on the sorted column: the same key, the other direction.
+void resortBy(benchmark::State& state, QStringView key)
 {
-    QList<vlt::PackageRecord> rows = packages(static_cast<int>(state.range(0)));
-    vlt::PackageTable table(rows, theme());
-    table.resize(1100, 660);
-    table.show();
-    QCoreApplication::processEvents();
+    ShownTable shown(static_cast<int>(state.range(0)));
     bool descending = false;
     for (auto _ : state) {
-        // A header click on the sorted column: the same key, the other direction.
         descending = !descending;
-        vlt::sortPackages(rows, u"cost", descending);
-        table.setSortIndicator(u"cost", descending);
-        table.rowsReset();
-        table.repaint();
+        vlt::sortPackages(shown.rows, key, descending);
+        shown.table.setSortIndicator(key, descending);
+        shown.table.rowsReset();
+        shown.table.repaint();
     }
 }
 
-void resortByName(benchmark::State& state)
-{
-    QList<vlt::PackageRecord> rows = packages(static_cast<int>(state.range(0)));
-    vlt::PackageTable table(rows, theme());
-    table.resize(1100, 660);
-    table.show();
-    QCoreApplication::processEvents();
-    bool descending = false;
-    for (auto _ : state) {
-        descending = !descending;
-        vlt::sortPackages(rows, u"name", descending);
-        table.setSortIndicator(u"name", descending);
-        table.rowsReset();
-        table.repaint();
-    }
-}
+void resortTable(benchmark::State& state) { resortBy(state, u"cost"); }
+
+void resortByName(benchmark::State& state) { resortBy(state, u"name"); }
 
 BENCHMARK(showTable)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(resetTable)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

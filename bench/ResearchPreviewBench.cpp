@@ -9,28 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "EmbeddedAssets.h"
+#include "BenchTheme.h"
 #include "ImageCatalogue.h"
 #include "ModStore.h"
 #include "ResearchPreview.h"
-#include "Theme.h"
 #include "TimeCollectingReporter.h"
 
 namespace {
 
 const int kEntryCounts[] = {0, 1000, 10000};
-
-struct InstalledTheme {
-    vlt::EmbeddedAssets assets;
-    vlt::Theme theme{assets};
-};
-std::unique_ptr<InstalledTheme> installed;
-
-void installTheme()
-{
-    installed = std::make_unique<InstalledTheme>();
-    installed->theme.install(*qApp);
-}
 
 vlt::ModDocument modWithEntries(int count)
 {
@@ -64,7 +51,7 @@ void openUntilFirstPaint(benchmark::State& state)
     window.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        auto* preview = new vlt::ResearchPreview(store, installed->theme, &window);
+        auto* preview = new vlt::ResearchPreview(store, vlt::bench::installedTheme()->theme, &window);
         layout->addWidget(preview);
         window.repaint();
         state.PauseTiming();
@@ -81,15 +68,11 @@ BENCHMARK(openUntilFirstPaint)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::k
 int main(int argc, char** argv)
 {
     vlt::bench::TimeCollectingReporter reporter;
-    if (!vlt::bench::runWidgetBenchmarks(argc, argv, reporter, installTheme))
+    if (!vlt::bench::runThemedBenchmarks(argc, argv, reporter))
         return 1;
-    installed.reset();
 
-    // The median of repeated runs where there is one.
     const auto timeOf = [&reporter](int count) {
-        const std::string name = "openUntilFirstPaint/" + std::to_string(count);
-        const double* median = reporter.find(name + "_median");
-        return median ? median : reporter.find(name);
+        return reporter.typical("openUntilFirstPaint/" + std::to_string(count));
     };
     const double* baseline = timeOf(0);
     if (!baseline)

@@ -29,6 +29,13 @@ public:
         return it == milliseconds.end() ? nullptr : &it->second;
     }
 
+    // The median of repeated runs where there is one, else the single run's time.
+    const double* typical(const std::string& name) const
+    {
+        const double* median = find(name + "_median");
+        return median ? median : find(name);
+    }
+
     std::map<std::string, double> milliseconds;
 };
 

@@ -4,7 +4,7 @@
 #include <QPropertyAnimation>
 #include <QWidget>
 
-#include "PanelShadowEffect.h"
+#include "PanelShadow.h"
 #include "Palette.h"
 
 namespace vlt {
@@ -15,12 +15,23 @@ constexpr char kOpacityAnimationName[] = "vltOpacityAnimation";
 
 void applyFormShadow(QWidget* widget)
 {
-    widget->setGraphicsEffect(new PanelShadowEffect(QPointF(2, 2), 4, palette::FORM_SHADOW, 6, widget));
+    applyDropShadow(widget, QPointF(2, 2), 4, palette::FORM_SHADOW, 6);
 }
 
 void applyDropShadow(QWidget* widget, QPointF offset, qreal blurRadius, const QColor& color, qreal cornerRadius)
 {
-    widget->setGraphicsEffect(new PanelShadowEffect(offset, blurRadius, color, cornerRadius, widget));
+    removeShadow(widget);
+    new PanelShadow(widget, offset, blurRadius, color, cornerRadius);
+}
+
+bool hasShadow(const QWidget* widget)
+{
+    return PanelShadow::of(widget) != nullptr;
+}
+
+void removeShadow(QWidget* widget)
+{
+    delete PanelShadow::of(widget);
 }
 
 void setWidgetOpacity(QWidget* widget, qreal opacity, int durationMs)

@@ -9,7 +9,9 @@ namespace vlt {
 
 // Effects the style sheet cannot express. The theme applies them itself to widgets with the
 // matching named style; screens call these only for their own looks (bands, side menus).
-// A widget carries one effect at a time: a later call replaces the earlier effect.
+// A widget casts one shadow at a time: a later call replaces the earlier shadow. The shadow is
+// drawn beneath the widget, not as an effect on it, so the widget's children keep their own
+// effects (a disabled button's opacity) and the shadow stays when the widget's opacity changes.
 
 // The `form` panel's shadow: 2 px right and down, 4 px blur, #00000046.
 void applyFormShadow(QWidget* widget);
@@ -18,6 +20,10 @@ void applyFormShadow(QWidget* widget);
 // #00000040). The shadow is drawn only outside the box, never under a translucent fill.
 void applyDropShadow(QWidget* widget, QPointF offset, qreal blurRadius, const QColor& color,
                      qreal cornerRadius = 0);
+
+// Whether the widget casts a shadow, and taking it away.
+bool hasShadow(const QWidget* widget);
+void removeShadow(QWidget* widget);
 
 // Draws the widget and its children at an opacity from 0 to 1 (fading over `durationMs`
 // when not 0).

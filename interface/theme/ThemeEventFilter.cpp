@@ -108,7 +108,7 @@ void applyFormLook(QWidget* widget)
     if (!hasStyleClass(widget, kForm))
         return;
     widget->setAttribute(Qt::WA_StyledBackground);
-    if (!widget->graphicsEffect())
+    if (!hasShadow(widget))
         applyFormShadow(widget);
 }
 
@@ -143,7 +143,7 @@ void ThemeEventFilter::refresh(QWidget* widget)
 
 void ThemeEventFilter::updateButtonOpacity(QWidget* button, bool animate, std::optional<bool> pointerOver)
 {
-    // Another effect (a shadow) has the widget: opacity cannot be added on top of it.
+    // Another effect has the widget: opacity cannot be added on top of it.
     if (button->graphicsEffect() && !qobject_cast<QGraphicsOpacityEffect*>(button->graphicsEffect()))
         return;
     qreal target = 1.0;

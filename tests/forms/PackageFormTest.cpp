@@ -17,6 +17,7 @@
 #include "FormTestKit.h"
 #include "NumberField.h"
 #include "RecordDefaults.h"
+#include "SampleRecords.h"
 #include "Theme.h"
 #include "Tooltip.h"
 
@@ -36,31 +37,16 @@ const QString kBlankMessage = QStringLiteral("Package name must not be blank!");
 
 PackageRecord samplePackage(const QString& name)
 {
-    PackageRecord p = newPackage();
-    p.name = name;
-    p.cost = 2500;
-    p.time = 10;
-    p.unit = 4;
-    p.perf = 3;
-    p.stab = 3;
-    p.build = 2;
-    p.res = 1;
+    PackageRecord p = test::packageWith(newPackage(), name, QStringLiteral("DIP40"), {2500, 10, 4, 3, 3, 2, 1});
     p.maxClock = 100000;
     p.maxCore = QStringLiteral("0");
-    p.img = QStringLiteral("DIP40");
     return p;
 }
 
 ResearchRecord sampleResearch()
 {
-    ResearchRecord r = newResearchEntry(QStringLiteral("DIP"), QStringLiteral("DIP"));
-    r.cost = 7000;
-    r.resPoints = 250;
-    r.xp = 300;
-    r.year = 1985;
-    r.x = 12;
-    r.y = 3;
-    return r;
+    return test::researchWith(newResearchEntry(QStringLiteral("DIP"), QStringLiteral("DIP")), {7000, 250, 300, 1985},
+                              12, 3);
 }
 
 // A form over plain working copies, with an owner that shows each message and records requests.
@@ -73,9 +59,6 @@ public:  // the save check's table of cases reaches in from lambdas
         form = std::make_unique<PackageForm>(editing, research, theme);
         saves = std::make_unique<QSignalSpy>(form.get(), &PackageForm::saveRequested);
         messages = std::make_unique<QSignalSpy>(form.get(), &PackageForm::notifTextChanged);
-        // The panel's soft shadow is slow to draw in a sanitized build and is not under test.
-        for (QWidget* widget : form->findChildren<QWidget*>())
-            widget->setGraphicsEffect(nullptr);
         form->resize(1100, 900);
         form->show();
         QCoreApplication::processEvents();

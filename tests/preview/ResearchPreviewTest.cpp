@@ -7,12 +7,15 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWheelEvent>
 
 #include "../theme/InstalledTheme.h"
 #include "ModStore.h"
 #include "PaintedTooltip.h"
 #include "ResearchCanvas.h"
 #include "ResearchPreview.h"
+#include "SmoothScroll.h"
 #include "TooltipBubble.h"
 
 namespace vlt {
@@ -131,7 +134,76 @@ TEST_F(ResearchPreviewTest, CloseButtonFromPointerAndKeyboard)
     QScrollArea* area = preview_->drawingArea();
     ASSERT_TRUE(area->hasFocus());
     QTest::keyClick(area, Qt::Key_Right);
+    area->findChild<SmoothScroll*>()->finish();
     EXPECT_GT(area->horizontalScrollBar()->value(), 0);
+}
+
+// One notch of the wheel over the drawing area, down (negative) or up.
+bool turnWheel(QWidget* viewport, int notches)
+{
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    return wheel.isAccepted();
+}
+
+TEST_F(ResearchPreviewTest, WheelAndKeysGlideToWhereTheyWouldHaveJumped)
+{
+    open(modWithEntries());
+    QScrollArea* area = preview_->drawingArea();
+    auto* smooth = area->findChild<SmoothScroll*>();
+    ASSERT_NE(smooth, nullptr);
+    QScrollBar* down = area->verticalScrollBar();
+    QScrollBar* across = area->horizontalScrollBar();
+    const int notch = QApplication::wheelScrollLines() * down->singleStep();
+
+    // A notch sets off a glide; a second one on the way aims a notch further.
+    EXPECT_TRUE(turnWheel(area->viewport(), -1));
+    EXPECT_EQ(down->value(), 0);
+    EXPECT_TRUE(smooth->isGliding());
+    EXPECT_EQ(smooth->destination(Qt::Vertical), notch);
+    EXPECT_TRUE(turnWheel(area->viewport(), -1));
+    EXPECT_EQ(smooth->destination(Qt::Vertical), 2 * notch);
+    smooth->finish();
+    EXPECT_FALSE(smooth->isGliding());
+    EXPECT_EQ(down->value(), 2 * notch);
+
+    // Keys glide too, each step counted from the last destination, and stop at the end.
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_Right);
+    QTest::keyClick(area, Qt::Key_Right);
+    EXPECT_EQ(across->value(), 0);
+    EXPECT_EQ(smooth->destination(Qt::Horizontal), 2 * across->singleStep());
+    QTest::keyClick(area, Qt::Key_PageDown);
+    EXPECT_EQ(smooth->destination(Qt::Vertical), 2 * notch + down->pageStep());
+    smooth->finish();
+    EXPECT_EQ(across->value(), 2 * across->singleStep());
+    EXPECT_EQ(down->value(), 2 * notch + down->pageStep());
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(area, Qt::Key_PageDown);
+    EXPECT_EQ(smooth->destination(Qt::Vertical), down->maximum());
+    smooth->finish();
+    EXPECT_EQ(down->value(), down->maximum());
+
+    // A glide that is halfway goes on from where it is when the next step comes.
+    QTest::keyClick(area, Qt::Key_PageUp);
+    auto* glide = smooth->findChildren<QVariantAnimation*>().last();
+    glide->setCurrentTime(SmoothScroll::DURATION_MS / 2);
+    const int halfway = down->value();
+    EXPECT_LT(halfway, down->maximum());
+    EXPECT_GT(halfway, down->maximum() - down->pageStep());
+    QTest::keyClick(area, Qt::Key_PageUp);
+    EXPECT_EQ(down->value(), halfway);
+    EXPECT_EQ(smooth->destination(Qt::Vertical), down->maximum() - 2 * down->pageStep());
+    smooth->finish();
+
+    // The thumb in the pointer's hold follows it at once.
+    down->setSliderDown(true);
+    down->setSliderPosition(40);
+    EXPECT_EQ(down->value(), 40);
+    down->setSliderDown(false);
+    EXPECT_FALSE(smooth->isGliding());
 }
 
 TEST_F(ResearchPreviewTest, TooltipOfTheBoxOnTopFollowsThePointer)

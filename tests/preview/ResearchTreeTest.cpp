@@ -8,6 +8,7 @@
 #include "ResearchBoxGrid.h"
 #include "ResearchOverlaps.h"
 #include "ResearchTree.h"
+#include "SampleRecords.h"
 
 namespace vlt {
 namespace {
@@ -21,26 +22,12 @@ qreal noTextWidth(const ResearchTextLabel&)
 
 PackageRecord package(const QString& name, double res, const QString& img = QStringLiteral("DIP14"))
 {
-    PackageRecord record;
-    record.name = name;
-    record.res = res;
-    record.img = img;
-    return record;
+    return test::namedPackage(name, res, img);
 }
 
 ResearchRecord entry(const QString& name, double x, double y, const QString& category = QStringLiteral("Custom"))
 {
-    ResearchRecord record;
-    record.name = name;
-    record.tab = QStringLiteral("CPU");
-    record.category = category;
-    record.cost = 1000;
-    record.resPoints = 50;
-    record.xp = 10;
-    record.year = 1980;
-    record.x = x;
-    record.y = y;
-    return record;
+    return test::cpuResearch(name, category, {1000, 50, 10, 1980}, x, y);
 }
 
 const ResearchBox* boxNamed(const ResearchTree& tree, const QString& name)

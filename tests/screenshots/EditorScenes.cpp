@@ -12,6 +12,7 @@
 #include "AppRoutes.h"
 #include "PackageTable.h"
 #include "RecordDefaults.h"
+#include "SampleRecords.h"
 #include "ScreenFrame.h"
 #include "Scenes.h"
 
@@ -24,17 +25,7 @@ using namespace Qt::Literals::StringLiterals;
 PackageRecord package(const QString& name, const QString& img, double cost, double time, double unit, double perf,
                       double stab, double build, double res)
 {
-    PackageRecord p = newPackage();
-    p.name = name;
-    p.img = img;
-    p.cost = cost;
-    p.time = time;
-    p.unit = unit;
-    p.perf = perf;
-    p.stab = stab;
-    p.build = build;
-    p.res = res;
-    return p;
+    return test::packageWith(newPackage(), name, img, {cost, time, unit, perf, stab, build, res});
 }
 
 ModDocument tinyChips(bool withPackages)

@@ -12,6 +12,7 @@
 #include "NumberField.h"
 #include "PackageForm.h"
 #include "RecordDefaults.h"
+#include "SampleRecords.h"
 #include "Scenes.h"
 #include "Tooltip.h"
 
@@ -64,31 +65,17 @@ private:
 
 PackageRecord researchedPackage()
 {
-    PackageRecord p = newPackage();
-    p.name = QStringLiteral("68 pin MYCHIP");
-    p.cost = 250000;
-    p.time = 120;
-    p.unit = 12.5;
-    p.perf = 3.25;
-    p.stab = 2.5;
-    p.build = 1.75;
-    p.res = 0;
+    PackageRecord p = test::packageWith(newPackage(), QStringLiteral("68 pin MYCHIP"), QStringLiteral("PGAGold"),
+                                        {250000, 120, 12.5, 3.25, 2.5, 1.75, 0});
     p.maxClock = 150000;
     p.maxCore = QStringLiteral("3");
-    p.img = QStringLiteral("PGAGold");
     return p;
 }
 
 ResearchRecord researchEntry()
 {
-    ResearchRecord r = newResearchEntry(QStringLiteral("Custom"), QStringLiteral("MYCHIP"));
-    r.cost = 120000;
-    r.resPoints = 2500;
-    r.xp = 400;
-    r.year = 1989;
-    r.x = 24.5;
-    r.y = 3;
-    return r;
+    return test::researchWith(newResearchEntry(QStringLiteral("Custom"), QStringLiteral("MYCHIP")),
+                              {120000, 2500, 400, 1989}, 24.5, 3);
 }
 
 ModMeta sampleMeta(const QString& gameVersion)

@@ -9,6 +9,7 @@
 #include "ModStore.h"
 #include "ResearchCanvas.h"
 #include "ResearchPreview.h"
+#include "SampleRecords.h"
 #include "Scenes.h"
 #include "StyleClass.h"
 #include "Tooltip.h"
@@ -40,24 +41,10 @@ private:
 void addEntry(ModDocument& document, const QString& name, const QString& img, const QString& category, double x,
               double y)
 {
-    PackageRecord package;
-    package.name = name;
-    package.res = 0;
-    package.img = img;
-    document.packages.append(package);
-    ResearchRecord entry;
-    entry.name = name;
-    entry.tab = QStringLiteral("CPU");
-    entry.category = category;
-    entry.cost = 42000;
-    entry.resPoints = 240;
-    entry.xp = 300;
-    entry.year = 1978;
-    entry.x = x;
-    entry.y = y;
+    document.packages.append(test::namedPackage(name, 0, img));
     if (!document.research)
         document.research.emplace();
-    document.research->append(entry);
+    document.research->append(test::cpuResearch(name, category, {42000, 240, 300, 1978}, x, y));
 }
 
 ModDocument overlappingMod()

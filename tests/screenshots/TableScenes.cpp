@@ -10,6 +10,7 @@
 #include "PackageTableView.h"
 #include "PaintedTooltip.h"
 #include "TooltipBubble.h"
+#include "SampleRecords.h"
 #include "Scenes.h"
 
 namespace vlt {
@@ -19,18 +20,9 @@ namespace {
 PackageRecord package(const QString& name, const QString& img, double cost, double time, double unit, double perf,
                       double stab, double build, double res)
 {
-    PackageRecord record;
-    record.name = name;
-    record.img = img;
-    record.cost = cost;
-    record.time = time;
-    record.unit = unit;
-    record.perf = perf;
-    record.stab = stab;
-    record.build = build;
-    record.res = res;
-    record.maxCore = QStringLiteral("0");
-    return record;
+    PackageRecord shown;
+    shown.maxCore = QStringLiteral("0");
+    return test::packageWith(std::move(shown), name, img, {cost, time, unit, perf, stab, build, res});
 }
 
 // The window keeps the list that its table shows.

@@ -16,6 +16,7 @@
 #include "PackageTableModel.h"
 #include "PackageTableView.h"
 #include "QStringPrinter.h"
+#include "SampleRecords.h"
 #include "PaintedTooltip.h"
 #include "TooltipBubble.h"
 
@@ -25,17 +26,7 @@ namespace {
 PackageRecord package(const QString& name, double cost, double time, double unit, double perf, double stab,
                       double build, double res)
 {
-    PackageRecord record;
-    record.name = name;
-    record.img = QStringLiteral("DIP14");
-    record.cost = cost;
-    record.time = time;
-    record.unit = unit;
-    record.perf = perf;
-    record.stab = stab;
-    record.build = build;
-    record.res = res;
-    return record;
+    return test::packageWith({}, name, QStringLiteral("DIP14"), {cost, time, unit, perf, stab, build, res});
 }
 
 QList<PackageRecord> threePackages()

@@ -6,31 +6,21 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "ColourChecks.h"
 #include "FocusRing.h"
 #include "FormPanel.h"
 #include "InstalledTheme.h"
 #include "Palette.h"
 #include "StateFade.h"
 #include "StyleClass.h"
+#include "ThemeCanvas.h"
 #include "ThemeEffects.h"
 
 namespace vlt {
 namespace {
 
-QColor over(const QColor& top, const QColor& ground)
-{
-    const double a = top.alphaF();
-    auto mix = [a](int t, int g) { return static_cast<int>(std::lround(t * a + g * (1 - a))); };
-    return QColor(mix(top.red(), ground.red()), mix(top.green(), ground.green()), mix(top.blue(), ground.blue()));
-}
-
-::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 3)
-{
-    if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
-        std::abs(actual.blue() - expected.blue()) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.name().toStdString() << " is not near " << expected.name().toStdString();
-}
+using test::near;
+using test::over;
 
 // A canvas in the window's background colour, drawn whole so effects and children show as on screen.
 class StyleSheetTest : public ::testing::Test {
@@ -38,10 +28,7 @@ protected:
     void SetUp() override
     {
         test::installedTheme();
-        canvas_.setObjectName(QStringLiteral("canvas"));
-        canvas_.setAttribute(Qt::WA_StyledBackground);
-        canvas_.setStyleSheet(QStringLiteral("#canvas { background-color: #64b5f6; }"));
-        canvas_.resize(600, 400);
+        test::makeThemeCanvas(canvas_);
     }
 
     // Shown with the focus on the canvas itself, so no child starts focused.

@@ -8,6 +8,7 @@
 
 #include "Palette.h"
 #include "ResearchCanvas.h"
+#include "SmoothScroll.h"
 #include "StyleClass.h"
 
 namespace vlt {
@@ -34,6 +35,7 @@ ResearchArea::ResearchArea(ResearchCanvas* canvas, QWidget* parent) : QWidget(pa
     // A step of a wheel notch moves about a box.
     scroll_->horizontalScrollBar()->setSingleStep(RESEARCH_GRID_STEP / 3);
     scroll_->verticalScrollBar()->setSingleStep(RESEARCH_GRID_STEP / 3);
+    new SmoothScroll(scroll_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -27,7 +27,6 @@
 #include "RoundMenuButton.h"
 #include "SingleLineValidator.h"
 #include "StyleClass.h"
-#include "ThemeEffects.h"
 #include "Theme.h"
 #include "Tooltip.h"
 
@@ -41,11 +40,6 @@ constexpr int kFieldMargin = 4;
 constexpr int kFieldBottomMargin = 12;
 
 const QString kCustomType = QStringLiteral("Custom");
-
-// The panel's shadow is a graphics effect, and a button inside it cannot take a second one to
-// fade when disabled: the two buttons fade by their fill instead (the menu fill at 55 %), and
-// their icons by the icon's own disabled look.
-constexpr QColor kDisabledButtonFill{0xff, 0xff, 0xff, 0x46};
 
 struct CoreOption {
     QStringView text;
@@ -67,10 +61,8 @@ QString formStyle()
     return QStringLiteral("QLabel#clockReadout { font-size: 13px; }"
                           "QLabel#scoreCost { font-weight: bold; }"
                           "QLabel#packageImagePreview { background-color: %1; border-radius: 6px; }"
-                          "QScrollArea#packageFormScroll, QWidget#packageFormPage { background: transparent; }"
-                          "QPushButton#packageCancel:disabled, QPushButton#packageConfirm:disabled {"
-                          " background-color: %2; }")
-        .arg(palette::cssColour(palette::WHITE_20), palette::cssColour(kDisabledButtonFill));
+                          "QScrollArea#packageFormScroll, QWidget#packageFormPage { background: transparent; }")
+        .arg(palette::cssColour(palette::WHITE_20));
 }
 
 // A caption above its control, as the fields of a form panel are laid out. The tooltip, if
@@ -172,10 +164,8 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     confirm_ = makeRoundMenuButton(theme_, u"check", QStringLiteral("btn-menu-confirm"), buttons);
     confirm_->setObjectName(QStringLiteral("packageConfirm"));
     confirm_->setAccessibleName(QStringLiteral("Save package"));
-    for (QPushButton* button : {cancel_, confirm_}) {
-        button->setProperty(KEEP_OPACITY_WHEN_DISABLED_PROPERTY, true);
+    for (QPushButton* button : {cancel_, confirm_})
         button->setAutoDefault(true);  // Enter presses the focused button, as Space does
-    }
     makeButtonRow(buttons, cancel_, confirm_);
     column->addWidget(buttons);
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+
+namespace vlt {
+
+// A soft shadow cast by a panel's rounded box, drawn only outside the box, so a translucent
+// panel shows what lies behind it and not its own shadow.
+//
+// The shadow is a sibling drawn just beneath the panel rather than an effect on it: the panel
+// then paints as any other widget (a repaint inside it costs no more than without a shadow),
+// and its children may carry effects of their own (a disabled button's opacity), which an
+// effect on the panel would swallow. The blurred picture is kept until the panel's size or
+// the screen's pixel ratio changes.
+class PanelShadow : public QWidget {
+    Q_OBJECT
+public:
+    PanelShadow(QWidget* panel, QPointF offset, qreal blurRadius, const QColor& color, qreal cornerRadius);
+
+    // The shadow cast by `panel`, if any.
+    static PanelShadow* of(const QWidget* panel);
+
+    QWidget* panel() const { return panel_; }
+
+    // How often the blurred picture has been made (once per panel size and pixel ratio).
+    int pictureCount() const { return pictureCount_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect shadowGeometry() const;
+    void follow();
+    void followVisibility();
+    const QImage& picture();
+
+    QPointer<QWidget> panel_;
+    QPointF offset_;
+    qreal blurRadius_;
+    QColor color_;
+    qreal cornerRadius_;
+    QImage picture_;
+    QSize pictureSize_;
+    qreal pictureRatio_ = 0;
+    int pictureCount_ = 0;
+};
+
+}  // namespace vlt
