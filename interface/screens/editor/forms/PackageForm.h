@@ -30,7 +30,8 @@ class PackageForm : public QWidget {
 public:
     // `editing` and `research` are the owner's working copies (deep copies of the document's
     // records); the form changes them in place and may give `research` a default entry.
-    // Both must outlive the form. The form never sees the document.
+    // Both must live until the form is destroyed or given others. The form never sees the
+    // document.
     PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research, const Theme& theme,
                 QWidget* parent = nullptr);
 
