@@ -41,16 +41,27 @@ void removeStyleClass(QWidget* widget, const QString& name)
     setStyleClasses(widget, names);
 }
 
-void repolish(QWidget* widget)
+namespace {
+
+// A widget not yet polished takes its looks from its classes as they are when it first shows,
+// so only one already polished needs its looks again.
+void repolishOne(QWidget* widget)
 {
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     QStyle* style = widget->style();
     style->unpolish(widget);
     style->polish(widget);
+}
+
+}  // namespace
+
+void repolish(QWidget* widget)
+{
+    repolishOne(widget);
     // Descendant selectors ("a form's fields") depend on the ancestors' classes too.
-    for (QWidget* child : widget->findChildren<QWidget*>()) {
-        child->style()->unpolish(child);
-        child->style()->polish(child);
-    }
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        repolishOne(child);
     widget->update();
 }
 

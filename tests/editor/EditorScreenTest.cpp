@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QSet>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "ElidedLabel.h"
 #include "ModSettingsForm.h"
 #include "NotificationDialog.h"
+#include "NumberField.h"
 #include "PackageForm.h"
 #include "PackageTable.h"
 #include "PackageTableView.h"
@@ -117,6 +120,83 @@ TEST_F(EditorScreenTest, ARowOpensTheFirstPackageOfItsNameWithItsResearchEntry)
     EXPECT_EQ(screen->editing(), nullptr);
     EXPECT_EQ(document().packages[1].cost, 5);
     EXPECT_TRUE(screen->table()->isVisible());
+}
+
+// What a package form shows and holds, control by control, and its picture.
+struct FormState {
+    std::string controls;  // one line a control, readable when two differ
+    QImage picture;
+};
+
+FormState stateOf(PackageForm* form)
+{
+    FormState state;
+    QStringList lines;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_"_s))
+            continue;
+        QString line = widget->objectName() + (widget->isVisibleTo(form) ? u" shown"_s : u" hidden"_s) +
+                       (widget->isEnabled() ? u" enabled"_s : u" disabled"_s);
+        if (auto* number = qobject_cast<NumberField*>(widget))
+            line += u" value "_s + (number->value() ? QString::number(*number->value()) : u"none"_s);
+        else if (auto* select = qobject_cast<QComboBox*>(widget))
+            line += u" option "_s + QString::number(select->currentIndex());
+        else if (auto* text = qobject_cast<QLineEdit*>(widget))
+            line += u" text "_s + text->text() + (text->isUndoAvailable() ? u" undo"_s : QString());
+        else if (auto* box = qobject_cast<QCheckBox*>(widget))
+            line += box->isChecked() ? u" ticked"_s : u" clear"_s;
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            line += u" label "_s + label->text();
+        lines.append(line);
+    }
+    lines.sort();
+    lines.append(u"message "_s + form->notifText());
+    state.controls = lines.join(u'\n').toStdString();
+    state.picture = form->grab().toImage();
+    return state;
+}
+
+// The editor makes its package form once and starts it over for each package: after an edit,
+// a research toggle, a custom type and a refused save left frozen, the next package shows
+// exactly what a form made for it alone shows.
+TEST_F(EditorScreenTest, AReusedPackageFormShowsWhatANewOneShows)
+{
+    ResearchRecord entry = newResearchEntry(u"DIP"_s, u"20 pin X"_s);
+    entry.cost = 1234;
+    const ModDocument mod = chipsMod({chip(u"2 pin A"_s, 1), chip(u"20 pin X"_s, 5, 0)}, QList{entry});
+    const auto settle = [] { QTest::qWait(400); };  // focus glows and fades run their course
+
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        open(mod);
+        emit screen->table()->rowActivated(1);
+        PackageForm* const reused = form();
+        ASSERT_NE(reused, nullptr);
+        retype(formChild<QWidget>("cost"), u"999"_s);
+        retype(formChild<QWidget>("researchCost"), u"77"_s);
+        click(formChild<QCheckBox>("researched"));
+        test::choose(formChild<QComboBox>("packageType"), u"Custom"_s);
+        retype(formChild<QWidget>("customPackageName"), u"Zed"_s);
+        retype(formChild<QWidget>("pinCount"), QString());
+        click(formChild("packageConfirm"));
+        ASSERT_TRUE(reused->isFrozen());
+        screen->closeForms();
+
+        emit screen->table()->rowActivated(row);
+        ASSERT_EQ(form(), reused);
+        settle();
+        const FormState again = stateOf(form());
+        EXPECT_EQ(document(), mod);
+
+        screen.reset();
+        open(mod);
+        emit screen->table()->rowActivated(row);
+        settle();
+        const FormState fresh = stateOf(form());
+        EXPECT_EQ(again.controls, fresh.controls);
+        EXPECT_TRUE(again.picture == fresh.picture);
+        screen.reset();
+    }
 }
 
 TEST_F(EditorScreenTest, SavePackageRefusesNamesInOrderThenCommits)

@@ -169,6 +169,35 @@ TEST_F(StyleSheetTest, FieldsInsideFormPanelsLoseTheirBorderAndTakeTheTint)
     EXPECT_TRUE(near(pixel(form, {2, form->height() / 2}), panel));
 }
 
+// Classes given after the first show reach the widget and, through descendant rules, its
+// children; a child made later under the classed parent takes the look when it first shows.
+TEST_F(StyleSheetTest, ClassesChangedAfterShowingRestyleTheWidgetAndItsChildren)
+{
+    auto* band = new QLabel(QStringLiteral("Later an error"), &canvas_);
+    band->setGeometry(0, 0, 600, 40);
+    auto* holder = new QWidget(&canvas_);
+    holder->setGeometry(10, 100, 400, 200);
+    auto* field = new QLineEdit(holder);
+    field->setGeometry(10, 10, 200, 30);
+    showCanvas();
+    ASSERT_TRUE(near(pixel(field, {100, 15}), Qt::white));
+
+    setStyleClasses(band, {QStringLiteral("error-p")});
+    addStyleClass(holder, QStringLiteral("form"));
+    auto* lateField = new QLineEdit(holder);
+    lateField->setGeometry(10, 60, 200, 30);
+    lateField->show();
+
+    EXPECT_TRUE(near(pixel(band, {2, 2}), over(palette::ERROR_BAND, palette::SECONDARY)));
+    EXPECT_EQ(band->font().weight(), 600);
+    const QColor panel = over(palette::WHITE_30, palette::SECONDARY);
+    EXPECT_TRUE(near(pixel(field, {100, 15}), over(palette::WHITE_50, panel)));
+    EXPECT_TRUE(near(pixel(lateField, {100, 15}), over(palette::WHITE_50, panel)));
+
+    removeStyleClass(holder, QStringLiteral("form"));
+    EXPECT_TRUE(near(pixel(field, {100, 15}), Qt::white));
+}
+
 TEST_F(StyleSheetTest, FocusedFieldGlowsBlueAndDisabledFieldTurnsGrey)
 {
     auto* field = new QLineEdit(&canvas_);

@@ -429,12 +429,21 @@ void EditorScreen::openPackageAt(qsizetype documentIndex)
             *researchCopy_ = std::move(entry->res);
     }
 
-    packageForm_ = new PackageForm(*editing_, *researchCopy_, theme_);
-    packageForm_->setObjectName(QStringLiteral("editorPackageForm"));
-    packagePage_->layout()->addWidget(packageForm_);
-    connect(packageForm_, &PackageForm::notifTextChanged, this, &EditorScreen::setNotifText);
-    connect(packageForm_, &PackageForm::saveRequested, this, &EditorScreen::savePackage);
-    connect(packageForm_, &PackageForm::cancelRequested, this, &EditorScreen::closeForms);
+    // The form is made once, in its place, and starts over for each package: making its forty
+    // styled controls takes longer than a frame.
+    if (packageForm_) {
+        packageForm_->edit(*editing_, *researchCopy_);
+    } else {
+        packageForm_ = new PackageForm(*editing_, *researchCopy_, theme_, packagePage_);
+        packageForm_->setObjectName(QStringLiteral("editorPackageForm"));
+        packagePage_->layout()->addWidget(packageForm_);
+        connect(packageForm_, &PackageForm::notifTextChanged, this, &EditorScreen::setNotifText);
+        connect(packageForm_, &PackageForm::saveRequested, this, &EditorScreen::savePackage);
+        connect(packageForm_, &PackageForm::cancelRequested, this, &EditorScreen::closeForms);
+    }
+    // The copies the form worked on before are let go once it holds the new ones.
+    parkedEditing_.reset();
+    parkedResearch_.reset();
     setMode(EditorMode::EditPackage);
     packageForm_->setFocus(Qt::OtherFocusReason);
 }
@@ -479,12 +488,14 @@ void EditorScreen::restoreScroll()
 
 void EditorScreen::dropPackageForm()
 {
-    retire(packageForm_);
-    keepUntilDestroyed(packageForm_.data(), std::move(editing_));
-    keepUntilDestroyed(packageForm_.data(), std::move(researchCopy_));
+    // The form stays for the next package, hidden with its page; the copies it still points at
+    // stay with it until then.
+    if (editing_)
+        parkedEditing_ = std::move(editing_);
+    if (researchCopy_)
+        parkedResearch_ = std::move(researchCopy_);
     editing_.reset();
     researchCopy_.reset();
-    packageForm_ = nullptr;
 }
 
 // ---- settings and preview ----------------------------------------------------------------
@@ -685,7 +696,7 @@ void EditorScreen::setErrorText(const QString& text)
 void EditorScreen::setNotifText(const QString& markup)
 {
     notifText_ = markup;
-    if (packageForm_ && packageForm_->notifText() != markup)
+    if (packageForm_ && editing_ && packageForm_->notifText() != markup)
         packageForm_->setNotifText(markup);
     if (markup.isEmpty()) {
         retire(notification_);

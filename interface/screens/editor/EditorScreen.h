@@ -122,6 +122,9 @@ private:
     std::unique_ptr<PackageRecord> editing_;
     std::optional<qsizetype> editIndex_;
     std::unique_ptr<std::optional<ResearchRecord>> researchCopy_;
+    // The copies a closed package form still points at, until it starts over on new ones.
+    std::unique_ptr<PackageRecord> parkedEditing_;
+    std::unique_ptr<std::optional<ResearchRecord>> parkedResearch_;
     std::unique_ptr<ModMeta> metaCopy_;
     std::optional<RemovedPackage> removedItem_;
     QTimer* undoTimer_;

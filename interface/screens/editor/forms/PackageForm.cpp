@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <array>
 
@@ -65,23 +66,33 @@ QString formStyle()
 }
 
 // A caption above its control, as the fields of a form panel are laid out. The tooltip, if
-// any, covers caption and control.
-QWidget* captioned(const QString& caption, QWidget* control, QWidget* parent, const QString& tooltip = {})
-{
-    auto* field = new QWidget(parent);
-    auto* layout = new QVBoxLayout(field);
-    layout->setContentsMargins(kFieldMargin, kFieldMargin, kFieldMargin, kFieldBottomMargin);
-    layout->setSpacing(2);
-    auto* label = new QLabel(caption, field);
-    label->setTextFormat(Qt::PlainText);
-    layout->addWidget(label);
-    control->setParent(field);
-    layout->addWidget(control);
-    label->setBuddy(control);
-    if (!tooltip.isEmpty())
-        attachTooltip(field, tooltip);
-    return field;
-}
+// any, covers caption and control. The control is made with `widget()` as its parent and then
+// placed: a control made elsewhere and moved in would take all its looks a second time.
+class CaptionedField {
+public:
+    CaptionedField(const QString& caption, QWidget* parent, const QString& tooltip = {})
+        : field_(new QWidget(parent)), layout_(new QVBoxLayout(field_)), label_(new QLabel(caption, field_))
+    {
+        layout_->setContentsMargins(kFieldMargin, kFieldMargin, kFieldMargin, kFieldBottomMargin);
+        layout_->setSpacing(2);
+        label_->setTextFormat(Qt::PlainText);
+        layout_->addWidget(label_);
+        if (!tooltip.isEmpty())
+            attachTooltip(field_, tooltip);
+    }
+    QWidget* widget() const { return field_; }
+    QWidget* place(QWidget* control) const
+    {
+        layout_->addWidget(control);
+        label_->setBuddy(control);
+        return field_;
+    }
+
+private:
+    QWidget* field_;
+    QVBoxLayout* layout_;
+    QLabel* label_;
+};
 
 // Hidden while the form is frozen, yet keeping its room in the layout.
 void keepPlaceWhenHidden(QWidget* widget)
@@ -102,13 +113,14 @@ QString positionMessage(QStringView axis, double maximum)
 
 PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research, const Theme& theme,
                          QWidget* parent)
-    : QWidget(parent), editing_(editing), research_(research), theme_(theme)
+    : QWidget(parent), editing_(&editing), research_(&research), theme_(theme)
 {
     setObjectName(QStringLiteral("packageForm"));
     setStyleSheet(formStyle());
     openPackage();
 
     auto* scroll = new QScrollArea(this);
+    scroll_ = scroll;
     scroll->setObjectName(QStringLiteral("packageFormScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -171,6 +183,24 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     connect(cancel_, &QPushButton::clicked, this, &PackageForm::cancelRequested);
     connect(confirm_, &QPushButton::clicked, this, &PackageForm::save);
 
+    showAll();
+}
+
+void PackageForm::edit(PackageRecord& editing, std::optional<ResearchRecord>& research)
+{
+    editing_ = &editing;
+    research_ = &research;
+    notifText_.clear();
+    openPackage();
+    // Fields the new working copies leave empty are empty in a new form.
+    for (const ResearchNumber& number : std::as_const(researchNumbers_))
+        number.field->setValue(std::nullopt);
+    showAll();
+    scroll_->verticalScrollBar()->setValue(0);
+}
+
+void PackageForm::showAll()
+{
     showPackageValues();
     showResearchValues();
     composeName();
@@ -187,7 +217,11 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
 
     // Left: the package type with the custom name under it, and the pin count.
-    auto* typeColumn = new QWidget(row);
+    auto* left = new QWidget(row);
+    auto* leftLayout = new QHBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    const CaptionedField typeField(QStringLiteral("Package type"), left);
+    auto* typeColumn = new QWidget(typeField.widget());
     auto* typeLayout = new QVBoxLayout(typeColumn);
     typeLayout->setContentsMargins(0, 0, 0, 0);
     typeLayout->setSpacing(4);
@@ -205,26 +239,28 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     keepPlaceWhenHidden(customName_);
     typeLayout->addWidget(customName_);
 
-    pins_ = new NumberField(row);
+    const CaptionedField pinsField(QStringLiteral("Pin count"), left);
+    pins_ = new NumberField(pinsField.widget());
     pins_->setObjectName(QStringLiteral("pinCount"));
     pins_->setBounds(MIN_PIN_COUNT, MAX_PIN_COUNT);
     pins_->setStep(1);
     pins_->setPlaceholderText(QStringLiteral("%1-%2").arg(MIN_PIN_COUNT).arg(MAX_PIN_COUNT));
     keepPlaceWhenHidden(pins_);
 
-    auto* left = new QWidget(row);
-    auto* leftLayout = new QHBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    auto* typeField = captioned(QStringLiteral("Package type"), typeColumn, left);
-    leftLayout->addWidget(typeField, 0, Qt::AlignTop);
-    leftLayout->addWidget(captioned(QStringLiteral("Pin count"), pins_, left), 0, Qt::AlignTop);
+    leftLayout->addWidget(typeField.place(typeColumn), 0, Qt::AlignTop);
+    leftLayout->addWidget(pinsField.place(pins_), 0, Qt::AlignTop);
 
     // Right: the image select and the picture it names.
-    imageSelect_ = new QComboBox(row);
+    auto* right = new QWidget(row);
+    auto* rightLayout = new QHBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    const CaptionedField imageField(QStringLiteral("Image"), right,
+                                    QStringLiteral("The appearance of any CPU using this package"));
+    imageSelect_ = new QComboBox(imageField.widget());
     imageSelect_->setObjectName(QStringLiteral("packageImage"));
     for (const PackageImageOption& option : PACKAGE_IMAGES)
         imageSelect_->addItem(option.label.toString(), option.value.toString());
-    imagePreview_ = new QLabel(row);
+    imagePreview_ = new QLabel(right);
     imagePreview_->setObjectName(QStringLiteral("packageImagePreview"));
     imagePreview_->setFixedSize(kImagePx, kImagePx);
     imagePreview_->setAlignment(Qt::AlignCenter);
@@ -232,12 +268,7 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     imagePreview_->setAccessibleName(QStringLiteral("Package"));
     setStyleClasses(imagePreview_, {QStringLiteral("unselectable")});
 
-    auto* right = new QWidget(row);
-    auto* rightLayout = new QHBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->addWidget(captioned(QStringLiteral("Image"), imageSelect_, right,
-                                     QStringLiteral("The appearance of any CPU using this package")),
-                           0, Qt::AlignVCenter);
+    rightLayout->addWidget(imageField.place(imageSelect_), 0, Qt::AlignVCenter);
     rightLayout->addWidget(imagePreview_, 0, Qt::AlignVCenter);
 
     layout->addStretch(1);
@@ -256,17 +287,18 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
         composeName();
     });
     connect(imageSelect_, &QComboBox::activated, this, [this](int index) {
-        editing_.img = imageSelect_->itemData(index).toString();
+        editing().img = imageSelect_->itemData(index).toString();
         refreshImage();
     });
     return row;
 }
 
-NumberField* PackageForm::addPackageNumber(const QString& label, double PackageRecord::*target, double step,
-                                           std::optional<double> minimum, std::optional<double> maximum,
-                                           const QString& placeholder, const QString& objectName)
+NumberField* PackageForm::addPackageNumber(QWidget* parent, const QString& label, double PackageRecord::*target,
+                                           double step, std::optional<double> minimum,
+                                           std::optional<double> maximum, const QString& placeholder,
+                                           const QString& objectName)
 {
-    auto* field = new NumberField(this);
+    auto* field = new NumberField(parent);
     field->setObjectName(objectName);
     field->setBounds(minimum, maximum);
     field->setStep(step);
@@ -275,17 +307,17 @@ NumberField* PackageForm::addPackageNumber(const QString& label, double PackageR
     packageNumbers_.append({field, target, label});
     connect(field, &NumberField::edited, this, [this, field, target] {
         if (const auto value = field->value())
-            editing_.*target = *value;
+            editing().*target = *value;
         refreshFigures();
     });
     return field;
 }
 
-NumberField* PackageForm::addResearchNumber(const QString& label, double ResearchRecord::*target, double step,
-                                            double minimum, double maximum, const QString& placeholder,
-                                            const QString& objectName)
+NumberField* PackageForm::addResearchNumber(QWidget* parent, const QString& label,
+                                            double ResearchRecord::*target, double step, double minimum,
+                                            double maximum, const QString& placeholder, const QString& objectName)
 {
-    auto* field = new NumberField(this);
+    auto* field = new NumberField(parent);
     field->setObjectName(objectName);
     field->setBounds(minimum, maximum);
     field->setStep(step);
@@ -294,8 +326,8 @@ NumberField* PackageForm::addResearchNumber(const QString& label, double Researc
     researchNumbers_.append({field, target, label});
     connect(field, &NumberField::edited, this, [this, field, target] {
         const auto value = field->value();
-        if (value && research_)
-            (*research_).*target = *value;
+        if (value && research())
+            (*research()).*target = *value;
     });
     return field;
 }
@@ -305,15 +337,18 @@ QWidget* PackageForm::buildStats(QWidget* parent)
     auto* box = new QGroupBox(QStringLiteral("Stats"), parent);
     box->setObjectName(QStringLiteral("statsFieldset"));
     auto* layout = new QVBoxLayout(box);
-    perf_ = addPackageNumber(QStringLiteral("Performance"), &PackageRecord::perf, 0.01, {}, {}, {},
-                             QStringLiteral("perf"));
-    stab_ = addPackageNumber(QStringLiteral("Stability"), &PackageRecord::stab, 0.01, {}, {}, {},
+    const CaptionedField perfField(QStringLiteral("Performance"), box);
+    perf_ = addPackageNumber(perfField.widget(), QStringLiteral("Performance"), &PackageRecord::perf, 0.01, {}, {},
+                             {}, QStringLiteral("perf"));
+    const CaptionedField stabField(QStringLiteral("Stability"), box);
+    stab_ = addPackageNumber(stabField.widget(), QStringLiteral("Stability"), &PackageRecord::stab, 0.01, {}, {}, {},
                              QStringLiteral("stab"));
-    build_ = addPackageNumber(QStringLiteral("Build"), &PackageRecord::build, 0.01, {}, {}, {},
+    const CaptionedField buildField(QStringLiteral("Build"), box);
+    build_ = addPackageNumber(buildField.widget(), QStringLiteral("Build"), &PackageRecord::build, 0.01, {}, {}, {},
                               QStringLiteral("build"));
-    layout->addWidget(captioned(QStringLiteral("Performance"), perf_, box));
-    layout->addWidget(captioned(QStringLiteral("Stability"), stab_, box));
-    layout->addWidget(captioned(QStringLiteral("Build"), build_, box));
+    layout->addWidget(perfField.place(perf_));
+    layout->addWidget(stabField.place(stab_));
+    layout->addWidget(buildField.place(build_));
     total_ = new QLabel(box);
     total_->setObjectName(QStringLiteral("statsTotal"));
     total_->setTextFormat(Qt::PlainText);
@@ -327,15 +362,18 @@ QWidget* PackageForm::buildBasics(QWidget* parent)
     auto* box = new QGroupBox(QStringLiteral("Basics"), parent);
     box->setObjectName(QStringLiteral("basicsFieldset"));
     auto* layout = new QVBoxLayout(box);
-    auto* cost = addPackageNumber(QStringLiteral("Design cost"), &PackageRecord::cost, 1, 0, 1000000000,
-                                  QStringLiteral("in $"), QStringLiteral("cost"));
-    time_ = addPackageNumber(QStringLiteral("Design time"), &PackageRecord::time, 1, 0, 9999,
+    const CaptionedField costField(QStringLiteral("Design cost"), box);
+    auto* cost = addPackageNumber(costField.widget(), QStringLiteral("Design cost"), &PackageRecord::cost, 1, 0,
+                                  1000000000, QStringLiteral("in $"), QStringLiteral("cost"));
+    const CaptionedField timeField(QStringLiteral("Design time"), box);
+    time_ = addPackageNumber(timeField.widget(), QStringLiteral("Design time"), &PackageRecord::time, 1, 0, 9999,
                              QStringLiteral("in days"), QStringLiteral("time"));
-    unit_ = addPackageNumber(QStringLiteral("Unit cost"), &PackageRecord::unit, 0.01, 0, 1000, QStringLiteral("in $"),
-                             QStringLiteral("unit"));
-    layout->addWidget(captioned(QStringLiteral("Design cost"), cost, box));
-    layout->addWidget(captioned(QStringLiteral("Design time"), time_, box));
-    layout->addWidget(captioned(QStringLiteral("Unit cost"), unit_, box));
+    const CaptionedField unitField(QStringLiteral("Unit cost"), box);
+    unit_ = addPackageNumber(unitField.widget(), QStringLiteral("Unit cost"), &PackageRecord::unit, 0.01, 0, 1000,
+                             QStringLiteral("in $"), QStringLiteral("unit"));
+    layout->addWidget(costField.place(cost));
+    layout->addWidget(timeField.place(time_));
+    layout->addWidget(unitField.place(unit_));
 
     auto* ratioLine = new QWidget(box);
     auto* ratioRow = new QHBoxLayout(ratioLine);
@@ -363,38 +401,40 @@ QWidget* PackageForm::buildResearchColumn(QWidget* parent)
     researchBox_ = new QGroupBox(QStringLiteral("Research"), holder);
     researchBox_->setObjectName(QStringLiteral("researchFieldset"));
     auto* grid = new QGridLayout(researchBox_);
-    auto* cost = addResearchNumber(QStringLiteral("Research cost"), &ResearchRecord::cost, 1, 0, 1000000000,
-                                   QStringLiteral("in $"), QStringLiteral("researchCost"));
-    auto* points = addResearchNumber(QStringLiteral("Research points"), &ResearchRecord::resPoints, 1, 0, 1000000, {},
-                                     QStringLiteral("researchPoints"));
-    auto* xp = addResearchNumber(QStringLiteral("Required exp"), &ResearchRecord::xp, 1, 0, 1000000, {},
-                                 QStringLiteral("researchXp"));
-    auto* year = addResearchNumber(QStringLiteral("Unlock year"), &ResearchRecord::year, 1, 0, 10000, {},
-                                   QStringLiteral("researchYear"));
-    researchX_ = addResearchNumber(QStringLiteral("X position"), &ResearchRecord::x, 0.01, 0, 200, {},
-                                   QStringLiteral("researchX"));
-    researchY_ = addResearchNumber(QStringLiteral("Y position"), &ResearchRecord::y, 0.01, 0, 100, {},
-                                   QStringLiteral("researchY"));
     const QString xTooltip = QStringLiteral("Horizontal R&D Position\n1 = width of one research box plus margin\n(1-%1)")
                                  .arg(formatNumber(RESEARCH_X_MAX));
     const QString yTooltip =
         QStringLiteral("Vertical R&D Position\n1 = height of one research box plus margin\n"
                        "(0-%1, 0 = default row based on package type)")
             .arg(formatNumber(RESEARCH_Y_MAX));
-    grid->addWidget(captioned(QStringLiteral("Research cost"), cost, researchBox_,
-                              QStringLiteral("Fixed one-time cost at the beginning of the research")),
-                    0, 0);
-    grid->addWidget(captioned(QStringLiteral("Research points"), points, researchBox_,
-                              QStringLiteral("Research points necessary to finish researching the technology")),
-                    0, 1);
-    grid->addWidget(captioned(QStringLiteral("Required exp"), xp, researchBox_,
-                              QStringLiteral("CPU experience required to unlock the research (100 exp = 1 level)")),
-                    1, 0);
-    grid->addWidget(captioned(QStringLiteral("Unlock year"), year, researchBox_,
-                              QStringLiteral("Earliest year the package can be researched")),
-                    1, 1);
-    grid->addWidget(captioned(QStringLiteral("X position"), researchX_, researchBox_, xTooltip), 2, 0);
-    grid->addWidget(captioned(QStringLiteral("Y position"), researchY_, researchBox_, yTooltip), 2, 1);
+    const CaptionedField costField(QStringLiteral("Research cost"), researchBox_,
+                                   QStringLiteral("Fixed one-time cost at the beginning of the research"));
+    auto* cost = addResearchNumber(costField.widget(), QStringLiteral("Research cost"), &ResearchRecord::cost, 1, 0,
+                                   1000000000, QStringLiteral("in $"), QStringLiteral("researchCost"));
+    const CaptionedField pointsField(QStringLiteral("Research points"), researchBox_,
+                                     QStringLiteral("Research points necessary to finish researching the technology"));
+    auto* points = addResearchNumber(pointsField.widget(), QStringLiteral("Research points"),
+                                     &ResearchRecord::resPoints, 1, 0, 1000000, {}, QStringLiteral("researchPoints"));
+    const CaptionedField xpField(QStringLiteral("Required exp"), researchBox_,
+                                 QStringLiteral("CPU experience required to unlock the research (100 exp = 1 level)"));
+    auto* xp = addResearchNumber(xpField.widget(), QStringLiteral("Required exp"), &ResearchRecord::xp, 1, 0, 1000000,
+                                 {}, QStringLiteral("researchXp"));
+    const CaptionedField yearField(QStringLiteral("Unlock year"), researchBox_,
+                                   QStringLiteral("Earliest year the package can be researched"));
+    auto* year = addResearchNumber(yearField.widget(), QStringLiteral("Unlock year"), &ResearchRecord::year, 1, 0,
+                                   10000, {}, QStringLiteral("researchYear"));
+    const CaptionedField xField(QStringLiteral("X position"), researchBox_, xTooltip);
+    researchX_ = addResearchNumber(xField.widget(), QStringLiteral("X position"), &ResearchRecord::x, 0.01, 0, 200,
+                                   {}, QStringLiteral("researchX"));
+    const CaptionedField yField(QStringLiteral("Y position"), researchBox_, yTooltip);
+    researchY_ = addResearchNumber(yField.widget(), QStringLiteral("Y position"), &ResearchRecord::y, 0.01, 0, 100,
+                                   {}, QStringLiteral("researchY"));
+    grid->addWidget(costField.place(cost), 0, 0);
+    grid->addWidget(pointsField.place(points), 0, 1);
+    grid->addWidget(xpField.place(xp), 1, 0);
+    grid->addWidget(yearField.place(year), 1, 1);
+    grid->addWidget(xField.place(researchX_), 2, 0);
+    grid->addWidget(yField.place(researchY_), 2, 1);
     layout->addWidget(researchBox_);
 
     researched_ = new QCheckBox(QStringLiteral("Researched"), holder);
@@ -413,13 +453,14 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     box->setObjectName(QStringLiteral("limitationsFieldset"));
     auto* layout = new QHBoxLayout(box);
 
-    maxClock_ = addPackageNumber(QStringLiteral("Max clock"), &PackageRecord::maxClock, 1, 200, 1000000000000.0,
-                                 QStringLiteral("in kHz"), QStringLiteral("maxClock"));
-    auto* clockLine = new QWidget(box);
+    const CaptionedField clockField(QStringLiteral("Max clock"), box,
+                                    QStringLiteral("Highest supported clock speed in kHz"));
+    auto* clockLine = new QWidget(clockField.widget());
     auto* clockRow = new QHBoxLayout(clockLine);
     clockRow->setContentsMargins(0, 0, 0, 0);
     clockRow->setSpacing(6);
-    maxClock_->setParent(clockLine);
+    maxClock_ = addPackageNumber(clockLine, QStringLiteral("Max clock"), &PackageRecord::maxClock, 1, 200,
+                                 1000000000000.0, QStringLiteral("in kHz"), QStringLiteral("maxClock"));
     clockRow->addWidget(maxClock_);
     clockReadout_ = new QLabel(clockLine);
     clockReadout_->setObjectName(QStringLiteral("clockReadout"));
@@ -427,32 +468,32 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     clockReadout_->setMinimumWidth(clockReadout_->fontMetrics().horizontalAdvance(QStringLiteral("99999.99 GHz 99999.99 MHz")));
     clockRow->addWidget(clockReadout_);
 
-    coreSelect_ = new QComboBox(box);
+    const CaptionedField coreField(QStringLiteral("Supported core"), box,
+                                   QStringLiteral("Highest supported CPU core configuration"));
+    coreSelect_ = new QComboBox(coreField.widget());
     coreSelect_->setObjectName(QStringLiteral("maxCore"));
     for (const CoreOption& option : kCoreOptions)
         coreSelect_->addItem(option.text.toString(), option.value.toString());
 
     layout->addStretch(1);
-    layout->addWidget(captioned(QStringLiteral("Max clock"), clockLine, box,
-                                QStringLiteral("Highest supported clock speed in kHz")));
+    layout->addWidget(clockField.place(clockLine));
     layout->addStretch(1);
-    layout->addWidget(captioned(QStringLiteral("Supported core"), coreSelect_, box,
-                                QStringLiteral("Highest supported CPU core configuration")));
+    layout->addWidget(coreField.place(coreSelect_));
     layout->addStretch(1);
 
     connect(coreSelect_, &QComboBox::activated, this,
-            [this](int index) { editing_.maxCore = coreSelect_->itemData(index).toString(); });
+            [this](int index) { editing().maxCore = coreSelect_->itemData(index).toString(); });
     return box;
 }
 
 void PackageForm::openPackage()
 {
-    if (const auto parts = parsePackageName(editing_.name)) {
+    if (const auto parts = parsePackageName(editing().name)) {
         packageName_ = parts->packageName;
         packageType_ = parts->packageType;
         numPins_ = parts->numPins;
     } else {
-        editing_.name = QStringLiteral("14 pin DIP");
+        editing().name = QStringLiteral("14 pin DIP");
         packageName_ = QStringLiteral("DIP");
         packageType_ = QStringLiteral("DIP");
         numPins_ = 14;
@@ -461,9 +502,9 @@ void PackageForm::openPackage()
 
 void PackageForm::composeName()
 {
-    editing_.name = composePackageName(numPins_, packageName_);
+    editing().name = composePackageName(numPins_, packageName_);
     if (heading_)
-        heading_->setText(editing_.name);
+        heading_->setText(editing().name);
 }
 
 void PackageForm::chooseType(int index)
@@ -479,13 +520,13 @@ void PackageForm::chooseType(int index)
 void PackageForm::toggleResearched(bool ticked)
 {
     if (ticked) {
-        editing_.res = 1;
+        editing().res = 1;
     } else {
-        if (!research_) {
-            research_ = newResearchEntry(packageType_, packageName_);
+        if (!research()) {
+            research() = newResearchEntry(packageType_, packageName_);
             showResearchValues();
         }
-        editing_.res = 0;
+        editing().res = 0;
     }
     refreshResearchVisibility();
 }
@@ -493,20 +534,20 @@ void PackageForm::toggleResearched(bool ticked)
 void PackageForm::showPackageValues()
 {
     for (const PackageNumber& number : std::as_const(packageNumbers_))
-        number.field->setValue(editing_.*number.target);
+        number.field->setValue(editing().*number.target);
     pins_->setValue(numPins_);
     customName_->setText(packageName_);
     typeSelect_->setCurrentIndex(typeSelect_->findData(packageType_));
-    imageSelect_->setCurrentIndex(imageSelect_->findData(editing_.img));
-    coreSelect_->setCurrentIndex(coreSelect_->findData(editing_.maxCore));
+    imageSelect_->setCurrentIndex(imageSelect_->findData(editing().img));
+    coreSelect_->setCurrentIndex(coreSelect_->findData(editing().maxCore));
 }
 
 void PackageForm::showResearchValues()
 {
-    if (!research_)
+    if (!research())
         return;
     for (const ResearchNumber& number : std::as_const(researchNumbers_))
-        number.field->setValue((*research_).*number.target);
+        number.field->setValue((*research()).*number.target);
 }
 
 double PackageForm::numberOr0(const NumberField* field)
@@ -527,7 +568,7 @@ void PackageForm::refreshFigures()
 
 void PackageForm::refreshImage()
 {
-    const QPixmap image = theme_.packageImage(editing_.img, kImagePx);
+    const QPixmap image = theme_.packageImage(editing().img, kImagePx);
     if (image.isNull()) {
         imagePreview_->setPixmap({});
         imagePreview_->setText(QStringLiteral("Package"));
@@ -538,12 +579,12 @@ void PackageForm::refreshImage()
 
 bool PackageForm::researchShown() const
 {
-    return research_.has_value() && editing_.res < 1;
+    return research().has_value() && editing().res < 1;
 }
 
 void PackageForm::refreshResearchVisibility()
 {
-    researched_->setChecked(editing_.res >= 1);
+    researched_->setChecked(editing().res >= 1);
     researchBox_->setVisible(researchShown());
 }
 
@@ -594,22 +635,22 @@ void PackageForm::save()
             return;
         }
         if (!x || *x < 1) {
-            research_->x = 1;
+            research()->x = 1;
             researchX_->setValue(1);
         }
     }
     const auto clock = maxClock_->value();
     if (!clock || *clock < 200) {
-        editing_.maxClock = 200;
+        editing().maxClock = 200;
         maxClock_->setValue(200);
         refreshFigures();
     }
-    if (parseNumber(editing_.maxCore) < 0) {
-        editing_.maxCore = QStringLiteral("0");
-        coreSelect_->setCurrentIndex(coreSelect_->findData(editing_.maxCore));
+    if (parseNumber(editing().maxCore) < 0) {
+        editing().maxCore = QStringLiteral("0");
+        coreSelect_->setCurrentIndex(coreSelect_->findData(editing().maxCore));
     }
     if (const auto time = time_->value(); time && *time < 0) {
-        editing_.time = 0;
+        editing().time = 0;
         time_->setValue(0);
     }
     if (!numPins_ || *numPins_ < MIN_PIN_COUNT || *numPins_ > MAX_PIN_COUNT) {

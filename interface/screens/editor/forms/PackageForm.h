@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace vlt {
 
@@ -29,9 +30,14 @@ class PackageForm : public QWidget {
 public:
     // `editing` and `research` are the owner's working copies (deep copies of the document's
     // records); the form changes them in place and may give `research` a default entry.
-    // Both must outlive the form. The form never sees the document.
+    // Both must live until the form is destroyed or given others. The form never sees the
+    // document.
     PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research, const Theme& theme,
                 QWidget* parent = nullptr);
+
+    // Starts over on other working copies, under the same terms as the constructor's: the form
+    // then shows and behaves exactly as one newly made for them, whatever was done in it before.
+    void edit(PackageRecord& editing, std::optional<ResearchRecord>& research);
 
     // The message currently shown by the owner (markup), empty for none. While it is not empty
     // the form is frozen. The owner calls this when it shows a message (its own or the form's)
@@ -71,14 +77,15 @@ private:
     QWidget* buildBasics(QWidget* parent);
     QWidget* buildResearchColumn(QWidget* parent);
     QWidget* buildLimitations(QWidget* parent);
-    NumberField* addPackageNumber(const QString& label, double PackageRecord::*target, double step,
-                                  std::optional<double> minimum, std::optional<double> maximum,
+    NumberField* addPackageNumber(QWidget* parent, const QString& label, double PackageRecord::*target,
+                                  double step, std::optional<double> minimum, std::optional<double> maximum,
                                   const QString& placeholder, const QString& objectName);
-    NumberField* addResearchNumber(const QString& label, double ResearchRecord::*target, double step,
-                                   double minimum, double maximum, const QString& placeholder,
+    NumberField* addResearchNumber(QWidget* parent, const QString& label, double ResearchRecord::*target,
+                                   double step, double minimum, double maximum, const QString& placeholder,
                                    const QString& objectName);
 
     void openPackage();
+    void showAll();
     void composeName();
     void chooseType(int index);
     void toggleResearched(bool ticked);
@@ -93,8 +100,11 @@ private:
     // A field's number, an empty field counting as 0.
     static double numberOr0(const NumberField* field);
 
-    PackageRecord& editing_;
-    std::optional<ResearchRecord>& research_;
+    PackageRecord& editing() const { return *editing_; }
+    std::optional<ResearchRecord>& research() const { return *research_; }
+
+    PackageRecord* editing_;
+    std::optional<ResearchRecord>* research_;
     const Theme& theme_;
 
     QString packageType_;
@@ -105,6 +115,7 @@ private:
     QList<PackageNumber> packageNumbers_;
     QList<ResearchNumber> researchNumbers_;
 
+    QScrollArea* scroll_ = nullptr;
     QLabel* heading_ = nullptr;
     QComboBox* typeSelect_ = nullptr;
     QLineEdit* customName_ = nullptr;
