@@ -12,6 +12,7 @@
 #include "PackageCellGeometry.h"
 #include "PackageColumns.h"
 #include "PackageHeaderView.h"
+#include "PackageSort.h"
 #include "PackageTable.h"
 #include "PackageTableModel.h"
 #include "PackageTableView.h"
@@ -201,6 +202,13 @@ TEST_F(PackageTableTest, SortableHeadersShowAHandAndNameTheirSortKeyWhenClicked)
     ASSERT_EQ(clicked.count(), 2);
     EXPECT_EQ(clicked.at(0).at(0).toString(), QStringLiteral("name"));
     EXPECT_EQ(clicked.at(1).at(0).toString(), QStringLiteral("stab"));
+
+    // Every sortable title names a package field the sort knows, so none sorts by nothing.
+    for (const PackageColumnInfo& column : PACKAGE_COLUMNS) {
+        if (!column.sortKey.isEmpty()) {
+            EXPECT_TRUE(isSortKey(column.sortKey)) << column.header.toString().toStdString();
+        }
+    }
 }
 
 TEST_F(PackageTableTest, ClickOpensTheRowButTheTrashButtonRemovesIt)
