@@ -4,13 +4,9 @@
 #include <QFontMetrics>
 #include <cmath>
 
-namespace vlt {
+#include "MeasuredText.h"
 
-namespace {
-// Far more characters than any window shows on one line; a longer text is cut before
-// it is measured, so that measuring stays cheap.
-constexpr qsizetype kLongestMeasuredText = 2000;
-}  // namespace
+namespace vlt {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
 {
@@ -29,12 +25,7 @@ void ElidedLabel::setPlainText(const QString& text)
 
 QString ElidedLabel::measuredText() const
 {
-    if (plainText_.size() <= kLongestMeasuredText)
-        return plainText_;
-    QString measured = plainText_.left(kLongestMeasuredText);
-    if (measured.back().isHighSurrogate())
-        measured.chop(1);
-    return measured + QChar(0x2026);
+    return textForMeasuring(plainText_);
 }
 
 QSize ElidedLabel::sizeHint() const

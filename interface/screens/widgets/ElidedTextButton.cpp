@@ -5,13 +5,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-namespace vlt {
+#include "MeasuredText.h"
 
-namespace {
-// Far more characters than any screen can show at once; a longer text is cut
-// before it is measured so that measuring stays cheap.
-constexpr qsizetype kLongestMeasuredText = 2000;
-}  // namespace
+namespace vlt {
 
 ElidedTextButton::ElidedTextButton(QWidget* parent) : QPushButton(parent)
 {
@@ -39,13 +35,7 @@ void ElidedTextButton::changeEvent(QEvent* event)
 
 void ElidedTextButton::updateShownText()
 {
-    QString measured = plainText_;
-    if (measured.size() > kLongestMeasuredText) {
-        measured.truncate(kLongestMeasuredText);
-        if (measured.back().isHighSurrogate())
-            measured.chop(1);
-        measured += QChar(0x2026);
-    }
+    const QString measured = textForMeasuring(plainText_);
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
