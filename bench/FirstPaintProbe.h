@@ -55,7 +55,7 @@ inline long residentKib()
 // handed the picture on.
 class FirstPaintProbe : public QObject {
 public:
-    explicit FirstPaintProbe(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    explicit FirstPaintProbe(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

@@ -1,14 +1,11 @@
-// The real program up to its first paint: the window built exactly as main builds it.
-#include <QApplication>
-
+// The real program up to its first paint: started exactly as main starts it.
+#include "AppLaunch.h"
 #include "AppSession.h"
 #include "FirstPaintProbe.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    vlt::AppSession session(app);
-    vlt::bench::FirstPaintProbe probe(&session.window());
-    session.show();
-    return app.exec();
+    return vlt::launchApplication(argc, argv, [](vlt::AppSession& session) {
+        new vlt::bench::FirstPaintProbe(&session.window());  // a child of the window
+    });
 }

@@ -15,9 +15,17 @@ std::optional<QByteArray> EmbeddedAssets::find(QStringView key) const
                                  [&](const EmbeddedAssetEntry& e) { return utf8 == e.key; });
     if (it == table_.end())
         return std::nullopt;
+    if (it->encoding == AssetEncoding::Stored) {
+        if (it->dataSize != it->originalSize) {
+            std::fprintf(stderr, "embedded asset %s has a wrong size\n", it->key);
+            return std::nullopt;
+        }
+        // The executable's own bytes, which live as long as the program: nothing is copied.
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(it->data), static_cast<qsizetype>(it->dataSize));
+    }
     QByteArray out(static_cast<qsizetype>(it->originalSize), Qt::Uninitialized);
     size_t decodedSize = it->originalSize;
-    const auto status = BrotliDecoderDecompress(it->compressedSize, it->compressed, &decodedSize,
+    const auto status = BrotliDecoderDecompress(it->dataSize, it->data, &decodedSize,
                                                 reinterpret_cast<uint8_t*>(out.data()));
     if (status != BROTLI_DECODER_RESULT_SUCCESS || decodedSize != it->originalSize) {
         std::fprintf(stderr, "embedded asset %s could not be decompressed\n", it->key);

@@ -10,7 +10,8 @@
 
 namespace vlt {
 
-// The interface's files, compiled into the executable and decompressed on request.
+// The interface's files, compiled into the executable and decompressed on request (the few
+// kept uncompressed are answered in place, without a copy).
 class EmbeddedAssets : public AssetSource {
 public:
     explicit EmbeddedAssets(std::span<const EmbeddedAssetEntry> table = embeddedAssetTable());

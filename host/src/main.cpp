@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "AppSession.h"
+#include "AppLaunch.h"
 
 namespace {
 
@@ -25,14 +25,6 @@ void reportFatalStartFailure(QtMsgType type, const QMessageLogContext& context, 
         standard(type, context, message);
 }
 
-int run(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    vlt::AppSession session(app);
-    session.show();
-    return app.exec();
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -43,7 +35,7 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     standardMessageHandler() = qInstallMessageHandler(reportFatalStartFailure);
     try {
-        return run(argc, argv);
+        return vlt::launchApplication(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "running the application failed: %s\n", error.what());
         return 1;

@@ -5,14 +5,15 @@
 #include <QStringList>
 #include <array>
 
+#include "ShippedFontFaces.h"
+
 namespace vlt {
 
 class AssetSource;
 
 // The five shipped Lato files, each registered with the application's font database only once
 // something needs it: a face costs its decompression and its memory when text first asks for
-// it. They register under a family of their own, with the bold file answering every weight
-// from 500 up. Needs a QGuiApplication; UI thread only.
+// it. The build has renamed them to a family of the program's own (see ShippedFontFaces.h). Needs a QGuiApplication; UI thread only.
 class ShippedFonts {
 public:
     explicit ShippedFonts(const AssetSource& assets) : assets_(assets) {}
@@ -30,12 +31,10 @@ public:
     QString family() const;
 
 private:
-    enum Face : size_t { Thin, Light, Regular, Bold, Italic, FaceCount };
-
-    QStringList registerFaces(std::initializer_list<Face> faces);
+    QStringList registerFaces(std::initializer_list<ShippedFace> faces);
 
     const AssetSource& assets_;
-    std::array<bool, FaceCount> tried_{};
+    std::array<bool, ShippedFaceCount> tried_{};
     bool anyRegistered_ = false;
 };
 

@@ -2,10 +2,12 @@
 // the size its screens expect, and nothing else in the table.
 
 #include "EmbeddedAssets.h"
+#include "ShippedFontFaces.h"
 
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QSvgRenderer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -133,17 +135,28 @@ TEST(EmbeddedArtwork, IconsAreSquareSvgGlyphsDrawnInBlack)
     }
 }
 
-TEST(EmbeddedArtwork, ShippedFontsLoadAsLato)
+// The build renames every face to the program's own family and gives it the weight the
+// program asks for, so the system's Lato can never stand in for it.
+TEST(EmbeddedArtwork, ShippedFontsLoadUnderTheProgramsFamilyAndWeight)
 {
     const EmbeddedAssets assets;
-    for (const QString& key : FONT_KEYS) {
+    for (const ShippedFontFace& face : SHIPPED_FONT_FACES) {
+        const QString key = QString::fromLatin1(face.assetKey);
         SCOPED_TRACE(key.toStdString());
+        EXPECT_TRUE(FONT_KEYS.contains(key));
         const auto bytes = assets.find(key);
         ASSERT_TRUE(bytes.has_value());
         const int id = QFontDatabase::addApplicationFontFromData(*bytes);
         ASSERT_GE(id, 0);
-        EXPECT_THAT(QFontDatabase::applicationFontFamilies(id), ::testing::Contains(QStringLiteral("Lato")));
+        EXPECT_EQ(QFontDatabase::applicationFontFamilies(id),
+                  QStringList{QString::fromLatin1(SHIPPED_LATO_FAMILY)});
         QFontDatabase::removeApplicationFont(id);
+
+        const QRawFont raw(*bytes, 16);
+        const QByteArray os2 = raw.fontTable("OS/2");
+        ASSERT_GE(os2.size(), 6);
+        EXPECT_EQ((quint8(os2[4]) << 8) | quint8(os2[5]), face.weightClass);
+        EXPECT_EQ(raw.style() == QFont::StyleItalic, face.italic);
     }
 }
 

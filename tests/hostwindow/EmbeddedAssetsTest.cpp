@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <QTextStream>
 #include <string>
 #include <vector>
@@ -21,14 +22,24 @@ public:
         BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, content.size(),
                               reinterpret_cast<const uint8_t*>(content.data()), &size, out.data());
         out.resize(size);
-        streams_.push_back(std::move(out));
-        entries_.push_back({key, nullptr, size, content.size()});
-        for (size_t i = 0; i < entries_.size(); ++i)
-            entries_[i].compressed = streams_[i].data();
+        push({key, nullptr, size, content.size(), AssetEncoding::Brotli}, std::move(out));
+    }
+    void addStored(const char* key, const std::string& content, size_t claimedSize)
+    {
+        push({key, nullptr, content.size(), claimedSize, AssetEncoding::Stored},
+             std::vector<unsigned char>(content.begin(), content.end()));
     }
     std::span<const EmbeddedAssetEntry> table() const { return entries_; }
 
 private:
+    void push(EmbeddedAssetEntry entry, std::vector<unsigned char> bytes)
+    {
+        streams_.push_back(std::move(bytes));
+        entries_.push_back(entry);
+        for (size_t i = 0; i < entries_.size(); ++i)
+            entries_[i].data = streams_[i].data();
+    }
+
     std::vector<std::vector<unsigned char>> streams_;
     std::vector<EmbeddedAssetEntry> entries_;
 };
@@ -55,7 +66,22 @@ TEST(EmbeddedAssets, LookupIsExactAndDecompresses)
     }
 }
 
-// Every file the build put into the table comes back byte for byte.
+TEST(EmbeddedAssets, StoredFilesAreAnsweredInPlace)
+{
+    FakeTable fake;
+    fake.addStored("/font/Lato-Regular.ttf", std::string("\x00\x01\x00\x00glyphs", 10), 10);
+    fake.addStored("/font/Lato-Bold.ttf", "short", 9);  // a table that disagrees with itself
+    const EmbeddedAssets assets(fake.table());
+
+    const auto regular = assets.find(u"/font/Lato-Regular.ttf");
+    ASSERT_TRUE(regular);
+    EXPECT_EQ(*regular, QByteArray("\x00\x01\x00\x00glyphs", 10));
+    EXPECT_EQ(static_cast<const void*>(regular->constData()), static_cast<const void*>(fake.table()[0].data));
+    EXPECT_FALSE(assets.find(u"/font/Lato-Bold.ttf"));
+}
+
+// Every file the build put into the table comes back byte for byte; the fonts of the first
+// screen are kept uncompressed.
 TEST(EmbeddedAssets, EveryBuiltInAssetMatchesItsSourceFile)
 {
     QFile list(QStringLiteral(VLT_ASSET_LIST_FILE));
@@ -67,19 +93,31 @@ TEST(EmbeddedAssets, EveryBuiltInAssetMatchesItsSourceFile)
         if (line.isEmpty())
             continue;
         const QString key = line.section(u'\t', 0, 0);
-        const QString path = line.section(u'\t', 1);
+        const QString path = line.section(u'\t', 1, 1);
+        const bool stored = line.section(u'\t', 2, 2) == u"stored";
         listed << key;
         QFile source(path);
         ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << path.toStdString();
         const auto bytes = assets.find(key);
         ASSERT_TRUE(bytes) << key.toStdString();
         EXPECT_EQ(*bytes, source.readAll()) << key.toStdString();
+        if (stored) {  // read in place, never copied
+            EXPECT_FALSE(bytes->isDetached()) << key.toStdString();
+        }
     }
     EXPECT_FALSE(listed.isEmpty());
     listed.sort();
     QStringList keys = assets.keys();
     keys.sort();
     EXPECT_EQ(keys, listed);
+    for (const char16_t* startFace : {u"/font/Lato-Regular.ttf", u"/font/Lato-Bold.ttf"}) {
+        const auto face = std::find_if(embeddedAssetTable().begin(), embeddedAssetTable().end(),
+                                       [&](const EmbeddedAssetEntry& entry) {
+                                           return QString::fromUtf16(startFace) == QLatin1String(entry.key);
+                                       });
+        ASSERT_NE(face, embeddedAssetTable().end());
+        EXPECT_EQ(face->encoding, AssetEncoding::Stored);
+    }
 }
 
 }  // namespace
