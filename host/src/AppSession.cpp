@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "AppRoutes.h"
+#include "PngImage.h"
 #include "ScreenFrame.h"
 
 namespace vlt {
@@ -11,10 +12,9 @@ namespace {
 
 QIcon windowIcon(const EmbeddedAssets& assets, const QString& key)
 {
-    QPixmap pixmap;
-    if (const auto bytes = assets.load(key))
-        pixmap.loadFromData(*bytes, "PNG");  // named, so no image plugin is loaded to guess
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    const auto bytes = assets.load(key);
+    const QImage image = bytes ? decodePng(*bytes) : QImage();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace
@@ -25,6 +25,11 @@ AppSession::AppSession(QApplication& app) : identity_(appIdentity()), theme_(ass
     QApplication::setApplicationDisplayName(identity_.productName);
     QApplication::setApplicationVersion(identity_.version);
 
+#ifndef Q_OS_MACOS
+    // The menus stay in the window: asking the desktop for a global menu bar would cost a
+    // D-Bus call at every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+#endif
     theme_.install(app);
     host_ = std::make_unique<QtHostOperations>(identity_);
     auto* frame = new ScreenFrame(ROUTES, *host_, theme_);

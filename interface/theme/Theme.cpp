@@ -14,6 +14,7 @@
 #include "ButtonEnterKey.h"
 #include "ImageCatalogue.h"
 #include "Palette.h"
+#include "PngImage.h"
 #include "ThemeEventFilter.h"
 #include "ThemeFonts.h"
 #include "ThemeStyle.h"
@@ -166,8 +167,8 @@ QPixmap Theme::loadImage(const QString& path, int pixelSize) const
         return *cached;
     QPixmap pixmap;
     if (const auto bytes = assets_.load(path)) {
-        QImage image;
-        if (image.loadFromData(*bytes, "PNG")) {
+        QImage image = decodePng(*bytes);
+        if (!image.isNull()) {
             if (size > 0 && image.size() != QSize(size, size))
                 image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             pixmap = QPixmap::fromImage(image);

@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "LazyIcon.h"
 #include "Palette.h"
 
 namespace vlt {
@@ -55,6 +57,16 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+QIcon ThemeStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+        return QIcon(new LazyIconEngine([base = QPointer<QStyle>(baseStyle()), icon] {
+            return base ? base->standardIcon(icon) : QIcon();
+        }));
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const

@@ -5,7 +5,8 @@
 namespace vlt {
 
 // What the style sheet cannot draw: checkboxes with a tick in the primary colour, and no
-// focus ring on buttons.
+// focus ring on buttons. The menu bar's overflow arrow is made only when first drawn: making
+// it reads image files, for which Qt loads every image plugin.
 class ThemeStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -15,6 +16,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace vlt

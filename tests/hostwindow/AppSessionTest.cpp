@@ -22,5 +22,13 @@ TEST(AppSession, TheFirstFrameShowsTheFooterWithTheVersionLaidOut)
     EXPECT_TRUE(footer->rect().contains(credits->geometry()));
 }
 
+TEST(AppSession, TheWindowCarriesTheProgramsIcon)
+{
+    AppSession session(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    const QImage icon = session.window().windowIcon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+}
+
 }  // namespace
 }  // namespace vlt

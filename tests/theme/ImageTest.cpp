@@ -6,7 +6,9 @@
 
 #include "InstalledTheme.h"
 #include "MapAssetSource.h"
+#include "PngImage.h"
 #include "StyleClass.h"
+#include "ThemeStyle.h"
 
 namespace vlt {
 namespace {
@@ -24,6 +26,36 @@ QByteArray png(QSize size, QColor colour)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// Only PNG: bytes an image plugin could read (an SVG here) are not handed to one.
+TEST(ThemeImageTest, PngDecodingReadsPngAndNothingElse)
+{
+    const QImage decoded = decodePng(png(QSize(3, 2), QColor(10, 20, 30)));
+    ASSERT_EQ(decoded.size(), QSize(3, 2));
+    EXPECT_EQ(decoded.pixelColor(2, 1), QColor(10, 20, 30));
+
+    ASSERT_FALSE(QImage::fromData(kRingSvg).isNull());  // a plugin reads it when asked
+    EXPECT_TRUE(decodePng(kRingSvg).isNull());
+    EXPECT_TRUE(decodePng(QByteArray()).isNull());
+    EXPECT_TRUE(decodePng(png(QSize(4, 4), Qt::red).left(40)).isNull());  // cut short
+}
+
+// Made only when first drawn, the menu bar's overflow arrows still look as the base style
+// draws them.
+TEST(ThemeImageTest, MenuBarOverflowArrowsDrawAsTheBaseStyles)
+{
+    ThemeStyle style;
+    for (const QStyle::StandardPixmap arrow :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon icon = style.standardIcon(arrow);
+        const QIcon base = style.baseStyle()->standardIcon(arrow);
+        ASSERT_FALSE(base.pixmap(16, 16).isNull());
+        EXPECT_EQ(icon.actualSize(QSize(16, 16)), base.actualSize(QSize(16, 16)));
+        EXPECT_EQ(icon.pixmap(16, 16).toImage(), base.pixmap(16, 16).toImage());
+        EXPECT_EQ(QIcon(icon).pixmap(16, 16, QIcon::Disabled).toImage(),
+                  base.pixmap(16, 16, QIcon::Disabled).toImage());
+    }
 }
 
 TEST(ThemeImageTest, IconsAreBlackOrInvertedAtTheAskedSize)
