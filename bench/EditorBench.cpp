@@ -1,5 +1,6 @@
 // The editor with a big mod (10 000 packages, 5 000 research entries): showing it, a header
-// click and the reverse click, opening a row's form and closing it with the scroll restored,
+// click and the reverse click, opening a row's form (the first time in a newly shown editor
+// and again) and closing it with the scroll restored,
 // adding, removing and undoing. Each is timed as the user meets it, events and repaint
 // included. Showing is also timed with 100 packages, and showing and sorting with 100 000.
 // Prints the medians against one 60 Hz frame and the ratio of showing 10 000 to 100.
@@ -128,6 +129,19 @@ void openRow(benchmark::State& state)
     }
 }
 
+// The first open in a newly shown editor, after the moment a user takes to pick a row.
+void firstOpen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Editor editor(static_cast<int>(state.range(0)));
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        state.SetIterationTime(timed([&] { editor.screen->openPackage(4321); }));
+    }
+}
+
 void closeRow(benchmark::State& state)
 {
     Editor editor(static_cast<int>(state.range(0)));
@@ -190,6 +204,7 @@ BENCHMARK(showEditor)->Arg(kSmall)->Arg(kBig)->UseManualTime()->Unit(benchmark::
 BENCHMARK(headerClick)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(reverseClick)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(openRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(firstOpen)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(closeRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(addPackage)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(removeRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);

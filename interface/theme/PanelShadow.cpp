@@ -1,60 +1,18 @@
 #include "PanelShadow.h"
 
+#include "ShadowPicture.h"
+
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace vlt {
-
-namespace {
-
-// One pass of a running-sum box blur over the alpha of each row (or column) of the image.
-void boxBlurAlpha(QImage& image, int radius, bool horizontal)
-{
-    if (radius <= 0)
-        return;
-    const int width = image.width();
-    const int height = image.height();
-    const int lines = horizontal ? height : width;
-    const int length = horizontal ? width : height;
-    // Straight into the pixels: scanLine() checks for sharing on every call.
-    uchar* const pixels = image.bits();
-    const qsizetype rowBytes = image.bytesPerLine();
-    const qsizetype along = horizontal ? 1 : rowBytes;
-    const qsizetype across = horizontal ? rowBytes : 1;
-    std::vector<int> source(static_cast<size_t>(length));
-    const int window = 2 * radius + 1;
-    for (int line = 0; line < lines; ++line) {
-        uchar* const first = pixels + line * across;
-        for (int i = 0; i < length; ++i)
-            source[static_cast<size_t>(i)] = first[i * along];
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += (i >= 0 && i < length) ? source[static_cast<size_t>(i)] : 0;
-        for (int i = 0; i < length; ++i) {
-            first[i * along] = static_cast<uchar>(sum / window);
-            const int leaving = i - radius;
-            const int entering = i + radius + 1;
-            if (leaving >= 0)
-                sum -= source[static_cast<size_t>(leaving)];
-            if (entering < length)
-                sum += source[static_cast<size_t>(entering)];
-        }
-    }
-}
-
-}  // namespace
 
 PanelShadow::PanelShadow(QWidget* panel, QPointF offset, qreal blurRadius, const QColor& color, qreal cornerRadius)
     : QWidget(panel->parentWidget() ? panel->parentWidget() : panel),
       panel_(panel),
-      offset_(offset),
-      blurRadius_(blurRadius),
-      color_(color),
-      cornerRadius_(cornerRadius)
+      look_{offset, blurRadius, color, cornerRadius}
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -80,11 +38,7 @@ PanelShadow* PanelShadow::of(const QWidget* panel)
 
 QRect PanelShadow::shadowGeometry() const
 {
-    // A blur of radius r reaches about r beyond the box it blurs.
-    const qreal spread = std::ceil(blurRadius_);
-    const QRectF box(QPointF(0, 0), panel_->size());
-    const QRect reach = box.translated(offset_).adjusted(-spread, -spread, spread, spread).toAlignedRect();
-    return reach.united(box.toAlignedRect()).translated(panel_->pos());
+    return shadowReach(panel_->size(), look_).translated(panel_->pos());
 }
 
 void PanelShadow::follow()
@@ -95,7 +49,7 @@ void PanelShadow::follow()
     setGeometry(geometry);
     // Inside the panel, clear of its rounded corners, the shadow has nothing to draw: leaving
     // that out keeps repaints within the panel from reaching the shadow at all.
-    const qreal corner = std::ceil(cornerRadius_);
+    const qreal corner = std::ceil(look_.cornerRadius);
     const QRect inner = QRectF(QPointF(panel_->pos() - geometry.topLeft()), panel_->size())
                             .adjusted(corner, corner, -corner, -corner)
                             .toAlignedRect();
@@ -149,70 +103,67 @@ bool PanelShadow::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+QSize PanelShadow::modelSize() const
+{
+    const int side = shadowModelSide(look_);
+    return panel_->size().boundedTo(QSize(side, side));
+}
+
 const QImage& PanelShadow::picture()
 {
-    const QSize size = panel_->size();
+    const QSize size = modelSize();
     const qreal ratio = devicePixelRatioF();
     if (!picture_.isNull() && pictureSize_ == size && qFuzzyCompare(pictureRatio_, ratio))
         return picture_;
     pictureSize_ = size;
     pictureRatio_ = ratio;
     ++pictureCount_;
-
-    // Everything below is in the panel's own coordinates, moved so that the shadow's
-    // top-left corner is at the origin.
-    const QRectF box(QPointF(0, 0), size);
-    const QPoint origin = shadowGeometry().topLeft() - panel_->pos();
-    const qreal spread = std::ceil(blurRadius_);
-    const QRectF shadowBox = box.translated(offset_);
-    const QRect area = shadowBox.adjusted(-spread, -spread, spread, spread).toAlignedRect();
-    // A blur of radius r reads like a Gaussian of deviation r/2: three box passes of about that width.
-    const int passRadius = std::max(0, static_cast<int>(std::lround(blurRadius_ / 2.0 * ratio)));
-
-    QImage mask(area.size() * ratio, QImage::Format_Alpha8);
-    mask.setDevicePixelRatio(ratio);
-    mask.fill(0);
-    {
-        QPainter maskPainter(&mask);
-        maskPainter.setRenderHint(QPainter::Antialiasing);
-        maskPainter.setPen(Qt::NoPen);
-        maskPainter.setBrush(Qt::black);
-        maskPainter.drawRoundedRect(shadowBox.translated(-area.topLeft()), cornerRadius_, cornerRadius_);
-    }
-    for (int pass = 0; pass < 3; ++pass) {
-        boxBlurAlpha(mask, passRadius, true);
-        boxBlurAlpha(mask, passRadius, false);
-    }
-    QImage shadow(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    shadow.setDevicePixelRatio(ratio);
-    shadow.fill(Qt::transparent);
-    {
-        QPainter shadowPainter(&shadow);
-        shadowPainter.drawImage(0, 0, mask);
-        shadowPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        shadowPainter.fillRect(QRectF(QPointF(0, 0), area.size()), color_);
-    }
-
-    picture_ = QImage(shadowGeometry().size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture_.setDevicePixelRatio(ratio);
-    picture_.fill(Qt::transparent);
-    QPainter painter(&picture_);
-    painter.translate(-origin);
-    QPainterPath outside;
-    outside.addRect(QRectF(area).united(box));
-    QPainterPath panelBox;
-    panelBox.addRoundedRect(box, cornerRadius_, cornerRadius_);
-    painter.setClipPath(outside.subtracted(panelBox));
-    painter.drawImage(area.topLeft(), shadow);
+    picture_ = shadowPicture(size, look_, ratio);
     return picture_;
+}
+
+void PanelShadow::prepare()
+{
+    if (panel_ && !panel_->size().isEmpty() && look_.color.alpha() != 0)
+        picture();
 }
 
 void PanelShadow::paintEvent(QPaintEvent*)
 {
-    if (!panel_ || panel_->size().isEmpty() || color_.alpha() == 0)
+    if (!panel_ || panel_->size().isEmpty() || look_.color.alpha() == 0)
         return;
+    const QImage& model = picture();
+    // The model is the shadow of a panel no bigger than shadowModelSide(): its corners are
+    // drawn as they are and its middle row and column stretched over the rest of each edge.
+    // All in device pixels, so that a stretched line is copied exactly.
+    const qreal ratio = model.devicePixelRatio();
+    const QSize modelPanel = pictureSize_;
+    const QPoint modelOrigin = -shadowReach(modelPanel, look_).topLeft();  // the panel's corner in the model
+    const auto split = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+    const int left = split(modelOrigin.x() + modelPanel.width() / 2);
+    const int top = split(modelOrigin.y() + modelPanel.height() / 2);
+    const int right = model.width() - left - 1;
+    const int bottom = model.height() - top - 1;
+    const int width = split(this->width());
+    const int height = split(this->height());
+    const int middleWidth = std::max(0, width - left - right);
+    const int middleHeight = std::max(0, height - top - bottom);
+
+    const int columns[3][3] = {{0, 0, left}, {left, left, middleWidth}, {width - right, left + 1, right}};
+    const int rows[3][3] = {{0, 0, top}, {top, top, middleHeight}, {height - bottom, top + 1, bottom}};
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), picture());
+    painter.scale(1.0 / ratio, 1.0 / ratio);
+    for (const auto& column : columns) {
+        for (const auto& row : rows) {
+            if (column[2] <= 0 || row[2] <= 0 || (&column == &columns[1] && &row == &rows[1]))
+                continue;  // the middle lies under the panel: nothing to draw
+            const bool stretchX = &column == &columns[1];
+            const bool stretchY = &row == &rows[1];
+            const QRect target(column[0], row[0], column[2], row[2]);
+            const QRect source(column[1], row[1], stretchX ? 1 : column[2], stretchY ? 1 : row[2]);
+            painter.drawImage(target, model, source);
+        }
+    }
 }
 
 }  // namespace vlt

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ShadowPicture.h"
+
 namespace vlt {
 
 // A soft shadow cast by a panel's rounded box, drawn only outside the box, so a translucent
@@ -14,8 +16,10 @@ namespace vlt {
 // The shadow is a sibling drawn just beneath the panel rather than an effect on it: the panel
 // then paints as any other widget (a repaint inside it costs no more than without a shadow),
 // and its children may carry effects of their own (a disabled button's opacity), which an
-// effect on the panel would swallow. The blurred picture is kept until the panel's size or
-// the screen's pixel ratio changes.
+// effect on the panel would swallow. The blur is made once for a small panel of the same
+// look (shadowModelSide()), whose corners are drawn as they are and whose middle row and
+// column are stretched along the edges; it is made again only for a smaller panel or
+// another pixel ratio.
 class PanelShadow : public QWidget {
     Q_OBJECT
 public:
@@ -26,8 +30,10 @@ public:
 
     QWidget* panel() const { return panel_; }
 
-    // How often the blurred picture has been made (once per panel size and pixel ratio).
+    // How often the blurred picture has been made.
     int pictureCount() const { return pictureCount_; }
+    // Makes the blurred picture now, before the shadow is first drawn.
+    void prepare();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,15 +43,13 @@ private:
     QRect shadowGeometry() const;
     void follow();
     void followVisibility();
+    QSize modelSize() const;
     const QImage& picture();
 
     QPointer<QWidget> panel_;
-    QPointF offset_;
-    qreal blurRadius_;
-    QColor color_;
-    qreal cornerRadius_;
+    ShadowLook look_;
     QImage picture_;
-    QSize pictureSize_;
+    QSize pictureSize_;  // the model panel's size
     qreal pictureRatio_ = 0;
     int pictureCount_ = 0;
 };

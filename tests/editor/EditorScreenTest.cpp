@@ -188,15 +188,41 @@ TEST_F(EditorScreenTest, AReusedPackageFormShowsWhatANewOneShows)
         const FormState again = stateOf(form());
         EXPECT_EQ(document(), mod);
 
+        // A form made for this very open: the row is chosen before the screen has painted,
+        // so before it makes its form ahead.
         screen.reset();
-        open(mod);
+        kit.store.set(mod);
+        screen = std::make_unique<EditorScreen>(kit.context);
+        screen->resize(1280, 720);
+        screen->show();
         emit screen->table()->rowActivated(row);
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
         settle();
         const FormState fresh = stateOf(form());
         EXPECT_EQ(again.controls, fresh.controls);
         EXPECT_TRUE(again.picture == fresh.picture);
         screen.reset();
     }
+}
+
+// Once the editor shows, its package form is made while the user looks at the table; the
+// first open then only starts it over, and reading the row copies no list.
+TEST_F(EditorScreenTest, ThePackageFormIsReadyBeforeTheFirstOpen)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 1), chip(u"20 pin X"_s, 5)}));
+    QTest::qWait(50);
+    PackageForm* const ready = form();
+    ASSERT_NE(ready, nullptr);
+    EXPECT_FALSE(ready->isVisible());
+    EXPECT_EQ(document(), chipsMod({chip(u"2 pin A"_s, 1), chip(u"20 pin X"_s, 5)}));
+
+    const PackageRecord* rows = screen->viewList().constData();
+    emit screen->table()->rowActivated(1);
+    EXPECT_EQ(screen->viewList().constData(), rows);
+    ASSERT_EQ(form(), ready);
+    EXPECT_TRUE(ready->isVisible());
+    EXPECT_EQ(formChild<NumberField>("pinCount")->value(), 20);
 }
 
 TEST_F(EditorScreenTest, SavePackageRefusesNamesInOrderThenCommits)

@@ -8,6 +8,7 @@
 #include "InstalledTheme.h"
 #include "Palette.h"
 #include "PanelShadow.h"
+#include "ShadowPicture.h"
 #include "ThemeCanvas.h"
 #include "ThemeEffects.h"
 
@@ -102,7 +103,7 @@ TEST_F(PanelShadowTest, FallsOutsideTheTranslucentPanelAndFollowsIt)
     EXPECT_TRUE(near(pixel(spot), palette::SECONDARY));
 }
 
-TEST_F(PanelShadowTest, BlursOncePerSizeNotOnEveryRepaint)
+TEST_F(PanelShadowTest, BlursOnceNotOnEveryRepaintOrNewSize)
 {
     auto* field = new QLineEdit;
     panel_->addField(QStringLiteral("Name"), field);
@@ -119,13 +120,34 @@ TEST_F(PanelShadowTest, BlursOncePerSizeNotOnEveryRepaint)
     canvas_.repaint();
     EXPECT_EQ(shadow->pictureCount(), afterShow);
 
-    // Only a new size calls for a new one.
+    // So do moving and growing: the edges are stretched, not blurred again.
     panel_->move(120, 110);
     canvas_.repaint();
-    EXPECT_EQ(shadow->pictureCount(), afterShow);
     panel_->resize(260, 120);
     canvas_.repaint();
-    EXPECT_EQ(shadow->pictureCount(), afterShow + 1);
+    EXPECT_EQ(shadow->pictureCount(), afterShow);
+    EXPECT_TRUE(shaded(pixel(belowRight())));
+}
+
+// The stretched picture is the one a blur of the whole panel gives, for big and small panels.
+TEST_F(PanelShadowTest, StretchedShadowMatchesTheWholeBlur)
+{
+    const ShadowLook look{QPointF(2, 2), 4, palette::FORM_SHADOW, 6};
+    const int side = shadowModelSide(look);
+    for (const QSize size : {QSize(400, 300), QSize(side + 1, 500), QSize(side - 3, side - 5), QSize(3, 3)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        QWidget holder;
+        holder.resize(size + QSize(40, 40));
+        auto* panel = new QWidget(&holder);
+        panel->setGeometry(QRect(QPoint(20, 20), size));
+        auto* shadow = new PanelShadow(panel, look.offset, look.blurRadius, look.color, look.cornerRadius);
+        const QImage expected = shadowPicture(size, look, 1.0);
+        QImage drawn(expected.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        ASSERT_EQ(shadow->size(), expected.size());
+        shadow->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 TEST_F(PanelShadowTest, DisabledButtonInsideAShadowedPanelDrawsAtFiftyFivePercent)

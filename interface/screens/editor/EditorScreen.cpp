@@ -28,6 +28,7 @@
 #include "PackageTable.h"
 #include "PackageTableView.h"
 #include "Palette.h"
+#include "PanelShadow.h"
 #include "RecordDefaults.h"
 #include "RemovalNotice.h"
 #include "ResearchLookup.h"
@@ -312,6 +313,17 @@ QWidget* EditorScreen::buildFallback()
     return fallback;
 }
 
+void EditorScreen::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Once the editor is on screen, the package form is made while the user looks at the
+    // table, so that opening the first package takes no longer than opening the next.
+    if (!packageFormScheduled_) {
+        packageFormScheduled_ = true;
+        QTimer::singleShot(0, this, &EditorScreen::preparePackageForm);
+    }
+}
+
 void EditorScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -411,7 +423,7 @@ void EditorScreen::openPackage(qsizetype row)
         return;
     savedScroll_ = table_->verticalScroll();
     // A row stands for the first package of its name.
-    if (const std::optional<qsizetype> index = firstPackageNamed(document()->packages, viewList_[row].name))
+    if (const std::optional<qsizetype> index = firstPackageNamed(document()->packages, viewList_.at(row).name))
         openPackageAt(*index);
 }
 
@@ -431,21 +443,43 @@ void EditorScreen::openPackageAt(qsizetype documentIndex)
 
     // The form is made once, in its place, and starts over for each package: making its forty
     // styled controls takes longer than a frame.
-    if (packageForm_) {
+    if (packageForm_)
         packageForm_->edit(*editing_, *researchCopy_);
-    } else {
-        packageForm_ = new PackageForm(*editing_, *researchCopy_, theme_, packagePage_);
-        packageForm_->setObjectName(QStringLiteral("editorPackageForm"));
-        packagePage_->layout()->addWidget(packageForm_);
-        connect(packageForm_, &PackageForm::notifTextChanged, this, &EditorScreen::setNotifText);
-        connect(packageForm_, &PackageForm::saveRequested, this, &EditorScreen::savePackage);
-        connect(packageForm_, &PackageForm::cancelRequested, this, &EditorScreen::closeForms);
-    }
+    else
+        makePackageForm(*editing_, *researchCopy_);
     // The copies the form worked on before are let go once it holds the new ones.
     parkedEditing_.reset();
     parkedResearch_.reset();
     setMode(EditorMode::EditPackage);
     packageForm_->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorScreen::makePackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research)
+{
+    packageForm_ = new PackageForm(editing, research, theme_, packagePage_);
+    packageForm_->setObjectName(QStringLiteral("editorPackageForm"));
+    packagePage_->layout()->addWidget(packageForm_);
+    connect(packageForm_, &PackageForm::notifTextChanged, this, &EditorScreen::setNotifText);
+    connect(packageForm_, &PackageForm::saveRequested, this, &EditorScreen::savePackage);
+    connect(packageForm_, &PackageForm::cancelRequested, this, &EditorScreen::closeForms);
+}
+
+void EditorScreen::preparePackageForm()
+{
+    if (packageForm_)
+        return;
+    // Parked copies of a blank package, as after a form is closed: the first open then only
+    // starts the form over.
+    parkedEditing_ = std::make_unique<PackageRecord>(newPackage());
+    parkedResearch_ = std::make_unique<std::optional<ResearchRecord>>();
+    makePackageForm(*parkedEditing_, *parkedResearch_);
+    packageForm_->ensurePolished();
+    // Laid out at the size its page takes when shown, so that nothing is measured or drawn
+    // again for a new size then.
+    packagePage_->setGeometry(main_->contentsRect());
+    packagePage_->layout()->activate();
+    for (PanelShadow* shadow : packagePage_->findChildren<PanelShadow*>())
+        shadow->prepare();
 }
 
 void EditorScreen::savePackage()
@@ -610,7 +644,7 @@ void EditorScreen::removePackageRow(qsizetype row)
     ModDocument* held = document();
     if (!held || row < 0 || row >= viewList_.size())
         return;
-    std::optional<RemovedPackage> removed = removePackage(*held, viewList_[row], row);
+    std::optional<RemovedPackage> removed = removePackage(*held, viewList_.at(row), row);
     viewList_.removeAt(row);
     table_->rowRemoved(static_cast<int>(row));
     if (removed)

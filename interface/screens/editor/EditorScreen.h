@@ -85,6 +85,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     ModDocument* document() const { return store_.document(); }
@@ -99,6 +100,8 @@ private:
     void refreshMainArea();
     void refreshRemovalNotice();
     void dropPackageForm();
+    void makePackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research);
+    void preparePackageForm();
     void dropSettingsForm();
     void dropPreview();
     void restoreScroll();
@@ -148,6 +151,7 @@ private:
     PackageTable* table_;
     RemovalNotice* removalNotice_;
     QPointer<PackageForm> packageForm_;
+    bool packageFormScheduled_ = false;
     QPointer<ModSettingsForm> settingsForm_;
     QPointer<ResearchPreview> preview_;
     QPointer<NotificationDialog> notification_;
