@@ -16,25 +16,27 @@
 
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
+
 constexpr int PACKAGE_COUNT = 100000;
 
 // A mod as a busy author might make it: varied names and figures, a handful of
 // images and core settings, every package with its research entry.
 vlt::ModDocument generateMod()
 {
-    static const char* const kinds[] = {"DIP", "PLCC", "PGA", "CHIPX", "QFP-2", "LGA_X"};
-    static const char* const images[] = {"DIP14", "DIP40", "PLCC24", "PLCC64", "PGA", "PGAGold", "LGA"};
+    static const QString kinds[] = {u"DIP"_s, u"PLCC"_s, u"PGA"_s, u"CHIPX"_s, u"QFP-2"_s, u"LGA_X"_s};
+    static const QString images[] = {u"DIP14"_s, u"DIP40"_s, u"PLCC24"_s, u"PLCC64"_s, u"PGA"_s, u"PGAGold"_s, u"LGA"_s};
     std::mt19937 random(42);
     auto pick = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
 
     vlt::ModDocument doc;
-    doc.meta = {"Ann and Bo", "Benchmark Chips", "1.0", "0.2.12", "1.0.0"};
+    doc.meta = {u"Ann and Bo"_s, u"Benchmark Chips"_s, u"1.0"_s, u"0.2.12"_s, u"1.0.0"_s};
     QList<vlt::ResearchRecord> research;
     doc.packages.reserve(PACKAGE_COUNT);
     research.reserve(PACKAGE_COUNT);
     for (int i = 0; i < PACKAGE_COUNT; ++i) {
         vlt::PackageRecord p;
-        p.name = QString::number(2 + i % 9998) + " pin " + kinds[pick(6)] + QString::number(i / 9998);
+        p.name = QString::number(2 + i % 9998) + u" pin "_s + kinds[pick(6)] + QString::number(i / 9998);
         p.cost = 1000 + pick(1000000);
         p.time = pick(400);
         p.unit = pick(100000) / 100.0;
@@ -49,8 +51,8 @@ vlt::ModDocument generateMod()
 
         vlt::ResearchRecord r;
         r.name = p.name;
-        r.tab = "CPU";
-        r.category = p.name.contains("DIP") ? "DIP" : "Custom";
+        r.tab = u"CPU"_s;
+        r.category = p.name.contains(u"DIP"_s) ? u"DIP"_s : u"Custom"_s;
         r.cost = 5000 + pick(100000);
         r.resPoints = pick(1000);
         r.xp = pick(2000);
