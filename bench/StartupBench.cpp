@@ -1,6 +1,7 @@
 // Start-up: the real program against a bare main window of the same size, each run from
 // its start to its first paint, taking turns so that both meet the same machine load.
-// Prints the medians and their ratios: wall time, CPU time and peak memory.
+// Prints the medians and their ratios, and the median of the ratios of the pairs of runs:
+// wall time, CPU time and peak memory.
 //
 //   startup_bench [runs]     (default 15; the platform is the caller's QT_QPA_PLATFORM;
 //                             options meant for the other benchmarks are ignored)
@@ -113,11 +114,20 @@ int main(int argc, char** argv)
 
     const char* const names[] = {"wall ms to first paint", "CPU ms to first paint", "peak memory MiB",
                                  "resident memory MiB"};
-    std::printf("%d runs each, medians\n%-24s %10s %10s %10s\n", runs, "", "app", "bare", "app / bare");
+    // Each pair of runs meets the same moment of the machine: the median of their ratios
+    // drifts less with the machine's load than the ratio of the medians.
+    std::printf("%d runs each, medians\n%-24s %10s %10s %10s %12s\n", runs, "", "app", "bare", "app / bare",
+                "pair ratios");
     for (size_t figure = 0; figure < 4; ++figure) {
         const double app = median(figures[0][figure]);
         const double bare = median(figures[1][figure]);
-        std::printf("%-24s %10.1f %10.1f %9.2fx\n", names[figure], app, bare, bare > 0 ? app / bare : 0.0);
+        std::vector<double> ratios;
+        for (size_t run = 0; run < figures[0][figure].size(); ++run) {
+            if (figures[1][figure][run] > 0)
+                ratios.push_back(figures[0][figure][run] / figures[1][figure][run]);
+        }
+        std::printf("%-24s %10.1f %10.1f %9.2fx %11.2fx\n", names[figure], app, bare, bare > 0 ? app / bare : 0.0,
+                    median(ratios));
     }
     return 0;
 }
