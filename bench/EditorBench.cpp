@@ -250,12 +250,13 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    std::printf("\n%-34s %10s %14s\n", "median, ms", "time", "frames (16.7)");
+    std::printf("\n%-38s %10s %14s\n", "median, ms", "time", "frames (16.7)");
     const char* const rows[][2] = {
         {"show, 100 packages", "showEditor/100"},
         {"show, 10 000 packages", "showEditor/10000"},
         {"header click, 10 000", "headerClick/10000"},
         {"reverse click, 10 000", "reverseClick/10000"},
+        {"first open in a shown editor, 10 000", "firstOpen/10000"},
         {"open a row, 10 000", "openRow/10000"},
         {"close, scroll restored, 10 000", "closeRow/10000"},
         {"add, 10 000", "addPackage/10000"},
@@ -267,7 +268,7 @@ int main(int argc, char** argv)
     for (const auto& row : rows) {
         const double ms = reporter.find(row[1]);
         if (ms >= 0)
-            std::printf("%-34s %10.2f %14.2f\n", row[0], ms, ms / kFrameMs);
+            std::printf("%-38s %10.2f %14.2f\n", row[0], ms, ms / kFrameMs);
     }
     const double small = reporter.find("showEditor/100");
     const double big = reporter.find("showEditor/10000");

@@ -211,9 +211,8 @@ TEST_F(EditorScreenTest, AReusedPackageFormShowsWhatANewOneShows)
 TEST_F(EditorScreenTest, ThePackageFormIsReadyBeforeTheFirstOpen)
 {
     open(chipsMod({chip(u"2 pin A"_s, 1), chip(u"20 pin X"_s, 5)}));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form() != nullptr; }, 2000));
     PackageForm* const ready = form();
-    ASSERT_NE(ready, nullptr);
     EXPECT_FALSE(ready->isVisible());
     EXPECT_EQ(document(), chipsMod({chip(u"2 pin A"_s, 1), chip(u"20 pin X"_s, 5)}));
 

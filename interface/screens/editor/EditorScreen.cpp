@@ -316,11 +316,12 @@ QWidget* EditorScreen::buildFallback()
 void EditorScreen::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    // Once the editor is on screen, the package form is made while the user looks at the
-    // table, so that opening the first package takes no longer than opening the next.
+    // Once the editor has been on screen for a moment, the package form is made while the
+    // user looks at the table, so that opening the first package takes no longer than
+    // opening the next. A package opened sooner makes the form itself.
     if (!packageFormScheduled_) {
         packageFormScheduled_ = true;
-        QTimer::singleShot(0, this, &EditorScreen::preparePackageForm);
+        QTimer::singleShot(PACKAGE_FORM_AHEAD_MS, this, &EditorScreen::preparePackageForm);
     }
 }
 

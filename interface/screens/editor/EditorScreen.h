@@ -43,6 +43,8 @@ public:
 
     // How long a removal can be undone.
     static constexpr int UNDO_MS = 10000;
+    // How long after its first paint the editor makes its package form ahead of need.
+    static constexpr int PACKAGE_FORM_AHEAD_MS = 150;
 
     EditorMode mode() const { return mode_; }
     const QString& sortKey() const { return sortKey_; }
