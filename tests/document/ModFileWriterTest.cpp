@@ -7,6 +7,9 @@
 #include "WorkedExample.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using vlt::testing::TINY_CHIPS_TEXT;
@@ -29,7 +32,7 @@ TEST(ModFileWriter, LeavesOutEmptyBlocksEntirely)
     emptyResearch.research = QList<ResearchRecord>{};
     const QString packagesOnly = QString::fromUtf8(TINY_CHIPS_HEADER) + "\nPackages{\n"
         "20 pin CHIPX|1000|5|10|1.5|2|0.25|0|5000|1|PLCC24;\n"
-        "40 pin DIP|2500|10|4.75|3|3|3|1|100000|0|DIP40;}";
+        u"40 pin DIP|2500|10|4.75|3|3|3|1|100000|0|DIP40;}"_s;
     EXPECT_EQ(serializeModFile(noResearch), packagesOnly);
     EXPECT_EQ(serializeModFile(emptyResearch), packagesOnly);
 
@@ -37,7 +40,7 @@ TEST(ModFileWriter, LeavesOutEmptyBlocksEntirely)
     researchOnly.packages.clear();
     EXPECT_EQ(serializeModFile(researchOnly), QString::fromUtf8(TINY_CHIPS_HEADER)
                                                   + "\nResearch{\n"
-                                                    "20 pin CHIPX|CPU|Custom|5000|100|100|1970|1|12.5|1|0;}");
+                                                    u"20 pin CHIPX|CPU|Custom|5000|100|100|1970|1|12.5|1|0;}"_s);
 
     ModDocument bare = researchOnly;
     bare.research.reset();
@@ -47,9 +50,9 @@ TEST(ModFileWriter, LeavesOutEmptyBlocksEntirely)
 TEST(ModFileWriter, WritesTextsUnchangedAndNumbersInTheirNumberForm)
 {
     ModDocument doc;
-    doc.meta = {QString::fromUtf16(u" \u00C5sa "), "A: B", "", "0.2.11", "2"};
+    doc.meta = {QString::fromUtf16(u" \u00C5sa "), u"A: B"_s, u""_s, u"0.2.11"_s, u"2"_s};
     PackageRecord odd{QString::fromUtf16(u"7 pin \u00B5X"), -0.0, std::numeric_limits<double>::quiet_NaN(),
-                      1e21, -1.5e-7, 0.000001, std::numeric_limits<double>::infinity(), 2, 200, "7", ""};
+                      1e21, -1.5e-7, 0.000001, std::numeric_limits<double>::infinity(), 2, 200, u"7"_s, u""_s};
     doc.packages = {odd};
     EXPECT_EQ(serializeModFile(doc),
               QString::fromUtf16(u"[Author:  \u00C5sa ][Name: A: B][Mod Version: ][Supported Version: 0.2.11][Tool Version: 2]\n"

@@ -9,6 +9,9 @@
 #include "QStringPrinter.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using vlt::testing::sameNumber;
@@ -34,55 +37,55 @@ void expectConversions(std::initializer_list<ConversionCase> cases)
 TEST(NumberConversion, ReadsDecimalLiterals)
 {
     expectConversions({
-        {"42", 42},
-        {"1e3", 1000},
-        {"1E+3", 1000},
-        {"2.5e-3", 0.0025},
-        {"0.010", 0.01},
-        {"00012", 12},
-        {"5.", 5},
-        {".5", 0.5},
-        {"-.5", -0.5},
-        {"+.5e1", 5},
-        {"+7", 7},
-        {"-4.75", -4.75},
-        {"-0", -0.0},
-        {"0.1", 0.1},
+        {u"42"_s, 42},
+        {u"1e3"_s, 1000},
+        {u"1E+3"_s, 1000},
+        {u"2.5e-3"_s, 0.0025},
+        {u"0.010"_s, 0.01},
+        {u"00012"_s, 12},
+        {u"5."_s, 5},
+        {u".5"_s, 0.5},
+        {u"-.5"_s, -0.5},
+        {u"+.5e1"_s, 5},
+        {u"+7"_s, 7},
+        {u"-4.75"_s, -4.75},
+        {u"-0"_s, -0.0},
+        {u"0.1"_s, 0.1},
         // nearest double, ties to even
-        {"9007199254740993", 9007199254740992.0},
-        {"9007199254740995", 9007199254740996.0},
-        {"1.7976931348623157e308", std::numeric_limits<double>::max()},
-        {"5e-324", std::numeric_limits<double>::denorm_min()},
+        {u"9007199254740993"_s, 9007199254740992.0},
+        {u"9007199254740995"_s, 9007199254740996.0},
+        {u"1.7976931348623157e308"_s, std::numeric_limits<double>::max()},
+        {u"5e-324"_s, std::numeric_limits<double>::denorm_min()},
         // beyond the range: infinity or zero, keeping the sign
-        {"1e400", INF},
-        {"-1e400", -INF},
-        {"1e-400", 0.0},
-        {"-1e-400", -0.0},
-        {"1e99999999999999999999999", INF},
-        {"1" + QString(400, u'0'), INF},
-        {"0." + QString(400, u'0') + "1", 0.0},
-        {"0." + QString(1000, u'0') + "1e1001", 1},
-        {"1" + QString(1000, u'0') + "e-1000", 1},
+        {u"1e400"_s, INF},
+        {u"-1e400"_s, -INF},
+        {u"1e-400"_s, 0.0},
+        {u"-1e-400"_s, -0.0},
+        {u"1e99999999999999999999999"_s, INF},
+        {u"1"_s + QString(400, u'0'), INF},
+        {u"0."_s + QString(400, u'0') + u"1"_s, 0.0},
+        {u"0."_s + QString(1000, u'0') + u"1e1001"_s, 1},
+        {u"1"_s + QString(1000, u'0') + u"e-1000"_s, 1},
     });
 }
 
 TEST(NumberConversion, ReadsInfinityAndEmptyText)
 {
     expectConversions({
-        {"", 0},
-        {"Infinity", INF},
-        {"+Infinity", INF},
-        {"-Infinity", -INF},
+        {u""_s, 0},
+        {u"Infinity"_s, INF},
+        {u"+Infinity"_s, INF},
+        {u"-Infinity"_s, -INF},
     });
 }
 
 TEST(NumberConversion, IgnoresSurroundingUnicodeWhiteSpace)
 {
     expectConversions({
-        {"  ", 0},
-        {"\t\n\r\v\f", 0},
-        {" 42 ", 42},
-        {"\t-1.5\r", -1.5},
+        {u"  "_s, 0},
+        {u"\t\n\r\v\f"_s, 0},
+        {u" 42 "_s, 42},
+        {u"\t-1.5\r"_s, -1.5},
         {QString::fromUtf16(u"\u00A042\u3000"), 42},
         {QString::fromUtf16(u"\uFEFF7"), 7},
         {QString::fromUtf16(u"\u2028 1 \u2029"), 1},
@@ -96,22 +99,22 @@ TEST(NumberConversion, IgnoresSurroundingUnicodeWhiteSpace)
 TEST(NumberConversion, ReadsUnsignedHexOctalAndBinaryWholeNumbers)
 {
     expectConversions({
-        {"0x1F", 31},
-        {"0XfF", 255},
-        {"0o17", 15},
-        {"0O7", 7},
-        {"0b101", 5},
-        {"0B1", 1},
-        {"0x0000", 0},
-        {" 0x10 ", 16},
+        {u"0x1F"_s, 31},
+        {u"0XfF"_s, 255},
+        {u"0o17"_s, 15},
+        {u"0O7"_s, 7},
+        {u"0b101"_s, 5},
+        {u"0B1"_s, 1},
+        {u"0x0000"_s, 0},
+        {u" 0x10 "_s, 16},
         // beyond 53 bits: nearest double, ties to even
-        {"0x20000000000001", 9007199254740992.0},
-        {"0x20000000000003", 9007199254740996.0},
-        {"0x20000000000001" + QString(10, u'0') + "1", std::ldexp(9007199254740994.0, 44)},
-        {"0b1" + QString(1023, u'0'), std::ldexp(1.0, 1023)},
-        {"0b1" + QString(1024, u'0'), INF},
-        {"0x" + QString(300, u'F'), INF},
-        {"0o" + QString(100000, u'7'), INF},
+        {u"0x20000000000001"_s, 9007199254740992.0},
+        {u"0x20000000000003"_s, 9007199254740996.0},
+        {u"0x20000000000001"_s + QString(10, u'0') + u"1"_s, std::ldexp(9007199254740994.0, 44)},
+        {u"0b1"_s + QString(1023, u'0'), std::ldexp(1.0, 1023)},
+        {u"0b1"_s + QString(1024, u'0'), INF},
+        {u"0x"_s + QString(300, u'F'), INF},
+        {u"0o"_s + QString(100000, u'7'), INF},
     });
 }
 

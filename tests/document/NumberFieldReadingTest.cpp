@@ -11,6 +11,9 @@
 #include "RowFieldCursor.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using vlt::testing::sameNumber;
@@ -77,9 +80,9 @@ TEST(PlainDecimalReading, StopsAtTheFirstCharacterThatCannotContinue)
         double value;
     };
     const Case cases[] = {
-        {"12|3", 2, 12},      {"-4.5;", 4, -4.5}, {"7e3|", 1, 7},      {"1.2.3", 3, 1.2},
-        {" 1|", -1, 0},       {"-|", -1, 0},      {".|", -1, 0},       {"|", -1, 0},
-        {"", -1, 0},          {"1234567890123456|", -1, 0},            {"00000000000000001|", -1, 0},
+        {u"12|3"_s, 2, 12},      {u"-4.5;"_s, 4, -4.5}, {u"7e3|"_s, 1, 7},      {u"1.2.3"_s, 3, 1.2},
+        {u" 1|"_s, -1, 0},       {u"-|"_s, -1, 0},      {u".|"_s, -1, 0},       {u"|"_s, -1, 0},
+        {u""_s, -1, 0},          {u"1234567890123456|"_s, -1, 0},            {u"00000000000000001|"_s, -1, 0},
     };
     for (const Case& c : cases) {
         const char16_t* begin = QStringView(c.text).utf16();

@@ -5,6 +5,8 @@
 
 namespace vlt {
 
+using namespace Qt::Literals::StringLiterals;
+
 void PrintTo(const PackageNameParts& parts, std::ostream* out)
 {
     *out << "{" << parts.packageName.toStdString() << ", " << parts.packageType.toStdString() << ", "
@@ -19,39 +21,39 @@ TEST(PackageName, SplitsNamesIntoPinsPartAndType)
         QString name;
         PackageNameParts parts;
     } cases[] = {
-        {"14 pin DIP", {"DIP", "DIP", 14}},
-        {"24 pin PLCC", {"PLCC", "PLCC", 24}},
-        {"1366 pin PGA", {"PGA", "PGA", 1366}},
-        {"40 pin CHIPX", {"CHIPX", "Custom", 40}},
+        {u"14 pin DIP"_s, {u"DIP"_s, u"DIP"_s, 14}},
+        {u"24 pin PLCC"_s, {u"PLCC"_s, u"PLCC"_s, 24}},
+        {u"1366 pin PGA"_s, {u"PGA"_s, u"PGA"_s, 1366}},
+        {u"40 pin CHIPX"_s, {u"CHIPX"_s, u"Custom"_s, 40}},
         // the middle word in any case; the part keeps its own case
-        {"14 PIN dip", {"dip", "Custom", 14}},
-        {"14 pIn Dip", {"Dip", "Custom", 14}},
+        {u"14 PIN dip"_s, {u"dip"_s, u"Custom"_s, 14}},
+        {u"14 pIn Dip"_s, {u"Dip"_s, u"Custom"_s, 14}},
         // the part is cut to ten characters, and only then typed
-        {"20 pin ABCDEFGHIJKL", {"ABCDEFGHIJ", "Custom", 20}},
-        {"20 pin DIPDIPDIPDIP", {"DIPDIPDIPD", "Custom", 20}},
-        {"20 pin PGA_", {"PGA_", "Custom", 20}},
+        {u"20 pin ABCDEFGHIJKL"_s, {u"ABCDEFGHIJ"_s, u"Custom"_s, 20}},
+        {u"20 pin DIPDIPDIPDIP"_s, {u"DIPDIPDIPD"_s, u"Custom"_s, 20}},
+        {u"20 pin PGA_"_s, {u"PGA_"_s, u"Custom"_s, 20}},
         // pin counts are clamped, leading zeros ignored
-        {"1 pin DIP", {"DIP", "DIP", 2}},
-        {"0 pin DIP", {"DIP", "DIP", 2}},
-        {"12345 pin DIP", {"DIP", "DIP", 9999}},
-        {"0014 pin DIP", {"DIP", "DIP", 14}},
-        {"9999 pin DIP", {"DIP", "DIP", 9999}},
-        {"10000 pin DIP", {"DIP", "DIP", 9999}},
-        {"99999999999999999999999999999 pin DIP", {"DIP", "DIP", 9999}},
+        {u"1 pin DIP"_s, {u"DIP"_s, u"DIP"_s, 2}},
+        {u"0 pin DIP"_s, {u"DIP"_s, u"DIP"_s, 2}},
+        {u"12345 pin DIP"_s, {u"DIP"_s, u"DIP"_s, 9999}},
+        {u"0014 pin DIP"_s, {u"DIP"_s, u"DIP"_s, 14}},
+        {u"9999 pin DIP"_s, {u"DIP"_s, u"DIP"_s, 9999}},
+        {u"10000 pin DIP"_s, {u"DIP"_s, u"DIP"_s, 9999}},
+        {u"99999999999999999999999999999 pin DIP"_s, {u"DIP"_s, u"DIP"_s, 9999}},
         // text around the pattern is ignored
-        {"my 64 pin X-1 chip", {"X-1", "Custom", 64}},
-        {"14 pin DIP|x", {"DIP", "DIP", 14}},
-        {"14 pin DIP~x", {"DIP", "DIP", 14}},
-        {QString::fromUtf16(u"14 pin DIP\u00B5"), {"DIP", "DIP", 14}},
+        {u"my 64 pin X-1 chip"_s, {u"X-1"_s, u"Custom"_s, 64}},
+        {u"14 pin DIP|x"_s, {u"DIP"_s, u"DIP"_s, 14}},
+        {u"14 pin DIP~x"_s, {u"DIP"_s, u"DIP"_s, 14}},
+        {QString::fromUtf16(u"14 pin DIP\u00B5"), {u"DIP"_s, u"DIP"_s, 14}},
         // the whole name-part set, with its edges
-        {"14 pin A:B", {"A:B", "Custom", 14}},
-        {"3 pin !\"#'<>[\\]", {"!\"#'<>[\\]", "Custom", 3}},
-        {"3 pin _^@?;a`b", {"_^@?;a", "Custom", 3}},
-        {"3 pin z{", {"z", "Custom", 3}},
+        {u"14 pin A:B"_s, {u"A:B"_s, u"Custom"_s, 14}},
+        {u"3 pin !\"#'<>[\\]"_s, {u"!\"#'<>[\\]"_s, u"Custom"_s, 3}},
+        {u"3 pin _^@?;a`b"_s, {u"_^@?;a"_s, u"Custom"_s, 3}},
+        {u"3 pin z{"_s, {u"z"_s, u"Custom"_s, 3}},
         // the leftmost place where the whole pattern fits
-        {"2.5 pin DIP", {"DIP", "DIP", 5}},
-        {"7 pins 8 pin PGA", {"PGA", "PGA", 8}},
-        {"5 pin A 6 pin B", {"A", "Custom", 5}},
+        {u"2.5 pin DIP"_s, {u"DIP"_s, u"DIP"_s, 5}},
+        {u"7 pins 8 pin PGA"_s, {u"PGA"_s, u"PGA"_s, 8}},
+        {u"5 pin A 6 pin B"_s, {u"A"_s, u"Custom"_s, 5}},
     };
     for (const auto& c : cases) {
         const auto parts = parsePackageName(c.name);
@@ -62,11 +64,11 @@ TEST(PackageName, SplitsNamesIntoPinsPartAndType)
 
 TEST(PackageName, GivesNothingWithoutTheWholePattern)
 {
-    for (const QString& name : {QString(""), QString("14 pin ~AB"), QString("14 pin  AB"), QString("14pin DIP"),
-                                QString("14 pinDIP"), QString("Quad-core"), QString("pin DIP"), QString(" pin DIP"),
-                                QString("14 pin "), QString("14 pin"), QString("14 pan DIP"), QString("14\tpin DIP"),
+    for (const QString& name : {u""_s, u"14 pin ~AB"_s, u"14 pin  AB"_s, u"14pin DIP"_s,
+                                u"14 pinDIP"_s, u"Quad-core"_s, u"pin DIP"_s, u" pin DIP"_s,
+                                u"14 pin "_s, u"14 pin"_s, u"14 pan DIP"_s, u"14\tpin DIP"_s,
                                 QString::fromUtf16(u"14 pin \u00B5DIP"), QString::fromUtf16(u"\uFF11\uFF14 pin DIP"),
-                                QString("14 pin |DIP"), QString("14 pin `DIP"), QString("14 p\u0131n DIP")}) {
+                                u"14 pin |DIP"_s, u"14 pin `DIP"_s, u"14 p\u0131n DIP"_s}) {
         EXPECT_FALSE(parsePackageName(name)) << name.toStdString();
     }
 }

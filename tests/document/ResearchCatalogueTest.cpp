@@ -9,6 +9,9 @@
 #include "ResearchCatalogue.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 TEST(ResearchCatalogue, HasTheGamesEntriesPerTabAndCategory)
@@ -18,20 +21,20 @@ TEST(ResearchCatalogue, HasTheGamesEntriesPerTabAndCategory)
     QSet<QString> names;
     for (const CatalogueEntry& e : BASE_RESEARCH) {
         ++perTab[e.tab.toString()];
-        ++perCategory[e.tab.toString() + "/" + e.category.toString()];
+        ++perCategory[e.tab.toString() + u"/"_s + e.category.toString()];
         names.insert(e.name.toString());
     }
     EXPECT_EQ(BASE_RESEARCH.size(), 101u);
     EXPECT_EQ(names.size(), 101) << "names are unique";
-    EXPECT_EQ(perTab, (QHash<QString, int>{{"CPU", 86}, {"Tech", 15}}));
-    EXPECT_EQ(perCategory, (QHash<QString, int>{{"CPU/CPU", 1},
-                                                {"CPU/DIP", 8},
-                                                {"CPU/Clock", 35},
-                                                {"CPU/PLCC", 14},
-                                                {"CPU/PGA", 23},
-                                                {"CPU/Core", 5},
-                                                {"Tech/Tech", 14},
-                                                {"Tech/Core Tech", 1}}));
+    EXPECT_EQ(perTab, (QHash<QString, int>{{u"CPU"_s, 86}, {u"Tech"_s, 15}}));
+    EXPECT_EQ(perCategory, (QHash<QString, int>{{u"CPU/CPU"_s, 1},
+                                                {u"CPU/DIP"_s, 8},
+                                                {u"CPU/Clock"_s, 35},
+                                                {u"CPU/PLCC"_s, 14},
+                                                {u"CPU/PGA"_s, 23},
+                                                {u"CPU/Core"_s, 5},
+                                                {u"Tech/Tech"_s, 14},
+                                                {u"Tech/Core Tech"_s, 1}}));
 }
 
 TEST(ResearchCatalogue, NumbersAddUpToTheGamesTable)
@@ -48,14 +51,14 @@ TEST(ResearchCatalogue, NumbersAddUpToTheGamesTable)
         EXPECT_EQ(std::round(e.x * 10) / 10, e.x) << e.name.toString().toStdString();
         tenthsOfX += std::llround(e.x * 10);
         if (e.y != 0)
-            raised << e.name.toString() + " " + QString::number(e.y);
+            raised << e.name.toString() + u" "_s + QString::number(e.y);
     }
     EXPECT_EQ(cost, 19026500);
     EXPECT_EQ(resPoints, 47925);
     EXPECT_EQ(xp, 73768);
     EXPECT_EQ(year, 200759);
     EXPECT_EQ(tenthsOfX, 25888);
-    EXPECT_EQ(raised, (QStringList{"CPU Development 2", "Multi-core enhancement 2"}));
+    EXPECT_EQ(raised, (QStringList{u"CPU Development 2"_s, u"Multi-core enhancement 2"_s}));
 
     EXPECT_EQ(BASE_RESEARCH.front().name, u"CPU Development");
     EXPECT_EQ(BASE_RESEARCH[6].name, QString::fromUtf16(u"10 \u00B5m process"));
@@ -72,7 +75,7 @@ TEST(ResearchCatalogue, PackageEntriesParseToTheirOwnCategory)
         const auto parts = parsePackageName(e.name);
         ASSERT_TRUE(parts) << e.name.toString().toStdString();
         EXPECT_EQ(parts->packageType, e.category.toString());
-        EXPECT_EQ(QString::number(parts->numPins) + " pin " + parts->packageName, e.name.toString());
+        EXPECT_EQ(QString::number(parts->numPins) + u" pin "_s + parts->packageName, e.name.toString());
     }
     EXPECT_EQ(packageEntries, 8 + 14 + 23);
 }

@@ -4,6 +4,9 @@
 #include "ResearchLookup.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 ResearchRecord entry(const QString& name, double cost)
@@ -17,12 +20,12 @@ ResearchRecord entry(const QString& name, double cost)
 TEST(ResearchLookup, FindsTheFirstExactMatchWithItsIndex)
 {
     const std::optional<QList<ResearchRecord>> research =
-        QList<ResearchRecord>{entry("14 pin DIP", 1), entry("20 pin X", 2), entry("20 pin X", 3)};
+        QList<ResearchRecord>{entry(u"14 pin DIP"_s, 1), entry(u"20 pin X"_s, 2), entry(u"20 pin X"_s, 3)};
 
     const auto match = findResearchByName(research, u"20 pin X");
     ASSERT_TRUE(match);
     EXPECT_EQ(match->id, 1);
-    EXPECT_EQ(match->res, entry("20 pin X", 2));
+    EXPECT_EQ(match->res, entry(u"20 pin X"_s, 2));
 
     const auto first = findResearchByName(research, u"14 pin DIP");
     ASSERT_TRUE(first);
@@ -40,7 +43,7 @@ TEST(ResearchLookup, FindsNothingInAMissingOrEmptyList)
 
 TEST(ResearchLookup, IndexAnswersAsTheLinearLookupDoes)
 {
-    const QList<ResearchRecord> research{entry("A", 1), entry("B", 2), entry("A", 3), entry("", 4)};
+    const QList<ResearchRecord> research{entry(u"A"_s, 1), entry(u"B"_s, 2), entry(u"A"_s, 3), entry(u""_s, 4)};
     const ResearchIndex index(research);
     for (const char16_t* name : {u"A", u"B", u"", u"a", u"C"}) {
         const auto match = findResearchByName(research, name);

@@ -18,14 +18,15 @@ inline const char* const TINY_CHIPS_TEXT =
 
 inline ModDocument tinyChipsDocument()
 {
+    using namespace Qt::Literals::StringLiterals;
     ModDocument doc;
-    doc.meta = {"Ann", "Tiny Chips", "1.0", "0.2.12", "1.0.0"};
+    doc.meta = {u"Ann"_s, u"Tiny Chips"_s, u"1.0"_s, u"0.2.12"_s, u"1.0.0"_s};
     doc.packages = {
-        PackageRecord{"20 pin CHIPX", 1000, 5, 10, 1.5, 2, 0.25, 0, 5000, "1", "PLCC24"},
-        PackageRecord{"40 pin DIP", 2500, 10, 4.75, 3, 3, 3, 1, 100000, "0", "DIP40"},
+        PackageRecord{u"20 pin CHIPX"_s, 1000, 5, 10, 1.5, 2, 0.25, 0, 5000, u"1"_s, u"PLCC24"_s},
+        PackageRecord{u"40 pin DIP"_s, 2500, 10, 4.75, 3, 3, 3, 1, 100000, u"0"_s, u"DIP40"_s},
     };
     doc.research = QList<ResearchRecord>{
-        ResearchRecord{"20 pin CHIPX", "CPU", "Custom", 5000, 100, 100, 1970, 1, 12.5, 1, 0},
+        ResearchRecord{u"20 pin CHIPX"_s, u"CPU"_s, u"Custom"_s, 5000, 100, 100, 1970, 1, 12.5, 1, 0},
     };
     return doc;
 }
