@@ -5,6 +5,9 @@
 #include <QStringList>
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 ModDocument named(const QString& name)
@@ -24,22 +27,22 @@ TEST(ModStore, NewObserverIsCalledAtOnceWithTheCurrentValue)
     ModStore store;
     QStringList seen;
     auto first = store.observe([&](const ModDocument* doc) { seen << nameOf(doc); });
-    store.set(named("A"));
-    auto second = store.observe([&](const ModDocument* doc) { seen << "second:" + nameOf(doc); });
-    EXPECT_EQ(seen, (QStringList{"<nothing>", "A", "second:A"}));
+    store.set(named(u"A"_s));
+    auto second = store.observe([&](const ModDocument* doc) { seen << u"second:"_s + nameOf(doc); });
+    EXPECT_EQ(seen, (QStringList{u"<nothing>"_s, u"A"_s, u"second:A"_s}));
 }
 
 TEST(ModStore, StoresNotifyInRegistrationOrderAndRepeatedStoresCount)
 {
     ModStore store;
     QStringList seen;
-    auto a = store.observe([&](const ModDocument* doc) { seen << "a:" + nameOf(doc); });
-    auto b = store.observe([&](const ModDocument* doc) { seen << "b:" + nameOf(doc); });
+    auto a = store.observe([&](const ModDocument* doc) { seen << u"a:"_s + nameOf(doc); });
+    auto b = store.observe([&](const ModDocument* doc) { seen << u"b:"_s + nameOf(doc); });
     seen.clear();
 
-    store.set(named("X"));
+    store.set(named(u"X"_s));
     store.publish();  // the same document again is still a change
-    EXPECT_EQ(seen, (QStringList{"a:X", "b:X", "a:X", "b:X"}));
+    EXPECT_EQ(seen, (QStringList{u"a:X"_s, u"b:X"_s, u"a:X"_s, u"b:X"_s}));
 }
 
 TEST(ModStore, PublishingWhileNothingIsHeldIsNoChange)
@@ -55,7 +58,7 @@ TEST(ModStore, PublishingWhileNothingIsHeldIsNoChange)
 TEST(ModStore, PublishKeepsTheSameDocumentAndInPlaceChangesAreSeen)
 {
     ModStore store;
-    store.set(named("Before"));
+    store.set(named(u"Before"_s));
     ModDocument* held = store.document();
     QStringList seen;
     auto o = store.observe([&](const ModDocument* doc) {
@@ -64,7 +67,7 @@ TEST(ModStore, PublishKeepsTheSameDocumentAndInPlaceChangesAreSeen)
     });
     held->meta.name = QStringLiteral("After");
     store.publish();
-    EXPECT_EQ(seen, (QStringList{"Before", "After"}));
+    EXPECT_EQ(seen, (QStringList{u"Before"_s, u"After"_s}));
 }
 
 TEST(ModStore, AStoreFromInsideAnObserverIsQueuedBehindPendingNotifications)
@@ -73,18 +76,18 @@ TEST(ModStore, AStoreFromInsideAnObserverIsQueuedBehindPendingNotifications)
     QStringList seen;
     bool replaced = false;
     auto first = store.observe([&](const ModDocument* doc) {
-        seen << "first:" + nameOf(doc);
+        seen << u"first:"_s + nameOf(doc);
         if (doc && doc->meta.name == QLatin1String("A") && !replaced) {
             replaced = true;
-            store.set(named("B"));
+            store.set(named(u"B"_s));
         }
     });
-    auto second = store.observe([&](const ModDocument* doc) { seen << "second:" + nameOf(doc); });
+    auto second = store.observe([&](const ModDocument* doc) { seen << u"second:"_s + nameOf(doc); });
     seen.clear();
 
-    store.set(named("A"));
+    store.set(named(u"A"_s));
     // The second observer still sees A before B: every observer sees the stores in order.
-    EXPECT_EQ(seen, (QStringList{"first:A", "second:A", "first:B", "second:B"}));
+    EXPECT_EQ(seen, (QStringList{u"first:A"_s, u"second:A"_s, u"first:B"_s, u"second:B"_s}));
     EXPECT_EQ(nameOf(store.document()), QStringLiteral("B"));
 }
 
@@ -94,14 +97,14 @@ TEST(ModStore, EndedObservationsAreNotCalledEvenWithNotificationsPending)
     QStringList seen;
     ModStore::Observation second;
     auto first = store.observe([&](const ModDocument* doc) {
-        seen << "first:" + nameOf(doc);
+        seen << u"first:"_s + nameOf(doc);
         if (doc)
             second = ModStore::Observation();  // ends the second observation mid-delivery
     });
-    second = store.observe([&](const ModDocument* doc) { seen << "second:" + nameOf(doc); });
+    second = store.observe([&](const ModDocument* doc) { seen << u"second:"_s + nameOf(doc); });
     seen.clear();
-    store.set(named("A"));
-    EXPECT_EQ(seen, (QStringList{"first:A"}));
+    store.set(named(u"A"_s));
+    EXPECT_EQ(seen, (QStringList{u"first:A"_s}));
 }
 
 TEST(ModStore, AnObservationMayOutliveItsStore)

@@ -18,6 +18,9 @@
 #include "Theme.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // What a reader sees of rich text, and whether a given run is bold.
@@ -49,13 +52,13 @@ TEST(MarkupText, OnlyStrongAndLineBreaksCarryMeaning)
         QString bold;
     };
     const QList<Case> cases = {
-        {"Pin count must be between <strong>2</strong> and <strong>9999</strong>!",
-         "Pin count must be between 2 and 9999!", "29999"},
-        {"first<br>second", "first\nsecond", ""},
-        {"<b>x</b>", "<b>x</b>", ""},
-        {"<img src=x>", "<img src=x>", ""},
-        {"a &amp; b < c", "a &amp; b < c", ""},
-        {"<STRONG>loud</STRONG>", "<STRONG>loud</STRONG>", ""},
+        {u"Pin count must be between <strong>2</strong> and <strong>9999</strong>!"_s,
+         u"Pin count must be between 2 and 9999!"_s, u"29999"_s},
+        {u"first<br>second"_s, u"first\nsecond"_s, u""_s},
+        {u"<b>x</b>"_s, u"<b>x</b>"_s, u""_s},
+        {u"<img src=x>"_s, u"<img src=x>"_s, u""_s},
+        {u"a &amp; b < c"_s, u"a &amp; b < c"_s, u""_s},
+        {u"<STRONG>loud</STRONG>"_s, u"<STRONG>loud</STRONG>"_s, u""_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.markup.toStdString());

@@ -12,6 +12,9 @@
 #include "Theme.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // A screen that counts the store notifications it receives while it lives.
@@ -90,7 +93,7 @@ TEST_F(ScreenFrameTest, NavigationReplacesTheScreenButKeepsTheStore)
 
     EXPECT_EQ(frame.currentRoute(), QStringLiteral("/edit"));
     EXPECT_TRUE(home.isNull());
-    EXPECT_EQ(frame.history(), (QStringList{"/", "/edit"}));
+    EXPECT_EQ(frame.history(), (QStringList{u"/"_s, u"/edit"_s}));
     ASSERT_NE(frame.store().document(), nullptr);
     EXPECT_EQ(frame.store().document()->meta.name, QStringLiteral("Kept"));
     EXPECT_EQ(editNotifications, 1);  // the new screen starts from the held document
