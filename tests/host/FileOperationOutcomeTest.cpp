@@ -14,6 +14,9 @@
 #include "TextFileReader.h"
 
 namespace vlt::test {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 struct FileRequest {
@@ -80,7 +83,7 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
     const QList<OutcomeCase> cases = {
         {"cancelled open grants nothing",
          [](HostHarness& h) {
-             const QString file = h.makeFile("mod.vltmod", "x");
+             const QString file = h.makeFile(u"mod.vltmod"_s, "x");
              EXPECT_EQ(h.choose(FileDialogKind::Open, std::nullopt), std::nullopt);
              return readOf(file);
          },
@@ -88,32 +91,32 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
         {"cancelled save grants nothing",
          [](HostHarness& h) {
              EXPECT_EQ(h.choose(FileDialogKind::Save, std::nullopt), std::nullopt);
-             return writeOf(h.path("new.vltmod"), "x");
+             return writeOf(h.path(u"new.vltmod"_s), "x");
          },
          REFUSED,
-         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path("new.vltmod"))); }},
+         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path(u"new.vltmod"_s))); }},
         {"read of a file no dialog returned",
          [](HostHarness& h) {
-             h.grant(h.makeFile("chosen.vltmod", "x"));
-             return readOf(h.makeFile("other.vltmod", "y"));
+             h.grant(h.makeFile(u"chosen.vltmod"_s, "x"));
+             return readOf(h.makeFile(u"other.vltmod"_s, "y"));
          },
          REFUSED},
         {"write over a file no dialog returned leaves it alone",
          [](HostHarness& h) {
-             h.grant(h.makeFile("chosen.vltmod", "x"));
-             return writeOf(h.makeFile("other.vltmod", "keep me"), "new");
+             h.grant(h.makeFile(u"chosen.vltmod"_s, "x"));
+             return writeOf(h.makeFile(u"other.vltmod"_s, "keep me"), "new");
          },
          REFUSED,
-         [](HostHarness& h) { EXPECT_EQ(contentOf(h.path("other.vltmod")), "keep me"); }},
+         [](HostHarness& h) { EXPECT_EQ(contentOf(h.path(u"other.vltmod"_s)), "keep me"); }},
         {"wildcards in a grant are ordinary characters",
          [](HostHarness& h) {
-             h.choose(FileDialogKind::Save, h.path("*.vltmod"));
-             return readOf(h.makeFile("a.vltmod", "x"));
+             h.choose(FileDialogKind::Save, h.path(u"*.vltmod"_s));
+             return readOf(h.makeFile(u"a.vltmod"_s, "x"));
          },
          REFUSED},
         {"chosen file deleted before the read",
          [](HostHarness& h) {
-             const QString file = h.makeFile("gone.vltmod", "x");
+             const QString file = h.makeFile(u"gone.vltmod"_s, "x");
              h.grant(file);
              QFile::remove(file);
              return readOf(file);
@@ -121,35 +124,35 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
          QStringLiteral("failure: path: {path}: No such file or directory (os error 2)")},
         {"bytes that are not UTF-8",
          [](HostHarness& h) {
-             const QString file = h.makeFile("latin1.vltmod", "caf\xe9\n");
+             const QString file = h.makeFile(u"latin1.vltmod"_s, "caf\xe9\n");
              h.grant(file);
              return readOf(file);
          },
          QStringLiteral("failure: path: {path}: stream did not contain valid UTF-8")},
         {"a named pipe is refused without waiting for a writer",
          [](HostHarness& h) {
-             EXPECT_EQ(mkfifo(QFile::encodeName(h.path("pipe.vltmod")).constData(), 0600), 0);
-             h.grant(h.path("pipe.vltmod"));
-             return readOf(h.path("pipe.vltmod"));
+             EXPECT_EQ(mkfifo(QFile::encodeName(h.path(u"pipe.vltmod"_s)).constData(), 0600), 0);
+             h.grant(h.path(u"pipe.vltmod"_s));
+             return readOf(h.path(u"pipe.vltmod"_s));
          },
          QStringLiteral("failure: path: {path}: not a regular file")},
         {"a link to a device that never ends",
          [](HostHarness& h) {
-             makeLink(QStringLiteral("/dev/zero"), h.path("zero.vltmod"));
-             h.grant(h.path("zero.vltmod"));
-             return readOf(h.path("zero.vltmod"));
+             makeLink(QStringLiteral("/dev/zero"), h.path(u"zero.vltmod"_s));
+             h.grant(h.path(u"zero.vltmod"_s));
+             return readOf(h.path(u"zero.vltmod"_s));
          },
          QStringLiteral("failure: path: {path}: not a regular file")},
         {"a socket",
          [](HostHarness& h) {
-             makeSocketFile(h.path("socket.vltmod"));
-             h.grant(h.path("socket.vltmod"));
-             return readOf(h.path("socket.vltmod"));
+             makeSocketFile(h.path(u"socket.vltmod"_s));
+             h.grant(h.path(u"socket.vltmod"_s));
+             return readOf(h.path(u"socket.vltmod"_s));
          },
          QStringLiteral("failure: path: {path}: not a regular file")},
         {"a sparse file far beyond the ceiling is refused before it is read",
          [](HostHarness& h) {
-             const QString file = h.makeFile("sparse.vltmod", "[");
+             const QString file = h.makeFile(u"sparse.vltmod"_s, "[");
              EXPECT_TRUE(QFile::resize(file, qint64(100) << 30));
              h.grant(file);
              return readOf(file);
@@ -157,60 +160,60 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
          QStringLiteral("failure: path: {path}: file is larger than 256 MiB")},
         {"an empty file is empty text",
          [](HostHarness& h) {
-             const QString file = h.makeFile("empty.vltmod", "");
+             const QString file = h.makeFile(u"empty.vltmod"_s, "");
              h.grant(file);
              return readOf(file);
          },
          QStringLiteral("text: ")},
         {"byte-order mark and line endings are kept",
          [](HostHarness& h) {
-             const QString file = h.makeFile("bom.vltmod", "\xef\xbb\xbf[a]\r\nx\ry\n");
+             const QString file = h.makeFile(u"bom.vltmod"_s, "\xef\xbb\xbf[a]\r\nx\ry\n");
              h.grant(file);
              return readOf(file);
          },
          QStringLiteral("text: \uFEFF[a]\r\nx\ry\n")},
         {"a folder cannot be read",
          [](HostHarness& h) {
-             QDir(h.path({})).mkdir("folder.vltmod");
-             h.grant(h.path("folder.vltmod"));
-             return readOf(h.path("folder.vltmod"));
+             QDir(h.path({})).mkdir(u"folder.vltmod"_s);
+             h.grant(h.path(u"folder.vltmod"_s));
+             return readOf(h.path(u"folder.vltmod"_s));
          },
          QStringLiteral("failure: path: {path}: Is a directory (os error 21)")},
         {"a folder cannot be written",
          [](HostHarness& h) {
-             QDir(h.path({})).mkdir("folder.vltmod");
-             h.grant(h.path("folder.vltmod"));
-             return writeOf(h.path("folder.vltmod"), "x");
+             QDir(h.path({})).mkdir(u"folder.vltmod"_s);
+             h.grant(h.path(u"folder.vltmod"_s));
+             return writeOf(h.path(u"folder.vltmod"_s), "x");
          },
          QStringLiteral("failure: path: {path}: Is a directory (os error 21)")},
         {"saving over a longer file leaves exactly the new bytes",
          [](HostHarness& h) {
-             const QString file = h.makeFile("long.vltmod", QByteArray(5000, 'o'));
+             const QString file = h.makeFile(u"long.vltmod"_s, QByteArray(5000, 'o'));
              h.choose(FileDialogKind::Save, file);
              return writeOf(file, "short\n");
          },
          QStringLiteral("done"),
-         [](HostHarness& h) { EXPECT_EQ(contentOf(h.path("long.vltmod")), "short\n"); }},
+         [](HostHarness& h) { EXPECT_EQ(contentOf(h.path(u"long.vltmod"_s)), "short\n"); }},
         {"saving under a new name creates the file",
          [](HostHarness& h) {
-             h.choose(FileDialogKind::Save, h.path("fresh.vltmod"));
-             return writeOf(h.path("fresh.vltmod"), "fresh");
+             h.choose(FileDialogKind::Save, h.path(u"fresh.vltmod"_s));
+             return writeOf(h.path(u"fresh.vltmod"_s), "fresh");
          },
          QStringLiteral("done"),
          [](HostHarness& h) {
-             EXPECT_EQ(contentOf(h.path("fresh.vltmod")), "fresh");
+             EXPECT_EQ(contentOf(h.path(u"fresh.vltmod"_s)), "fresh");
              EXPECT_EQ(QDir(h.path({})).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                       QStringList{"fresh.vltmod"});
+                       QStringList{u"fresh.vltmod"_s});
          }},
         {"saving into a folder that no longer exists",
          [](HostHarness& h) {
-             QDir(h.path({})).mkdir("sub");
-             h.choose(FileDialogKind::Save, h.path("sub/mod.vltmod"));
-             QDir(h.path({})).rmdir("sub");
-             return writeOf(h.path("sub/mod.vltmod"), "x");
+             QDir(h.path({})).mkdir(u"sub"_s);
+             h.choose(FileDialogKind::Save, h.path(u"sub/mod.vltmod"_s));
+             QDir(h.path({})).rmdir(u"sub"_s);
+             return writeOf(h.path(u"sub/mod.vltmod"_s), "x");
          },
          QStringLiteral("failure: path: {path}: No such file or directory (os error 2)"),
-         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path("sub"))); }},
+         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path(u"sub"_s))); }},
         {"a device is written in place and a failed write gives the reason alone",
          [](HostHarness& h) {
              h.choose(FileDialogKind::Save, QStringLiteral("/dev/full"));
@@ -219,64 +222,64 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
          QStringLiteral("failure: No space left on device (os error 28)")},
         {"a grant read back with doubled separators and dot components",
          [](HostHarness& h) {
-             h.grant(h.makeFile("mod.vltmod", "spelled"));
-             return readOf(h.path({}) + "/.//mod.vltmod");
+             h.grant(h.makeFile(u"mod.vltmod"_s, "spelled"));
+             return readOf(h.path({}) + u"/.//mod.vltmod"_s);
          },
          QStringLiteral("text: spelled")},
         {"a grant made with doubled separators covers the plain spelling",
          [](HostHarness& h) {
-             h.choose(FileDialogKind::Save, h.path({}) + "//./new.vltmod");
-             return writeOf(h.path("new.vltmod"), "plain");
+             h.choose(FileDialogKind::Save, h.path({}) + u"//./new.vltmod"_s);
+             return writeOf(h.path(u"new.vltmod"_s), "plain");
          },
          QStringLiteral("done"),
-         [](HostHarness& h) { EXPECT_EQ(contentOf(h.path("new.vltmod")), "plain"); }},
+         [](HostHarness& h) { EXPECT_EQ(contentOf(h.path(u"new.vltmod"_s)), "plain"); }},
         {"a symbolic link to a granted file",
          [](HostHarness& h) {
-             h.grant(h.makeFile("real.vltmod", "through a link"));
-             makeLink(h.path("real.vltmod"), h.path("link.vltmod"));
-             return readOf(h.path("link.vltmod"));
+             h.grant(h.makeFile(u"real.vltmod"_s, "through a link"));
+             makeLink(h.path(u"real.vltmod"_s), h.path(u"link.vltmod"_s));
+             return readOf(h.path(u"link.vltmod"_s));
          },
          QStringLiteral("text: through a link")},
         {"a granted link to another file",
          [](HostHarness& h) {
-             h.makeFile("other.vltmod", "behind the link");
-             makeLink(h.path("other.vltmod"), h.path("link.vltmod"));
-             h.grant(h.path("link.vltmod"));
-             return readOf(h.path("link.vltmod"));
+             h.makeFile(u"other.vltmod"_s, "behind the link");
+             makeLink(h.path(u"other.vltmod"_s), h.path(u"link.vltmod"_s));
+             h.grant(h.path(u"link.vltmod"_s));
+             return readOf(h.path(u"link.vltmod"_s));
          },
          QStringLiteral("text: behind the link")},
         {"a granted link turned to another file afterwards",
          [](HostHarness& h) {
-             h.makeFile("chosen.vltmod", "chosen");
-             h.makeFile("secret.vltmod", "secret");
-             makeLink(h.path("chosen.vltmod"), h.path("link.vltmod"));
-             h.grant(h.path("link.vltmod"));
-             QFile::remove(h.path("link.vltmod"));
-             makeLink(h.path("secret.vltmod"), h.path("link.vltmod"));
-             return readOf(h.path("link.vltmod"));
+             h.makeFile(u"chosen.vltmod"_s, "chosen");
+             h.makeFile(u"secret.vltmod"_s, "secret");
+             makeLink(h.path(u"chosen.vltmod"_s), h.path(u"link.vltmod"_s));
+             h.grant(h.path(u"link.vltmod"_s));
+             QFile::remove(h.path(u"link.vltmod"_s));
+             makeLink(h.path(u"secret.vltmod"_s), h.path(u"link.vltmod"_s));
+             return readOf(h.path(u"link.vltmod"_s));
          },
          REFUSED},
         {"a new name whose folder was turned into a link elsewhere after the choice",
          [](HostHarness& h) {
-             QDir(h.path({})).mkdir("chosen");
-             QDir(h.path({})).mkdir("elsewhere");
-             h.choose(FileDialogKind::Save, h.path("chosen/new.vltmod"));
-             QDir(h.path({})).rmdir("chosen");
-             makeLink(h.path("elsewhere"), h.path("chosen"));
-             return writeOf(h.path("chosen/new.vltmod"), "x");
+             QDir(h.path({})).mkdir(u"chosen"_s);
+             QDir(h.path({})).mkdir(u"elsewhere"_s);
+             h.choose(FileDialogKind::Save, h.path(u"chosen/new.vltmod"_s));
+             QDir(h.path({})).rmdir(u"chosen"_s);
+             makeLink(h.path(u"elsewhere"_s), h.path(u"chosen"_s));
+             return writeOf(h.path(u"chosen/new.vltmod"_s), "x");
          },
          REFUSED,
-         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path("elsewhere/new.vltmod"))); }},
+         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path(u"elsewhere/new.vltmod"_s))); }},
         {"a granted link left dangling",
          [](HostHarness& h) {
-             h.makeFile("target.vltmod", "x");
-             makeLink(h.path("target.vltmod"), h.path("link.vltmod"));
-             h.grant(h.path("link.vltmod"));
-             QFile::remove(h.path("target.vltmod"));
-             return writeOf(h.path("link.vltmod"), "x");
+             h.makeFile(u"target.vltmod"_s, "x");
+             makeLink(h.path(u"target.vltmod"_s), h.path(u"link.vltmod"_s));
+             h.grant(h.path(u"link.vltmod"_s));
+             QFile::remove(h.path(u"target.vltmod"_s));
+             return writeOf(h.path(u"link.vltmod"_s), "x");
          },
          REFUSED,
-         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path("target.vltmod"))); }},
+         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path(u"target.vltmod"_s))); }},
     };
 
     for (const OutcomeCase& row : cases) {
@@ -306,14 +309,14 @@ TEST(FileOperationOutcome, ASwapBetweenCheckAndUseReachesNoOtherFile)
     } swaps[] = {
         {"the name becomes a link", "chosen.vltmod",
          [](QDir& d) {
-             d.remove("chosen.vltmod");
-             makeLink(d.filePath("secret/chosen.vltmod"), d.filePath("chosen.vltmod"));
+             d.remove(u"chosen.vltmod"_s);
+             makeLink(d.filePath(u"secret/chosen.vltmod"_s), d.filePath(u"chosen.vltmod"_s));
          },
          QStringLiteral("Too many levels of symbolic links (os error 40)")},
         {"a folder on the way becomes a link", "sub/chosen.vltmod",
          [](QDir& d) {
-             d.rename("sub", "sub-moved");
-             makeLink(d.filePath("secret"), d.filePath("sub"));
+             d.rename(u"sub"_s, u"sub-moved"_s);
+             makeLink(d.filePath(u"secret"_s), d.filePath(u"sub"_s));
          },
          QStringLiteral("Not a directory (os error 20)")},
     };
@@ -322,16 +325,16 @@ TEST(FileOperationOutcome, ASwapBetweenCheckAndUseReachesNoOtherFile)
             SCOPED_TRACE(testing::Message() << row.name << (writing ? ", writing" : ", reading"));
             QTemporaryDir scratch;
             QDir d(scratch.path());
-            d.mkdir("secret");
-            d.mkdir("sub");
+            d.mkdir(u"secret"_s);
+            d.mkdir(u"sub"_s);
             const auto fill = [&d](const char* name, const QByteArray& bytes) {
-                QFile file(d.filePath(name));
+                QFile file(d.filePath(QString::fromUtf8(name)));
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 file.write(bytes);
             };
             fill("secret/chosen.vltmod", "never granted");
             fill(row.chosen, "chosen");
-            const QString chosen = d.filePath(row.chosen);
+            const QString chosen = d.filePath(QString::fromUtf8(row.chosen));
 
             FileScope scope;
             scope.grantChosenFile(chosen);
@@ -342,10 +345,11 @@ TEST(FileOperationOutcome, ASwapBetweenCheckAndUseReachesNoOtherFile)
             const QString outcome = writing
                 ? outcomeOf(writeFileSafely(std::get<FileLocation>(located), chosen, "overwritten"))
                 : outcomeOf(readTextFile(std::get<FileLocation>(located), chosen));
-            EXPECT_EQ(outcome, "failure: path: " + chosen + ": " + row.reason);
-            EXPECT_EQ(contentOf(d.filePath("secret/chosen.vltmod")), "never granted");
+            EXPECT_EQ(outcome, u"failure: path: "_s + chosen + u": "_s + row.reason);
+            EXPECT_EQ(contentOf(d.filePath(u"secret/chosen.vltmod"_s)), "never granted");
             // Checked afresh, the swapped name leads outside the grant.
-            EXPECT_EQ(outcomeOf(readTextFile(scope, chosen)), "failure: path not allowed on the configured scope: " + chosen);
+            EXPECT_EQ(outcomeOf(readTextFile(scope, chosen)),
+                      u"failure: path not allowed on the configured scope: "_s + chosen);
         }
     }
 }
@@ -354,7 +358,7 @@ TEST(FileOperationOutcome, ReadingStopsAtTheCeilingEvenWhereTheSizeIsNotKnownBef
 {
     QTemporaryDir scratch;
     const auto fileOf = [&scratch](const char* name, const QByteArray& bytes) {
-        QFile file(scratch.filePath(name));
+        QFile file(scratch.filePath(QString::fromUtf8(name)));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return file.fileName();
@@ -364,12 +368,12 @@ TEST(FileOperationOutcome, ReadingStopsAtTheCeilingEvenWhereTheSizeIsNotKnownBef
         QString path;
         QString expected;  // "{path}" stands for the path
     } cases[] = {
-        {"exactly the ceiling", fileOf("full.vltmod", "0123456789abcdef"), "text: 0123456789abcdef"},
+        {"exactly the ceiling", fileOf("full.vltmod", "0123456789abcdef"), u"text: 0123456789abcdef"_s},
         {"one byte more", fileOf("over.vltmod", "0123456789abcdefg"),
-         "failure: path: {path}: file is larger than 16 bytes"},
+         u"failure: path: {path}: file is larger than 16 bytes"_s},
         // The system's own files claim no size and are longer than the ceiling.
-        {"a file whose size shows only while it is read", "/proc/self/status",
-         "failure: path: {path}: file is larger than 16 bytes"},
+        {"a file whose size shows only while it is read", u"/proc/self/status"_s,
+         u"failure: path: {path}: file is larger than 16 bytes"_s},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);

@@ -5,6 +5,9 @@
 #include "FileScope.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 TEST(FileScope, ComparesPathsComponentByComponent)
@@ -28,28 +31,28 @@ TEST(FileScope, ComparesPathsComponentByComponent)
 TEST(FileScope, ForbiddenBeatsGrantedAndAllowedAndNothingElsePasses)
 {
     // None of these exist, so they are compared as given.
-    FileScope scope({"/nowhere/allowed.vltmod"}, {"/nowhere/forbidden.vltmod"});
-    scope.grantChosenFile("/nowhere/chosen.vltmod");
-    scope.grantChosenFile("/nowhere/forbidden.vltmod");
+    FileScope scope({u"/nowhere/allowed.vltmod"_s}, {u"/nowhere/forbidden.vltmod"_s});
+    scope.grantChosenFile(u"/nowhere/chosen.vltmod"_s);
+    scope.grantChosenFile(u"/nowhere/forbidden.vltmod"_s);
 
-    EXPECT_TRUE(scope.permits("/nowhere/allowed.vltmod"));
-    EXPECT_TRUE(scope.permits("/nowhere//chosen.vltmod"));
-    EXPECT_FALSE(scope.permits("/nowhere/forbidden.vltmod"));
-    EXPECT_FALSE(scope.permits("/nowhere/other.vltmod"));
-    EXPECT_FALSE(scope.permits("/nowhere"));
-    EXPECT_FALSE(scope.permits(""));
+    EXPECT_TRUE(scope.permits(u"/nowhere/allowed.vltmod"_s));
+    EXPECT_TRUE(scope.permits(u"/nowhere//chosen.vltmod"_s));
+    EXPECT_FALSE(scope.permits(u"/nowhere/forbidden.vltmod"_s));
+    EXPECT_FALSE(scope.permits(u"/nowhere/other.vltmod"_s));
+    EXPECT_FALSE(scope.permits(u"/nowhere"_s));
+    EXPECT_FALSE(scope.permits(u""_s));
 }
 
 TEST(FileScope, APathWithANulInsideIsRefusedEvenWhereItsStartIsGranted)
 {
     // The system would stop reading the path at the NUL and open the granted file.
     QTemporaryDir folder;
-    const QString chosen = folder.filePath("chosen.vltmod");
+    const QString chosen = folder.filePath(u"chosen.vltmod"_s);
     QFile(chosen).open(QIODevice::WriteOnly);
     FileScope scope;
     scope.grantChosenFile(chosen);
     ASSERT_TRUE(scope.permits(chosen));
-    EXPECT_FALSE(scope.permits(chosen + QChar(0) + "/../other"));
+    EXPECT_FALSE(scope.permits(chosen + QChar(0) + u"/../other"_s));
 }
 
 }  // namespace

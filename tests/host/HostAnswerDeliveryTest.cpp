@@ -8,6 +8,9 @@
 #include "HostHarness.h"
 
 namespace vlt::test {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 TEST(HostAnswerDelivery, DialogsShowTheModFilterAndTitleAndGrantBeforeAnswering)
@@ -15,7 +18,7 @@ TEST(HostAnswerDelivery, DialogsShowTheModFilterAndTitleAndGrantBeforeAnswering)
     HostHarness harness;
     QWidget window;
     harness.host().setDialogParent(&window);
-    const QString file = harness.makeFile("picked.vltmod", "picked");
+    const QString file = harness.makeFile(u"picked.vltmod"_s, "picked");
 
     // The read is sent from inside the dialog's answer, as the home screen does: the grant
     // must already be in place then.
@@ -27,9 +30,9 @@ TEST(HostAnswerDelivery, DialogsShowTheModFilterAndTitleAndGrantBeforeAnswering)
         harness.host().readFileText(file, &receiver, [&](HostResult<QString> text) { readBack = std::move(text); });
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return readBack.has_value(); }, 5000));
-    EXPECT_EQ(std::get<QString>(*readBack), "picked");
+    EXPECT_EQ(std::get<QString>(*readBack), u"picked"_s);
 
-    EXPECT_EQ(harness.choose(FileDialogKind::Save, harness.path("saved.vltmod")), harness.path("saved.vltmod"));
+    EXPECT_EQ(harness.choose(FileDialogKind::Save, harness.path(u"saved.vltmod"_s)), harness.path(u"saved.vltmod"_s));
     const FileDialogOptions titled{{modFileFilter()}, QStringLiteral("Save Chips 1.2")};
     harness.await<std::optional<QString>>(
         [&](QObject* r, auto done) { harness.host().saveFileDialog(titled, r, std::move(done)); });
@@ -38,11 +41,11 @@ TEST(HostAnswerDelivery, DialogsShowTheModFilterAndTitleAndGrantBeforeAnswering)
     ASSERT_EQ(requests.size(), 3);
     EXPECT_EQ(requests[0].kind, FileDialogKind::Open);
     EXPECT_EQ(requests[0].title, QString());
-    EXPECT_EQ(requests[0].nameFilters, QStringList{"Mod file (*.vltmod)"});
+    EXPECT_EQ(requests[0].nameFilters, QStringList{u"Mod file (*.vltmod)"_s});
     EXPECT_EQ(requests[0].parent, &window);
     EXPECT_EQ(requests[2].kind, FileDialogKind::Save);
-    EXPECT_EQ(requests[2].title, "Save Chips 1.2");
-    EXPECT_EQ(requests[2].nameFilters, QStringList{"Mod file (*.vltmod)"});
+    EXPECT_EQ(requests[2].title, u"Save Chips 1.2"_s);
+    EXPECT_EQ(requests[2].nameFilters, QStringList{u"Mod file (*.vltmod)"_s});
 }
 
 TEST(HostAnswerDelivery, AppVersionIsTheIdentityVersionEveryTime)
@@ -51,7 +54,7 @@ TEST(HostAnswerDelivery, AppVersionIsTheIdentityVersionEveryTime)
     for (int i = 0; i < 2; ++i) {
         const auto version =
             harness.await<QString>([&](QObject* r, auto done) { harness.host().appVersion(r, std::move(done)); });
-        EXPECT_EQ(std::get<QString>(version), "1.0.0");
+        EXPECT_EQ(std::get<QString>(version), u"1.0.0"_s);
     }
 }
 
@@ -103,7 +106,7 @@ TEST(HostAnswerDelivery, AReceiverDestroyedBeforeTheAnswerGetsNothing)
     int answered = 0;
     {
         HostHarness harness;
-        const QString file = harness.makeFile("mod.vltmod", "x");
+        const QString file = harness.makeFile(u"mod.vltmod"_s, "x");
         harness.grant(file);
         harness.dialogs().choose(file);
 
@@ -132,7 +135,7 @@ TEST(HostAnswerDelivery, OnlyAllowedLinksReachTheSystem)
     harness.host().openExternalLink(QStringLiteral("file:///etc/passwd"));
     harness.host().openExternalLink(QStringLiteral("mailto:someone@example.org"));
     EXPECT_EQ(harness.links().opened,
-              (QList<QUrl>{QUrl("https://example.org/guide"), QUrl("mailto:someone@example.org")}));
+              (QList<QUrl>{QUrl(u"https://example.org/guide"_s), QUrl(u"mailto:someone@example.org"_s)}));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "NativeFileDialogPresenter.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QFileDialog* openDialog()
@@ -38,20 +41,20 @@ TEST(NativeFileDialogPresenter, ShowsTheRequestedDialogAndAnswersOnceWithTheChoi
     QList<std::optional<QString>> answers;
     const auto record = [&](std::optional<QString> chosen) { answers.append(std::move(chosen)); };
 
-    presenter.present({FileDialogKind::Save, QStringLiteral("Save Chips 1.2"), {"Mod file (*.vltmod)"}, &window},
+    presenter.present({FileDialogKind::Save, QStringLiteral("Save Chips 1.2"), {u"Mod file (*.vltmod)"_s}, &window},
                       record);
     QFileDialog* save = openDialog();
     ASSERT_NE(save, nullptr);
-    EXPECT_EQ(save->windowTitle(), "Save Chips 1.2");
+    EXPECT_EQ(save->windowTitle(), u"Save Chips 1.2"_s);
     EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_EQ(save->nameFilters(), QStringList{"Mod file (*.vltmod)"});
+    EXPECT_EQ(save->nameFilters(), QStringList{u"Mod file (*.vltmod)"_s});
     EXPECT_TRUE(save->isModal());
     EXPECT_EQ(save->parentWidget(), &window);
-    save->selectFile(folder.filePath("chips.vltmod"));
+    save->selectFile(folder.filePath(u"chips.vltmod"_s));
     static_cast<QDialog*>(save)->accept();  // what the dialog's own button does
     ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000));
 
-    presenter.present({FileDialogKind::Open, {}, {"Mod file (*.vltmod)"}, &window}, record);
+    presenter.present({FileDialogKind::Open, {}, {u"Mod file (*.vltmod)"_s}, &window}, record);
     QFileDialog* open = openDialog();
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
@@ -68,7 +71,7 @@ TEST(NativeFileDialogPresenter, ShowsTheRequestedDialogAndAnswersOnceWithTheChoi
     }
     QTest::qWait(50);
 
-    EXPECT_EQ(answers, (QList<std::optional<QString>>{folder.filePath("chips.vltmod"), std::nullopt, std::nullopt}));
+    EXPECT_EQ(answers, (QList<std::optional<QString>>{folder.filePath(u"chips.vltmod"_s), std::nullopt, std::nullopt}));
 }
 
 }  // namespace

@@ -23,6 +23,9 @@
 #include "TextFileReader.h"
 
 namespace vlt::test {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QString describe(const HostResult<HostDone>& result)
@@ -54,7 +57,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 TEST(SafeSave, AWriteThatFailsHalfwayLeavesTheOldFileWholeAndNoTemporaryFile)
 {
     QTemporaryDir folder;
-    const QString target = folder.filePath("mod.vltmod");
+    const QString target = folder.filePath(u"mod.vltmod"_s);
     const QByteArray previous = "the mod as it was saved last time\n";
     writeFile(target, previous);
 
@@ -66,47 +69,47 @@ TEST(SafeSave, AWriteThatFailsHalfwayLeavesTheOldFileWholeAndNoTemporaryFile)
         return describe(writeFileSafely(target, QByteArray(4096, 'x')));
     });
 
-    EXPECT_EQ(outcome, "File too large (os error 27)");
+    EXPECT_EQ(outcome, u"File too large (os error 27)"_s);
     EXPECT_EQ(contentOf(target), previous);
-    EXPECT_EQ(entriesOf(folder), QStringList{"mod.vltmod"});
+    EXPECT_EQ(entriesOf(folder), QStringList{u"mod.vltmod"_s});
 }
 
 TEST(SafeSave, KeepsAnExistingFilesPermissionsAndGivesANewFileTheUmasksShare)
 {
     QTemporaryDir folder;
-    const QString existing = folder.filePath("existing.vltmod");
+    const QString existing = folder.filePath(u"existing.vltmod"_s);
     writeFile(existing, "old");
     // Bits the umask below would never give a new file.
     QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
 
     const mode_t previousMask = umask(027);
     const auto savedExisting = writeFileSafely(existing, "new");
-    const auto savedNew = writeFileSafely(folder.filePath("new.vltmod"), "new");
+    const auto savedNew = writeFileSafely(folder.filePath(u"new.vltmod"_s), "new");
     umask(previousMask);
 
-    EXPECT_EQ(describe(savedExisting), "done");
-    EXPECT_EQ(describe(savedNew), "done");
+    EXPECT_EQ(describe(savedExisting), u"done"_s);
+    EXPECT_EQ(describe(savedNew), u"done"_s);
     EXPECT_EQ(permissionBits(existing), mode_t(0604));
-    EXPECT_EQ(permissionBits(folder.filePath("new.vltmod")), mode_t(0640));
+    EXPECT_EQ(permissionBits(folder.filePath(u"new.vltmod"_s)), mode_t(0640));
     EXPECT_EQ(contentOf(existing), "new");
 }
 
 TEST(SafeSave, ThroughASymbolicLinkReplacesItsTargetAndTheLinkStays)
 {
     QTemporaryDir folder;
-    QDir(folder.path()).mkdir("store");
-    const QString target = folder.filePath("store/real.vltmod");
-    const QString link = folder.filePath("link.vltmod");
+    QDir(folder.path()).mkdir(u"store"_s);
+    const QString target = folder.filePath(u"store/real.vltmod"_s);
+    const QString link = folder.filePath(u"link.vltmod"_s);
     writeFile(target, "old content, longer than the new");
-    ASSERT_TRUE(QFile::link("store/real.vltmod", link));
+    ASSERT_TRUE(QFile::link(u"store/real.vltmod"_s, link));
 
-    EXPECT_EQ(describe(writeFileSafely(link, "new")), "done");
+    EXPECT_EQ(describe(writeFileSafely(link, "new")), u"done"_s);
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
     EXPECT_EQ(contentOf(target), "new");
-    EXPECT_EQ(QDir(folder.filePath("store")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"real.vltmod"});
+    EXPECT_EQ(QDir(folder.filePath(u"store"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"real.vltmod"_s});
 }
 
 // Permission checks do not apply to root, so these run in a child that has become "nobody".
@@ -115,29 +118,29 @@ TEST(SafeSave, FilesAndFoldersTheUserMayNotTouchAreRefusedWithTheSystemsReason)
     QTemporaryDir folder;
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                              | QFile::WriteOther | QFile::ExeOther);
-    const QString unreadable = folder.filePath("unreadable.vltmod");
-    const QString readOnly = folder.filePath("read-only.vltmod");
+    const QString unreadable = folder.filePath(u"unreadable.vltmod"_s);
+    const QString readOnly = folder.filePath(u"read-only.vltmod"_s);
     writeFile(unreadable, "secret");
     writeFile(readOnly, "keep");
     QFile::setPermissions(unreadable, {});
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadOther);
-    QDir(folder.path()).mkdir("locked");
-    const QString locked = folder.filePath("locked");
+    QDir(folder.path()).mkdir(u"locked"_s);
+    const QString locked = folder.filePath(u"locked"_s);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
 
     const QString outcome = runInChild(
         [&] {
             const auto read = readTextFile(unreadable);
-            return (std::holds_alternative<HostFailure>(read) ? std::get<HostFailure>(read).message : "read") + '\n'
-                   + describe(writeFileSafely(readOnly, "new")) + '\n'
-                   + describe(writeFileSafely(locked + "/new.vltmod", "new"));
+            return (std::holds_alternative<HostFailure>(read) ? std::get<HostFailure>(read).message : u"read"_s) + u'\n'
+                   + describe(writeFileSafely(readOnly, "new")) + u'\n'
+                   + describe(writeFileSafely(locked + u"/new.vltmod"_s, "new"));
         },
         true);
 
-    EXPECT_EQ(outcome.split('\n'),
-              (QStringList{"path: " + unreadable + ": Permission denied (os error 13)",
-                           "path: " + readOnly + ": Permission denied (os error 13)",
-                           "path: " + locked + "/new.vltmod: Permission denied (os error 13)"}));
+    EXPECT_EQ(outcome.split(u'\n'),
+              (QStringList{u"path: "_s + unreadable + u": Permission denied (os error 13)"_s,
+                           u"path: "_s + readOnly + u": Permission denied (os error 13)"_s,
+                           u"path: "_s + locked + u"/new.vltmod: Permission denied (os error 13)"_s}));
     EXPECT_EQ(contentOf(readOnly), "keep");
     EXPECT_TRUE(QDir(locked).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
@@ -185,12 +188,12 @@ QStringList holdings(const QString& folder)
     QStringList entries;
     for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                                       | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QByteArray bytes = contentOf(folder + '/' + name);
+        const QByteArray bytes = contentOf(folder + u'/' + name);
         const QString held = bytes == OLD_CONTENT      ? QStringLiteral("old")
                              : bytes == NEW_CONTENT    ? QStringLiteral("new")
                              : bytes == LONGER_CONTENT ? QStringLiteral("longer")
                                                        : QString::number(bytes.size()) + QStringLiteral(" bytes");
-        entries.append(name + '=' + held);
+        entries.append(name + u'=' + held);
     }
     return entries;
 }
@@ -218,61 +221,65 @@ TEST(SafeSave, WhereTheFileCannotBeReplacedItIsRewrittenInPlace)
     const InPlaceCase cases[] = {
         {"a file with another hard link",
          [&](QDir& d) -> std::optional<QString> {
-             const QString file = fileIn(d, "mod.vltmod", OLD_CONTENT);
-             EXPECT_EQ(link(QFile::encodeName(file).constData(), QFile::encodeName(d.filePath("other.vltmod")).constData()), 0);
+             const QString file = fileIn(d, u"mod.vltmod"_s, OLD_CONTENT);
+             EXPECT_EQ(link(QFile::encodeName(file).constData(),
+                            QFile::encodeName(d.filePath(u"other.vltmod"_s)).constData()),
+                       0);
              return file;
          },
-         NEW_CONTENT, "done", {"mod.vltmod=new", "other.vltmod=new"}},
+         NEW_CONTENT, u"done"_s, {u"mod.vltmod=new"_s, u"other.vltmod=new"_s}},
         {"a writable file in a folder the user may not write to",
          [&](QDir& d) -> std::optional<QString> {
-             d.mkdir("locked");
-             setMode(d.filePath("locked"), 0755);
-             const QString file = fileIn(d, "locked/mod.vltmod", OLD_CONTENT);
+             d.mkdir(u"locked"_s);
+             setMode(d.filePath(u"locked"_s), 0755);
+             const QString file = fileIn(d, u"locked/mod.vltmod"_s, OLD_CONTENT);
              setMode(file, 0666);
              return file;
          },
-         NEW_CONTENT, "done", {"mod.vltmod=new"}, true},
+         NEW_CONTENT, u"done"_s, {u"mod.vltmod=new"_s}, true},
         {"another user's writable file in a sticky shared folder",
          [&](QDir& d) -> std::optional<QString> {
-             d.mkdir("shared");
-             setMode(d.filePath("shared"), 01777);
-             const QString file = fileIn(d, "shared/mod.vltmod", OLD_CONTENT);
+             d.mkdir(u"shared"_s);
+             setMode(d.filePath(u"shared"_s), 01777);
+             const QString file = fileIn(d, u"shared/mod.vltmod"_s, OLD_CONTENT);
              setMode(file, 0666);
              return file;
          },
-         NEW_CONTENT, "done", {"mod.vltmod=new"}, true},
+         NEW_CONTENT, u"done"_s, {u"mod.vltmod=new"_s}, true},
         {"a file mounted over another",
          [&](QDir& d) -> std::optional<QString> {
-             const QString outside = fileIn(d, "outside.vltmod", OLD_CONTENT);
-             d.mkdir("mounted");
-             const QString file = fileIn(d, "mounted/mod.vltmod", "covered");
+             const QString outside = fileIn(d, u"outside.vltmod"_s, OLD_CONTENT);
+             d.mkdir(u"mounted"_s);
+             const QString file = fileIn(d, u"mounted/mod.vltmod"_s, "covered");
              if (!enterPrivateMounts() || mount(QFile::encodeName(outside).constData(),
                                                 QFile::encodeName(file).constData(), nullptr, MS_BIND, nullptr) != 0)
                  return std::nullopt;
              return file;
          },
-         NEW_CONTENT, "done", {"mod.vltmod=new"}},
+         NEW_CONTENT, u"done"_s, {u"mod.vltmod=new"_s}},
         {"a disk without room for a second copy",
          [&](QDir& d) -> std::optional<QString> {
-             if (!enterPrivateMounts() || !mountSmallDisk(d.filePath("small")))
+             if (!enterPrivateMounts() || !mountSmallDisk(d.filePath(u"small"_s)))
                  return std::nullopt;
-             return fileIn(d, "small/mod.vltmod", OLD_CONTENT);
+             return fileIn(d, u"small/mod.vltmod"_s, OLD_CONTENT);
          },
-         NEW_CONTENT, "done", {"mod.vltmod=new"}},
+         NEW_CONTENT, u"done"_s, {u"mod.vltmod=new"_s}},
         {"a disk without room for the longer content fails before anything changes",
          [&](QDir& d) -> std::optional<QString> {
-             if (!enterPrivateMounts() || !mountSmallDisk(d.filePath("small")))
+             if (!enterPrivateMounts() || !mountSmallDisk(d.filePath(u"small"_s)))
                  return std::nullopt;
-             return fileIn(d, "small/mod.vltmod", OLD_CONTENT);
+             return fileIn(d, u"small/mod.vltmod"_s, OLD_CONTENT);
          },
-         LONGER_CONTENT, "No space left on device (os error 28)", {"mod.vltmod=old"}},
+         LONGER_CONTENT, u"No space left on device (os error 28)"_s, {u"mod.vltmod=old"_s}},
         {"a size limit below the longer content fails before anything changes",
          [&](QDir& d) -> std::optional<QString> {
-             const QString file = fileIn(d, "mod.vltmod", OLD_CONTENT);
-             EXPECT_EQ(link(QFile::encodeName(file).constData(), QFile::encodeName(d.filePath("other.vltmod")).constData()), 0);
+             const QString file = fileIn(d, u"mod.vltmod"_s, OLD_CONTENT);
+             EXPECT_EQ(link(QFile::encodeName(file).constData(),
+                            QFile::encodeName(d.filePath(u"other.vltmod"_s)).constData()),
+                       0);
              return file;
          },
-         LONGER_CONTENT, "File too large (os error 27)", {"mod.vltmod=old", "other.vltmod=old"}, false,
+         LONGER_CONTENT, u"File too large (os error 27)"_s, {u"mod.vltmod=old"_s, u"other.vltmod=old"_s}, false,
          [] {
              std::signal(SIGXFSZ, SIG_IGN);
              const rlimit limit{rlim_t(OLD_CONTENT.size() + 1), rlim_t(OLD_CONTENT.size() + 1)};
@@ -295,14 +302,14 @@ TEST(SafeSave, WhereTheFileCannotBeReplacedItIsRewrittenInPlace)
                 row.limit();
             const QString outcome = describe(writeFileSafely(*target, row.contents));
             const QString sameFile = inodeOf(*target) == before ? QStringLiteral("same file") : QStringLiteral("new file");
-            return QStringList{outcome, sameFile, holdings(QFileInfo(*target).path()).join(' ')}.join('\n');
+            return QStringList{outcome, sameFile, holdings(QFileInfo(*target).path()).join(u' ')}.join(u'\n');
         });
         if (report == QStringLiteral("cannot arrange")) {
             std::cerr << "  skipped, no right to mount here: " << row.name << '\n';
             continue;
         }
         EXPECT_EQ(report.toStdString(),
-                  QStringList({row.outcome, "same file", row.holdings.join(' ')}).join('\n').toStdString());
+                  QStringList({row.outcome, u"same file"_s, row.holdings.join(u' ')}).join(u'\n').toStdString());
     }
 }
 
@@ -312,7 +319,7 @@ TEST(SafeSave, WhatAKilledSaveLeavesIsPrivateAndTheNextSaveRemovesIt)
 {
     QTemporaryDir scratch;
     QDir d(scratch.path());
-    const QString target = d.filePath("mod.vltmod");
+    const QString target = d.filePath(u"mod.vltmod"_s);
     writeFile(target, "old");
     setMode(target, 0644);
 
@@ -347,21 +354,21 @@ TEST(SafeSave, WhatAKilledSaveLeavesIsPrivateAndTheNextSaveRemovesIt)
     for (const QString& name : unrelated)
         writeFile(d.filePath(name), "x");
 
-    EXPECT_EQ(describe(writeFileSafely(target, "new")), "done");
+    EXPECT_EQ(describe(writeFileSafely(target, "new")), u"done"_s);
     EXPECT_EQ(contentOf(target), "new");
     EXPECT_EQ(permissionBits(target), mode_t(0644));
     QStringList expected = unrelated + QStringList{QStringLiteral("mod.vltmod"), running, otherUsers};
     expected.sort();
     QStringList remaining = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     remaining.sort();
-    EXPECT_EQ(remaining.join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(remaining.join(u' ').toStdString(), expected.join(u' ').toStdString());
 }
 
 TEST(SafeSave, AMemberOfASharedFilesGroupKeepsTheGroupAndItsRights)
 {
     QTemporaryDir scratch;
     setMode(scratch.path(), 0777);
-    const QString target = QDir(scratch.path()).filePath("shared.vltmod");
+    const QString target = QDir(scratch.path()).filePath(u"shared.vltmod"_s);
     writeFile(target, "old");
     ASSERT_EQ(chown(QFile::encodeName(target).constData(), 0, SHARED_GROUP), 0);
     setMode(target, 0664);
@@ -371,7 +378,7 @@ TEST(SafeSave, AMemberOfASharedFilesGroupKeepsTheGroupAndItsRights)
         return describe(writeFileSafely(target, "new"));
     });
 
-    EXPECT_EQ(outcome, "done");
+    EXPECT_EQ(outcome, u"done"_s);
     EXPECT_EQ(contentOf(target), "new");
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(target).constData(), &info), 0);
@@ -382,14 +389,14 @@ TEST(SafeSave, AMemberOfASharedFilesGroupKeepsTheGroupAndItsRights)
 TEST(SafeSave, ExtendedAttributesMoveToTheReplacingFile)
 {
     QTemporaryDir scratch;
-    const QString target = QDir(scratch.path()).filePath("mod.vltmod");
+    const QString target = QDir(scratch.path()).filePath(u"mod.vltmod"_s);
     writeFile(target, "old");
     const QByteArray native = QFile::encodeName(target);
     if (setxattr(native.constData(), "user.vlt.note", "kept", 4, 0) != 0)
         GTEST_SKIP() << "no extended attributes on this file system";
     const ino_t before = inodeOf(target);
 
-    EXPECT_EQ(describe(writeFileSafely(target, "new")), "done");
+    EXPECT_EQ(describe(writeFileSafely(target, "new")), u"done"_s);
 
     EXPECT_NE(inodeOf(target), before);  // replaced, not rewritten
     char value[16] = {};
