@@ -13,6 +13,9 @@
 #include "Theme.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 class MainWindowTest : public ::testing::Test {
@@ -52,7 +55,7 @@ TEST_F(MainWindowTest, HasTheStandardMenus)
                 items << item->text();
         }
     }
-    EXPECT_EQ(titles, (QStringList{"File", "Edit", "View", "Window", "Help"}));
+    EXPECT_EQ(titles, (QStringList{u"File"_s, u"Edit"_s, u"View"_s, u"Window"_s, u"Help"_s}));
     for (const char* expected : {"Close Window", "Quit Voltaria Mod Tool", "Undo", "Redo", "Cut", "Copy", "Paste",
                                  "Select All", "Toggle Full Screen", "Minimize", "Zoom",
                                  "About Voltaria Mod Tool"}) {
