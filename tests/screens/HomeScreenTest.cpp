@@ -14,6 +14,9 @@
 #include "ScreenTestKit.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using test::deliverPendingAnswers;
@@ -93,30 +96,31 @@ TEST_F(HomeScreenTest, LoadFlowOutcomes)
     const QString readFailure =
         QStringLiteral("path: /mods/chips.vltmod: No such file or directory (os error 2)");
     const LoadCase cases[] = {
-        {"cancelled dialog", std::optional<QString>(), std::nullopt, {}, "Old"},
-        {"dialog failure", HostFailure{"dialog unavailable"}, std::nullopt, "dialog unavailable", "Old"},
-        {"read failure", chosen, HostFailure{readFailure}, readFailure, "Old"},
-        {"empty file", chosen, QString(), "Given file is empty.", "Old"},
-        {"not a mod", chosen, QStringLiteral("hello\nworld\n"), "Given mod file is empty or invalid.", "Old"},
-        {"carriage returns", chosen, modText("New", "0.2.12", "\r\n"), "Given mod file is empty or invalid.", "Old"},
-        {"supported version", chosen, modText("New", "0.2.12"), {}, "New", false, true},
-        {"trailing space", chosen, modText("New", "0.2.12 "), {}, "New", true, false},
-        {"older version", chosen, modText("New", "0.2.11"), {}, "New", true, false},
+        {"cancelled dialog", std::optional<QString>(), std::nullopt, {}, u"Old"_s},
+        {"dialog failure", HostFailure{u"dialog unavailable"_s}, std::nullopt, u"dialog unavailable"_s, u"Old"_s},
+        {"read failure", chosen, HostFailure{readFailure}, readFailure, u"Old"_s},
+        {"empty file", chosen, QString(), u"Given file is empty."_s, u"Old"_s},
+        {"not a mod", chosen, QStringLiteral("hello\nworld\n"), u"Given mod file is empty or invalid."_s, u"Old"_s},
+        {"carriage returns", chosen, modText(u"New"_s, u"0.2.12"_s, u"\r\n"_s), u"Given mod file is empty or invalid."_s,
+         u"Old"_s},
+        {"supported version", chosen, modText(u"New"_s, u"0.2.12"_s), {}, u"New"_s, false, true},
+        {"trailing space", chosen, modText(u"New"_s, u"0.2.12 "_s), {}, u"New"_s, true, false},
+        {"older version", chosen, modText(u"New"_s, u"0.2.11"_s), {}, u"New"_s, true, false},
         // Every blank line in an open packages block would be a package of defaults.
         {"more rows than any mod", chosen,
          QStringLiteral("[A: Ann][B: New][C: 1][D: 0.2.12][E: 1]\n--x--\nPackages{") + QString(1'000'001, u'\n'),
-         "This mod file has more than 1 000 000 rows.", "Old"},
+         u"This mod file has more than 1 000 000 rows."_s, u"Old"_s},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.label);
-        kit.store.set(namedMod("Old"));
+        kit.store.set(namedMod(u"Old"_s));
         kit.navigator.routes.clear();
         kit.host.openDialogRequests.clear();
         kit.host.readRequests.clear();
         openScreen();
 
         // An earlier failure, which every new load clears first.
-        kit.host.openDialogAnswers.push_back(HostFailure{"earlier failure"});
+        kit.host.openDialogAnswers.push_back(HostFailure{u"earlier failure"_s});
         clickLoad();
         ASSERT_EQ(shownError(), QStringLiteral("earlier failure"));
 
@@ -136,12 +140,12 @@ TEST_F(HomeScreenTest, LoadFlowOutcomes)
         EXPECT_EQ(shownError(), c.error);
         EXPECT_EQ(kit.store.document()->meta.name, c.heldName);
         EXPECT_EQ(warning() != nullptr, c.warns);
-        EXPECT_EQ(kit.navigator.routes, c.opensEditor ? QStringList{"/edit"} : QStringList{});
+        EXPECT_EQ(kit.navigator.routes, c.opensEditor ? QStringList{u"/edit"_s} : QStringList{});
         EXPECT_EQ(overlayShown(), c.opensEditor);
         if (!c.opensEditor) {
             // Still on the menu: it names whichever mod the store holds, under the warning if any.
             EXPECT_TRUE(continueButton()->isVisible());
-            EXPECT_EQ(continueButton()->plainText(), "Continue Editing " + c.heldName);
+            EXPECT_EQ(continueButton()->plainText(), u"Continue Editing "_s + c.heldName);
             EXPECT_EQ(continueButton()->isEnabled(), !c.warns);
             EXPECT_EQ(loadButton()->isEnabled(), !c.warns);
             EXPECT_EQ(newModButton()->isEnabled(), !c.warns);
@@ -170,7 +174,7 @@ TEST_F(HomeScreenTest, LinesAreSplitAtLineFeedsOnly)
 TEST_F(HomeScreenTest, ConfirmingTheVersionWarningOpensTheEditor)
 {
     kit.host.openDialogAnswers.push_back(std::optional<QString>(QStringLiteral("/m.vltmod")));
-    kit.host.readAnswers.push_back(modText("Elsewhere", "0.3.0"));
+    kit.host.readAnswers.push_back(modText(u"Elsewhere"_s, u"0.3.0"_s));
     openScreen();
     clickLoad();
     NotificationDialog* dialog = warning();
@@ -186,7 +190,7 @@ TEST_F(HomeScreenTest, ConfirmingTheVersionWarningOpensTheEditor)
 
     QTest::mouseClick(dialog->confirmButton(), Qt::LeftButton);
     deliverPendingAnswers();
-    EXPECT_EQ(kit.navigator.routes, QStringList{"/edit"});
+    EXPECT_EQ(kit.navigator.routes, QStringList{u"/edit"_s});
     EXPECT_EQ(warning(), nullptr);
     EXPECT_TRUE(overlayShown());
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Elsewhere"));
@@ -214,7 +218,7 @@ class HomeScreenSupersededLoadTest : public HomeScreenTest {
 protected:
     void SetUp() override
     {
-        kit.store.set(namedMod("Old"));
+        kit.store.set(namedMod(u"Old"_s));
         screen = std::make_unique<HomeScreen>(context, kLinks);
         screen->resize(1280, 720);
         screen->show();
@@ -228,7 +232,7 @@ protected:
 TEST_F(HomeScreenSupersededLoadTest, AClickWhileAReadWaitsStartsANewLoadAndOldAnswersChangeNothing)
 {
     loadButton()->click();
-    host.dialogs.at(0)(HostFailure{"earlier failure"});
+    host.dialogs.at(0)(HostFailure{u"earlier failure"_s});
     ASSERT_EQ(shownError(), QStringLiteral("earlier failure"));
 
     // Two reads that never answer in time, then a third load.
@@ -243,30 +247,30 @@ TEST_F(HomeScreenSupersededLoadTest, AClickWhileAReadWaitsStartsANewLoadAndOldAn
     ASSERT_EQ(host.reads.size(), 3u);
 
     // A superseded answer that comes while the newest load still waits...
-    host.reads.at(1)(modText("Slow", "0.2.12"));
+    host.reads.at(1)(modText(u"Slow"_s, u"0.2.12"_s));
     deliverPendingAnswers();
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Old"));
     EXPECT_TRUE(kit.navigator.routes.isEmpty());
 
-    host.reads.at(2)(modText("Newer", "0.2.11"));
+    host.reads.at(2)(modText(u"Newer"_s, u"0.2.11"_s));
     deliverPendingAnswers();
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Newer"));
     ASSERT_NE(warning(), nullptr);
 
     // ...and one that comes after it.
-    host.reads.at(0)(modText("Stuck", "0.2.12"));
+    host.reads.at(0)(modText(u"Stuck"_s, u"0.2.12"_s));
     deliverPendingAnswers();
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Newer"));
     EXPECT_TRUE(kit.navigator.routes.isEmpty());
     EXPECT_EQ(shownError(), QString());
-    EXPECT_EQ(host.readRequests, (QStringList{"/stuck.vltmod", "/slow.vltmod", "/new.vltmod"}));
+    EXPECT_EQ(host.readRequests, (QStringList{u"/stuck.vltmod"_s, u"/slow.vltmod"_s, u"/new.vltmod"_s}));
 }
 
 TEST_F(HomeScreenSupersededLoadTest, AFileStillBeingReadIsDroppedOnceANewerLoadStarts)
 {
     loadButton()->click();
     chooseIn(0, QStringLiteral("/first.vltmod"));
-    host.reads.at(0)(modText("First", "0.2.12"));  // its text is now read on a worker thread
+    host.reads.at(0)(modText(u"First"_s, u"0.2.12"_s));  // its text is now read on a worker thread
 
     loadButton()->click();  // the dialog stays open while the first text is read
     deliverPendingAnswers();
@@ -286,7 +290,7 @@ TEST_F(HomeScreenTest, ALoadAnsweredAfterLeavingStoresNothing)
 {
     kit.host.holdAnswers = true;
     kit.host.openDialogAnswers.push_back(std::optional<QString>(QStringLiteral("/late.vltmod")));
-    kit.host.readAnswers.push_back(modText("Late", "0.2.12"));
+    kit.host.readAnswers.push_back(modText(u"Late"_s, u"0.2.12"_s));
     openScreen();
     clickLoad();
     QTest::mouseClick(newModButton(), Qt::LeftButton);  // the menu stays usable while a load waits
@@ -295,7 +299,7 @@ TEST_F(HomeScreenTest, ALoadAnsweredAfterLeavingStoresNothing)
     kit.host.releaseAnswers();
     deliverPendingAnswers();
     EXPECT_EQ(kit.store.document(), nullptr);
-    EXPECT_EQ(kit.navigator.routes, QStringList{"/new"});
+    EXPECT_EQ(kit.navigator.routes, QStringList{u"/new"_s});
 }
 
 TEST_F(HomeScreenTest, ContinueEditingFollowsTheStore)
@@ -305,7 +309,7 @@ TEST_F(HomeScreenTest, ContinueEditingFollowsTheStore)
     EXPECT_TRUE(newModButton()->isVisible());
     EXPECT_TRUE(loadButton()->isVisible());
 
-    kit.store.set(namedMod("First"));
+    kit.store.set(namedMod(u"First"_s));
     EXPECT_TRUE(continueButton()->isVisible());
     EXPECT_EQ(continueButton()->plainText(), QStringLiteral("Continue Editing First"));
 
@@ -316,24 +320,24 @@ TEST_F(HomeScreenTest, ContinueEditingFollowsTheStore)
     EXPECT_TRUE(QKeySequence::mnemonic(continueButton()->text()).isEmpty());
 
     QTest::mouseClick(continueButton(), Qt::LeftButton);
-    EXPECT_EQ(kit.navigator.routes, QStringList{"/edit"});
+    EXPECT_EQ(kit.navigator.routes, QStringList{u"/edit"_s});
     EXPECT_FALSE(continueButton()->isVisible());
     EXPECT_FALSE(newModButton()->isEnabled());
     EXPECT_FALSE(loadButton()->isEnabled());
     EXPECT_TRUE(overlayShown());
 
     // Nothing starts a second move: neither the covered buttons nor a later store.
-    kit.store.set(namedMod("Later"));
+    kit.store.set(namedMod(u"Later"_s));
     EXPECT_FALSE(continueButton()->isVisible());
     QTest::mouseClick(newModButton(), Qt::LeftButton);
-    EXPECT_EQ(kit.navigator.routes, QStringList{"/edit"});
+    EXPECT_EQ(kit.navigator.routes, QStringList{u"/edit"_s});
 }
 
 TEST_F(HomeScreenTest, NewModificationOpensTheNewModScreen)
 {
     openScreen();
     QTest::mouseClick(newModButton(), Qt::LeftButton);
-    EXPECT_EQ(kit.navigator.routes, QStringList{"/new"});
+    EXPECT_EQ(kit.navigator.routes, QStringList{u"/new"_s});
     EXPECT_TRUE(overlayShown());
     EXPECT_FALSE(loadButton()->isEnabled());
 }
@@ -343,7 +347,7 @@ TEST_F(HomeScreenTest, LongTextsFromAFileOrTheHostDoNotWidenTheWindow)
     kit.store.set(namedMod(QString(200000, u'W')));
     const QString longPath = QStringLiteral("/") + QString(5000, u'd') + QStringLiteral(".vltmod");
     kit.host.openDialogAnswers.push_back(std::optional<QString>(longPath));
-    kit.host.readAnswers.push_back(HostFailure{"path: " + longPath + ": Permission denied (os error 13)"});
+    kit.host.readAnswers.push_back(HostFailure{u"path: "_s + longPath + u": Permission denied (os error 13)"_s});
     openScreen();
     clickLoad();
     ASSERT_TRUE(errorLabel()->isVisible());
@@ -368,14 +372,14 @@ TEST_F(HomeScreenTest, FooterShowsTheVersionAndOpensLinksInTheBrowser)
 
     QTest::mouseClick(footer->creditsLink(), Qt::LeftButton);
     QTest::mouseClick(footer->guideLink(), Qt::LeftButton);
-    EXPECT_EQ(kit.host.openedLinks, (QStringList{"https://shop.example.com/tool", "https://guide.example.com/mods"}));
+    EXPECT_EQ(kit.host.openedLinks, (QStringList{u"https://shop.example.com/tool"_s, u"https://guide.example.com/mods"_s}));
     EXPECT_TRUE(kit.navigator.routes.isEmpty());
     EXPECT_FALSE(overlayShown());
 }
 
 TEST_F(HomeScreenTest, NoMenuEntryIsLitByFocusUnlessTheKeyboardMovesThere)
 {
-    kit.store.set(namedMod("Held"));
+    kit.store.set(namedMod(u"Held"_s));
     openScreen();
     screen->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
@@ -383,7 +387,7 @@ TEST_F(HomeScreenTest, NoMenuEntryIsLitByFocusUnlessTheKeyboardMovesThere)
     for (QPushButton* entry : entries)
         EXPECT_FALSE(entry->hasFocus()) << entry->objectName().toStdString();
 
-    kit.host.openDialogAnswers.push_back(HostFailure{"no dialog"});
+    kit.host.openDialogAnswers.push_back(HostFailure{u"no dialog"_s});
     clickLoad();
     for (QPushButton* entry : entries)
         EXPECT_FALSE(entry->hasFocus()) << entry->objectName().toStdString();

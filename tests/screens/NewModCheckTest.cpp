@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 struct CheckCase {
@@ -22,27 +25,34 @@ TEST(NewModCheck, CleansAndChecksTheThreeFields)
     const QString twentyFour(24, u'a');
     const QString grin = QString::fromUtf16(u"\U0001F600");  // two UTF-16 code units
     const CheckCase cases[] = {
-        {"all good", {"My Mod", "Ann", "1.0"}, {"My Mod", "Ann", "1.0"}, {}, {}},
-        {"outer white space goes, inner stays", {"  My  Mod  ", "\tAnn\n", " 1.0 "}, {"My  Mod", "Ann", "1.0"}, {}, {}},
-        {"spaces only", {"   ", "Ann", "1.0"}, {"", "Ann", "1.0"}, {true, false, false}, kEmpty},
-        {"a byte-order mark alone is empty", {QString::fromUtf16(u"\uFEFF"), "Ann", "1.0"}, {"", "Ann", "1.0"},
-         {true, false, false}, kEmpty},
-        {"next-line is kept as text", {QString::fromUtf16(u"\u0085"), "Ann", "1.0"},
-         {QString::fromUtf16(u"\u0085"), "Ann", "1.0"}, {}, {}},
-        {"everything empty", {"", "", ""}, {"", "", ""}, {true, true, true}, kEmpty},
-        {"brackets in the name", {"[x]", "Ann", "1"}, {"[x]", "Ann", "1"}, {true, false, false}, kBrackets},
-        {"one bracket in author and version", {"X", "a]", "[1"}, {"X", "a]", "[1"}, {false, true, true}, kBrackets},
-        {"brackets win over an empty field", {"[x]", "Ann", ""}, {"[x]", "Ann", ""}, {true, false, true}, kBrackets},
-        {"separators of the file are allowed", {"a|b;c", "x;y", "1|2;"}, {"a|b;c", "x;y", "1|2;"}, {}, {}},
+        {"all good", {u"My Mod"_s, u"Ann"_s, u"1.0"_s}, {u"My Mod"_s, u"Ann"_s, u"1.0"_s}, {}, {}},
+        {"outer white space goes, inner stays", {u"  My  Mod  "_s, u"\tAnn\n"_s, u" 1.0 "_s},
+         {u"My  Mod"_s, u"Ann"_s, u"1.0"_s}, {}, {}},
+        {"spaces only", {u"   "_s, u"Ann"_s, u"1.0"_s}, {u""_s, u"Ann"_s, u"1.0"_s}, {true, false, false}, kEmpty},
+        {"a byte-order mark alone is empty", {QString::fromUtf16(u"\uFEFF"), u"Ann"_s, u"1.0"_s},
+         {u""_s, u"Ann"_s, u"1.0"_s}, {true, false, false}, kEmpty},
+        {"next-line is kept as text", {QString::fromUtf16(u"\u0085"), u"Ann"_s, u"1.0"_s},
+         {QString::fromUtf16(u"\u0085"), u"Ann"_s, u"1.0"_s}, {}, {}},
+        {"everything empty", {u""_s, u""_s, u""_s}, {u""_s, u""_s, u""_s}, {true, true, true}, kEmpty},
+        {"brackets in the name", {u"[x]"_s, u"Ann"_s, u"1"_s},
+         {u"[x]"_s, u"Ann"_s, u"1"_s}, {true, false, false}, kBrackets},
+        {"one bracket in author and version", {u"X"_s, u"a]"_s, u"[1"_s},
+         {u"X"_s, u"a]"_s, u"[1"_s}, {false, true, true}, kBrackets},
+        {"brackets win over an empty field", {u"[x]"_s, u"Ann"_s, u""_s},
+         {u"[x]"_s, u"Ann"_s, u""_s}, {true, false, true}, kBrackets},
+        {"separators of the file are allowed", {u"a|b;c"_s, u"x;y"_s, u"1|2;"_s},
+         {u"a|b;c"_s, u"x;y"_s, u"1|2;"_s}, {}, {}},
         {"cut to the limits",
-         {thirty + "xyz", twentyFour + "b", "1.0.0.0.0.0.0"},
-         {thirty, twentyFour, "1.0.0.0.0."},
+         {thirty + u"xyz"_s, twentyFour + u"b"_s, u"1.0.0.0.0.0.0"_s},
+         {thirty, twentyFour, u"1.0.0.0.0."_s},
          {},
          {}},
-        {"trimmed before cutting", {"   " + thirty + "   ", " v ", "  1.0"}, {thirty, "v", "1.0"}, {}, {}},
-        {"a cut never splits a character", {QString(29, u'n') + grin, "Ann", "1"}, {QString(29, u'n'), "Ann", "1"}, {}, {}},
-        {"a whole character at the limit stays", {QString(28, u'n') + grin, "Ann", "1"},
-         {QString(28, u'n') + grin, "Ann", "1"}, {}, {}},
+        {"trimmed before cutting", {u"   "_s + thirty + u"   "_s, u" v "_s, u"  1.0"_s},
+         {thirty, u"v"_s, u"1.0"_s}, {}, {}},
+        {"a cut never splits a character", {QString(29, u'n') + grin, u"Ann"_s, u"1"_s},
+         {QString(29, u'n'), u"Ann"_s, u"1"_s}, {}, {}},
+        {"a whole character at the limit stays", {QString(28, u'n') + grin, u"Ann"_s, u"1"_s},
+         {QString(28, u'n') + grin, u"Ann"_s, u"1"_s}, {}, {}},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -16,6 +16,9 @@
 #include "ScreenTestKit.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using test::deliverPendingAnswers;
@@ -152,12 +155,12 @@ TEST_F(NewModScreenTest, ConfirmStoresANewEmptyModWithTheHostsVersionThenOpensTh
     deliverPendingAnswers();
     ASSERT_NE(kit.store.document(), nullptr);
     const ModDocument& created = *kit.store.document();
-    EXPECT_EQ(created, newModDocument("My Mod", "Ann|Bo", "1.0;", "7.8.9"));
+    EXPECT_EQ(created, newModDocument(u"My Mod"_s, u"Ann|Bo"_s, u"1.0;"_s, u"7.8.9"_s));
     EXPECT_EQ(created.meta.gameVersion, QStringLiteral("0.2.12"));
     EXPECT_TRUE(created.packages.isEmpty());
     ASSERT_TRUE(created.research.has_value());
     EXPECT_TRUE(created.research->isEmpty());
-    EXPECT_EQ(kit.navigator.routes, QStringList{"/edit"});
+    EXPECT_EQ(kit.navigator.routes, QStringList{u"/edit"_s});
     EXPECT_TRUE(shownError().isEmpty());
 }
 
@@ -177,7 +180,7 @@ TEST_F(NewModScreenTest, AHostFailureIsShownAndNothingIsStored)
     QTest::mouseClick(button("newModConfirm"), Qt::LeftButton);
     deliverPendingAnswers();
     ASSERT_NE(kit.store.document(), nullptr);
-    EXPECT_EQ(kit.navigator.routes, QStringList{"/edit"});
+    EXPECT_EQ(kit.navigator.routes, QStringList{u"/edit"_s});
 }
 
 TEST_F(NewModScreenTest, CancelGoesHomeAndKeepsTheHeldMod)
@@ -188,7 +191,7 @@ TEST_F(NewModScreenTest, CancelGoesHomeAndKeepsTheHeldMod)
     type(nameEdit(), QStringLiteral("Other"));
     QTest::mouseClick(button("newModCancel"), Qt::LeftButton);
     deliverPendingAnswers();
-    EXPECT_EQ(kit.navigator.routes, QStringList{"/"});
+    EXPECT_EQ(kit.navigator.routes, QStringList{u"/"_s});
     EXPECT_EQ(*kit.store.document(), held);
     EXPECT_EQ(kit.host.versionRequests, 0);
 }

@@ -14,6 +14,9 @@
 #include "ScreenTestKit.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using test::deliverPendingAnswers;
@@ -65,7 +68,7 @@ TEST_F(ScreenFlowTest, NewModFromHomeToTheEditorAndBackToContinue)
     ASSERT_NE(continueButton, nullptr);
     EXPECT_TRUE(continueButton->isVisible());
     click("homeContinueButton");
-    EXPECT_EQ(frame.history(), (QStringList{"/", "/new", "/edit", "/", "/edit"}));
+    EXPECT_EQ(frame.history(), (QStringList{u"/"_s, u"/new"_s, u"/edit"_s, u"/"_s, u"/edit"_s}));
 }
 
 TEST_F(ScreenFlowTest, CancellingANewModKeepsTheLoadedOne)
