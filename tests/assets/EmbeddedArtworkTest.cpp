@@ -13,22 +13,26 @@
 #include <gtest/gtest.h>
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QStringList ICON_KEYS = {
-    "/icons/add-circle-outline.svg", "/icons/arrow-back.svg", "/icons/arrow-circle-up.svg", "/icons/arrow-drop-up.svg",
-    "/icons/check.svg",              "/icons/clear.svg",      "/icons/delete.svg",          "/icons/preview.svg",
-    "/icons/save.svg",               "/icons/science.svg",    "/icons/toc.svg",
+    u"/icons/add-circle-outline.svg"_s, u"/icons/arrow-back.svg"_s, u"/icons/arrow-circle-up.svg"_s,
+    u"/icons/arrow-drop-up.svg"_s,      u"/icons/check.svg"_s,      u"/icons/clear.svg"_s,
+    u"/icons/delete.svg"_s,             u"/icons/preview.svg"_s,    u"/icons/save.svg"_s,
+    u"/icons/science.svg"_s,            u"/icons/toc.svg"_s,
 };
 
 const QStringList PACKAGE_IMAGE_VALUES = {
-    "DIP14",  "DIP18",  "DIP24",  "DIP32",  "DIP40", "DIP48",   "DIP56",  "PLCC24",    "PLCC32",
-    "PLCC48", "PLCC56", "PLCC64", "PGA",    "PGAGold", "PGANew", "PGAModern", "LGA",
+    u"DIP14"_s,  u"DIP18"_s,  u"DIP24"_s,  u"DIP32"_s,  u"DIP40"_s, u"DIP48"_s,   u"DIP56"_s,  u"PLCC24"_s,    u"PLCC32"_s,
+    u"PLCC48"_s, u"PLCC56"_s, u"PLCC64"_s, u"PGA"_s,    u"PGAGold"_s, u"PGANew"_s, u"PGAModern"_s, u"LGA"_s,
 };
 
 const QStringList FONT_KEYS = {
-    "/font/Lato-Thin.ttf", "/font/Lato-Light.ttf", "/font/Lato-Regular.ttf", "/font/Lato-Bold.ttf",
-    "/font/Lato-Italic.ttf",
+    u"/font/Lato-Thin.ttf"_s, u"/font/Lato-Light.ttf"_s, u"/font/Lato-Regular.ttf"_s, u"/font/Lato-Bold.ttf"_s,
+    u"/font/Lato-Italic.ttf"_s,
 };
 
 struct ExpectedPicture {
@@ -41,10 +45,10 @@ std::vector<ExpectedPicture> expectedPictures()
 {
     std::vector<ExpectedPicture> pictures;
     for (const QString& value : PACKAGE_IMAGE_VALUES)
-        pictures.push_back({"/package/" + value + ".png", QSize(123, 123), true});
+        pictures.push_back({u"/package/"_s + value + u".png"_s, QSize(123, 123), true});
     for (const char* name : {"cpu", "cpu_dual", "cpu_quad"})
-        pictures.push_back({QStringLiteral("/RD/%1.png").arg(name), QSize(85, 85), true});
-    pictures.push_back({"/favicon.png", QSize(32, 32), false});
+        pictures.push_back({QStringLiteral("/RD/%1.png").arg(QString::fromUtf8(name)), QSize(85, 85), true});
+    pictures.push_back({u"/favicon.png"_s, QSize(32, 32), false});
     return pictures;
 }
 
@@ -92,7 +96,7 @@ TEST(EmbeddedArtwork, EveryPackageImageIsItsOwnPicture)
     const EmbeddedAssets assets;
     std::vector<std::pair<QString, QImage>> seen;
     for (const QString& value : PACKAGE_IMAGE_VALUES) {
-        const QImage image = decodedPicture(assets, "/package/" + value + ".png");
+        const QImage image = decodedPicture(assets, u"/package/"_s + value + u".png"_s);
         ASSERT_FALSE(image.isNull()) << value.toStdString();
         for (const auto& [otherValue, other] : seen)
             EXPECT_FALSE(image == other) << value.toStdString() << " looks exactly like " << otherValue.toStdString();
