@@ -17,6 +17,9 @@
 #include "ThemeEffects.h"
 
 namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using test::near;
@@ -60,10 +63,10 @@ protected:
 TEST_F(StyleSheetTest, MenuButtonVariantsChangeTheirFillUnderThePointerAndFocus)
 {
     const QColor ground = palette::SECONDARY;
-    QPushButton* plain = button({"btn-menu-rect"}, {10, 10});
-    QPushButton* confirm = button({"btn-menu-rect", "btn-menu-confirm"}, {110, 10});
-    QPushButton* cancel = button({"btn-menu-rect", "btn-menu-cancel"}, {210, 10});
-    QPushButton* outline = button({"btn"}, {310, 10});
+    QPushButton* plain = button({u"btn-menu-rect"_s}, {10, 10});
+    QPushButton* confirm = button({u"btn-menu-rect"_s, u"btn-menu-confirm"_s}, {110, 10});
+    QPushButton* cancel = button({u"btn-menu-rect"_s, u"btn-menu-cancel"_s}, {210, 10});
+    QPushButton* outline = button({u"btn"_s}, {310, 10});
     showCanvas();
     const QPoint inside(30, 20);
 
@@ -104,7 +107,7 @@ TEST_F(StyleSheetTest, MenuButtonVariantsChangeTheirFillUnderThePointerAndFocus)
 TEST_F(StyleSheetTest, MenuButtonFillFadesFromTheOldToTheNew)
 {
     const QColor ground = palette::SECONDARY;
-    QPushButton* confirm = button({"btn-menu-rect", "btn-menu-confirm"}, {110, 10});
+    QPushButton* confirm = button({u"btn-menu-rect"_s, u"btn-menu-confirm"_s}, {110, 10});
     showCanvas();
     const QPoint inside(30, 20);
     const QColor rest = over(palette::WHITE_50, ground);
@@ -240,7 +243,7 @@ TEST_F(StyleSheetTest, DisabledButtonsDrawAtFiftyFivePercent)
     QPushButton* kept = button({}, {210, 10});
     keepOpacityWhenDisabled(kept);
     kept->setEnabled(false);
-    QPushButton* highlight = button({"btn-hover-highlight"}, {310, 10});
+    QPushButton* highlight = button({u"btn-hover-highlight"_s}, {310, 10});
     showCanvas();
     const QPoint inside(30, 20);
 
