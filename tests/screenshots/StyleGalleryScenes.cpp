@@ -25,6 +25,8 @@
 
 namespace vlt {
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 enum class State { Rest, Hover, Focus, Disabled };
@@ -78,15 +80,15 @@ std::unique_ptr<QWidget> buttonGallery(const SceneContext& context)
     };
     const QList<Row> rows = {
         {{}, QStringLiteral("Plain button"), {}, false},
-        {{"btn"}, QStringLiteral("Outline"), {}, true},
-        {{"btn-menu"}, {}, u"save", false},
-        {{"btn-menu", "btn-menu-confirm"}, {}, u"check", false},
-        {{"btn-menu", "btn-menu-cancel"}, {}, u"clear", false},
-        {{"btn-menu-rect"}, QStringLiteral("Mod settings"), u"toc", false},
-        {{"btn-menu-rect", "btn-menu-confirm"}, QStringLiteral("Confirm"), u"check", false},
-        {{"btn-menu-rect", "btn-menu-cancel"}, QStringLiteral("Cancel"), u"clear", false},
-        {{"btn-none"}, QStringLiteral("Bare"), u"delete", false},
-        {{"btn-none", "btn-hover-highlight"}, {}, u"delete", false},
+        {{u"btn"_s}, QStringLiteral("Outline"), {}, true},
+        {{u"btn-menu"_s}, {}, u"save", false},
+        {{u"btn-menu"_s, u"btn-menu-confirm"_s}, {}, u"check", false},
+        {{u"btn-menu"_s, u"btn-menu-cancel"_s}, {}, u"clear", false},
+        {{u"btn-menu-rect"_s}, QStringLiteral("Mod settings"), u"toc", false},
+        {{u"btn-menu-rect"_s, u"btn-menu-confirm"_s}, QStringLiteral("Confirm"), u"check", false},
+        {{u"btn-menu-rect"_s, u"btn-menu-cancel"_s}, QStringLiteral("Cancel"), u"clear", false},
+        {{u"btn-none"_s}, QStringLiteral("Bare"), u"delete", false},
+        {{u"btn-none"_s, u"btn-hover-highlight"_s}, {}, u"delete", false},
     };
     const QList<State> states = {State::Rest, State::Hover, State::Focus, State::Disabled};
 
@@ -120,7 +122,7 @@ std::unique_ptr<QWidget> buttonGallery(const SceneContext& context)
     auto* checks = new QWidget;
     auto* checkRow = new QHBoxLayout(checks);
     for (int k = 0; k < 3; ++k) {
-        auto* box = new QCheckBox(QStringList{"Unchecked", "Checked", "Disabled"}[k]);
+        auto* box = new QCheckBox(QStringList{u"Unchecked"_s, u"Checked"_s, u"Disabled"_s}[k]);
         box->setChecked(k > 0);
         box->setEnabled(k < 2);
         checkRow->addWidget(box);
@@ -202,8 +204,8 @@ std::unique_ptr<QWidget> fieldGallery(const SceneContext& context)
     longLayout->addWidget(new QCheckBox(QStringLiteral("Research")));
     form->column()->addWidget(longRow);
     auto* buttons = new QWidget;
-    makeButtonRow(buttons, styledButton(context.theme, {"btn-menu", "btn-menu-cancel"}, {}, u"clear"),
-                  styledButton(context.theme, {"btn-menu", "btn-menu-confirm"}, {}, u"check"));
+    makeButtonRow(buttons, styledButton(context.theme, {u"btn-menu"_s, u"btn-menu-cancel"_s}, {}, u"clear"),
+                  styledButton(context.theme, {u"btn-menu"_s, u"btn-menu-confirm"_s}, {}, u"check"));
     form->column()->addWidget(buttons);
     column->addLayout(centredFormRow(form));
 
