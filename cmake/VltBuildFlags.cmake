@@ -2,9 +2,8 @@
 # tools/ included: no shadowed names, no implicit text conversion from char strings.
 add_library(vlt_warnings INTERFACE)
 target_compile_options(vlt_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
-target_compile_definitions(vlt_warnings INTERFACE QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
-    # A target whose char literals are not all converted yet sets VLT_ASCII_CASTS_ALLOWED.
-    $<$<NOT:$<BOOL:$<TARGET_PROPERTY:VLT_ASCII_CASTS_ALLOWED>>>:QT_NO_CAST_FROM_ASCII>)
+target_compile_definitions(vlt_warnings INTERFACE
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_CAST_FROM_ASCII)
 
 # Flags of the program, its tests and benchmarks: the warnings and, on request, the
 # sanitizers. Build-time generators stay without sanitizers: they only run during the build.
