@@ -149,18 +149,25 @@ void PanelShadow::paintEvent(QPaintEvent*)
     const int middleWidth = std::max(0, width - left - right);
     const int middleHeight = std::max(0, height - top - bottom);
 
-    const int columns[3][3] = {{0, 0, left}, {left, left, middleWidth}, {width - right, left + 1, right}};
-    const int rows[3][3] = {{0, 0, top}, {top, top, middleHeight}, {height - bottom, top + 1, bottom}};
+    // Per slice: where it goes, where it comes from in the model, how long it is; the middle
+    // slice takes one line of the model and stretches it.
+    struct Slice {
+        int to;
+        int from;
+        int length;
+    };
+    const Slice columns[] = {{0, 0, left}, {left, left, middleWidth}, {width - right, left + 1, right}};
+    const Slice rows[] = {{0, 0, top}, {top, top, middleHeight}, {height - bottom, top + 1, bottom}};
     QPainter painter(this);
     painter.scale(1.0 / ratio, 1.0 / ratio);
-    for (const auto& column : columns) {
-        for (const auto& row : rows) {
-            if (column[2] <= 0 || row[2] <= 0 || (&column == &columns[1] && &row == &rows[1]))
+    for (int x = 0; x < 3; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            const Slice& column = columns[x];
+            const Slice& row = rows[y];
+            if (column.length <= 0 || row.length <= 0 || (x == 1 && y == 1))
                 continue;  // the middle lies under the panel: nothing to draw
-            const bool stretchX = &column == &columns[1];
-            const bool stretchY = &row == &rows[1];
-            const QRect target(column[0], row[0], column[2], row[2]);
-            const QRect source(column[1], row[1], stretchX ? 1 : column[2], stretchY ? 1 : row[2]);
+            const QRect target(column.to, row.to, column.length, row.length);
+            const QRect source(column.from, row.from, x == 1 ? 1 : column.length, y == 1 ? 1 : row.length);
             painter.drawImage(target, model, source);
         }
     }

@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include "LazyIcon.h"
+#include "LazyIconEngine.h"
 #include "Palette.h"
 
 namespace vlt {

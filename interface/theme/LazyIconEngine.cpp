@@ -1,4 +1,4 @@
-#include "LazyIcon.h"
+#include "LazyIconEngine.h"
 
 namespace vlt {
 
