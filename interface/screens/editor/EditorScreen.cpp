@@ -467,8 +467,8 @@ void EditorScreen::makePackageForm(PackageRecord& editing, std::optional<Researc
 
 void EditorScreen::preparePackageForm()
 {
-    if (packageForm_)
-        return;
+    if (packageForm_ || !document())
+        return;  // made already, or no mod to open packages of
     // Parked copies of a blank package, as after a form is closed: the first open then only
     // starts the form over.
     parkedEditing_ = std::make_unique<PackageRecord>(newPackage());
