@@ -1,6 +1,7 @@
 // Voltaria Mod Tool: one window in which modders edit the CPU packages of a mod.
 
-#include <QApplication>
+#include <QString>
+#include <QtGlobal>
 #include <csignal>
 #include <cstdio>
 #include <exception>

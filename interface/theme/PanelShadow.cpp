@@ -122,12 +122,6 @@ const QImage& PanelShadow::picture()
     return picture_;
 }
 
-void PanelShadow::prepare()
-{
-    if (panel_ && !panel_->size().isEmpty() && look_.color.alpha() != 0)
-        picture();
-}
-
 void PanelShadow::paintEvent(QPaintEvent*)
 {
     if (!panel_ || panel_->size().isEmpty() || look_.color.alpha() == 0)

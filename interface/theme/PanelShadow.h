@@ -32,8 +32,6 @@ public:
 
     // How often the blurred picture has been made.
     int pictureCount() const { return pictureCount_; }
-    // Makes the blurred picture now, before the shadow is first drawn.
-    void prepare();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

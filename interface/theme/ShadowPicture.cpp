@@ -72,11 +72,10 @@ int shadowModelSide(const ShadowLook& look)
 
 QImage shadowPicture(QSize panelSize, const ShadowLook& look, qreal ratio)
 {
-    const QSize size = panelSize;
     // Everything below is in the panel's own coordinates, moved so that the shadow's
     // top-left corner is at the origin.
-    const QRectF box(QPointF(0, 0), size);
-    const QRect reach = shadowReach(size, look);
+    const QRectF box(QPointF(0, 0), panelSize);
+    const QRect reach = shadowReach(panelSize, look);
     const QPoint origin = reach.topLeft();
     const qreal spread = std::ceil(look.blurRadius);
     const QRectF shadowBox = box.translated(look.offset);

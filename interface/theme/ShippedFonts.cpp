@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 
 #include "AssetSource.h"
-#include "ShippedFontFaces.h"
 
 namespace vlt {
 

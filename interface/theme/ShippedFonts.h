@@ -13,7 +13,8 @@ class AssetSource;
 
 // The five shipped Lato files, each registered with the application's font database only once
 // something needs it: a face costs its decompression and its memory when text first asks for
-// it. The build has renamed them to a family of the program's own (see ShippedFontFaces.h). Needs a QGuiApplication; UI thread only.
+// it. The build has renamed them to a family of the program's own (see ShippedFontFaces.h).
+// Needs a QGuiApplication; UI thread only.
 class ShippedFonts {
 public:
     explicit ShippedFonts(const AssetSource& assets) : assets_(assets) {}

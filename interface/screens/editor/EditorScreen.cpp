@@ -28,7 +28,6 @@
 #include "PackageTable.h"
 #include "PackageTableView.h"
 #include "Palette.h"
-#include "PanelShadow.h"
 #include "RecordDefaults.h"
 #include "RemovalNotice.h"
 #include "ResearchLookup.h"
@@ -474,13 +473,7 @@ void EditorScreen::preparePackageForm()
     parkedEditing_ = std::make_unique<PackageRecord>(newPackage());
     parkedResearch_ = std::make_unique<std::optional<ResearchRecord>>();
     makePackageForm(*parkedEditing_, *parkedResearch_);
-    packageForm_->ensurePolished();
-    // Laid out at the size its page takes when shown, so that nothing is measured or drawn
-    // again for a new size then.
-    packagePage_->setGeometry(main_->contentsRect());
-    packagePage_->layout()->activate();
-    for (PanelShadow* shadow : packagePage_->findChildren<PanelShadow*>())
-        shadow->prepare();
+    packageForm_->ensurePolished();  // styled now rather than when first shown
 }
 
 void EditorScreen::savePackage()
