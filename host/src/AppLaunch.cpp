@@ -18,7 +18,6 @@ void printTo(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
 }
 
 // Help, the version, a check or a refusal: everything but the window.
@@ -29,8 +28,12 @@ int runWithoutWindow(const CommandLine& commandLine)
     case CommandLine::Action::PrintVersion:
         printTo(stdout, commandLine.text);
         return 0;
-    case CommandLine::Action::Check:
-        return runCheckCommand(commandLine.files, [](const QString& line) { printTo(stdout, line + u'\n'); });
+    case CommandLine::Action::Check: {
+        const int status =
+            runCheckCommand(commandLine.files, [](const QString& line) { printTo(stdout, line + u'\n'); });
+        std::fflush(stdout);
+        return status;
+    }
     case CommandLine::Action::Refuse:
     case CommandLine::Action::OpenWindow:
         break;
