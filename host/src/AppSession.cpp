@@ -36,7 +36,8 @@ AppSession::AppSession(QApplication& app, const std::optional<QString>& launchFi
     if (launchFile)
         host_->setLaunchFile(*launchFile);
     auto* frame = new ScreenFrame(ROUTES, *host_, theme_);
-    window_ = std::make_unique<MainWindow>(config_, identity_, frame, windowIcon(assets_, config_.iconAsset));
+    window_ = std::make_unique<MainWindow>(config_, identity_, frame, frame->documentHistory(),
+                                           windowIcon(assets_, config_.iconAsset));
     host_->setDialogParent(window_.get());
     frame->showRoute(HOME_ROUTE.toString());
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QTimer>
+#include <QUndoStack>
 
 #include "EditorSideMenu.h"
 #include "EditorTestKit.h"
@@ -339,21 +340,29 @@ TEST_F(EditorScreenTest, UndoWhileSortedReturnsToTheTablePositionAndResorts)
     EXPECT_EQ(screen->sortKey(), u"cost"_s);
 }
 
-TEST_F(EditorScreenTest, UndoFromTheKeyboardLeavesTextFieldsAlone)
+TEST_F(EditorScreenTest, TheLatestRemovalIsWhatTheHistoryUndoes)
 {
     open(chipsMod({chip(u"2 pin A"_s, 30), chip(u"3 pin B"_s, 20)}));
+    QUndoStack& history = kit.store.history();
+    EXPECT_FALSE(history.canUndo());
     emit screen->table()->removeRequested(0);
-    screen->toggleSettings();
-    QLineEdit* name = child<QLineEdit>(screen->settingsForm(), "settingsName");
-    name->setFocus();
-    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(screen->removedItem());  // the field's own undo
-
-    screen->toggleSettings();
-    screen->table()->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    emit screen->table()->removeRequested(0);
+    EXPECT_EQ(history.undoText(), u"Remove 3 pin B"_s);  // only the latest removal
+    history.undo();
     EXPECT_FALSE(screen->removedItem());
-    EXPECT_EQ(document().packages.size(), 2);
+    EXPECT_EQ(namesOf(document().packages), QStringList{u"3 pin B"_s});
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(history.canRedo());
+
+    // The notice's own Undo and the end of its time leave nothing for the history to undo.
+    emit screen->table()->removeRequested(0);
+    click(screen->findChild<RemovalNotice*>()->findChild<QPushButton*>());
+    EXPECT_FALSE(history.canUndo());
+    emit screen->table()->removeRequested(0);
+    screen->undoTimer()->start(1);  // the ten seconds are over
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->removedItem(); }, 1000));
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_TRUE(document().packages.isEmpty());
 }
 
 TEST_F(EditorScreenTest, TabReachesTheTableTheAddRowAndTheSideMenu)

@@ -26,7 +26,8 @@ protected:
     Theme theme{assets};
     test::FakeHostOperations host;
     MainWindowConfig config;
-    MainWindow window{config, appIdentity(), new ScreenFrame(ROUTES, host, theme), QIcon()};
+    ScreenFrame* frame = new ScreenFrame(ROUTES, host, theme);
+    MainWindow window{config, appIdentity(), frame, frame->documentHistory(), QIcon()};
 };
 
 TEST_F(MainWindowTest, OpensAtTheConfiguredContentSizeAndCannotShrinkBelowTheMinimum)

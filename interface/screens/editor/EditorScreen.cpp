@@ -2,17 +2,14 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractSpinBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QTextEdit>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "EdgeShadow.h"
@@ -134,11 +131,24 @@ protected:
     }
 };
 
-bool isTextField(const QWidget* widget)
-{
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
-           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
-}
+// The latest removal, as the Edit menu's Undo offers it while the removal notice shows.
+class RemovalUndoCommand : public QUndoCommand {
+public:
+    RemovalUndoCommand(const QString& name, std::function<void()> undoRemoval)
+        : QUndoCommand(QStringLiteral("Remove ") + name), undoRemoval_(std::move(undoRemoval))
+    {
+    }
+    // The package is already gone when the command is recorded.
+    void redo() override {}
+    void undo() override
+    {
+        setObsolete(true);
+        undoRemoval_();
+    }
+
+private:
+    std::function<void()> undoRemoval_;
+};
 
 }  // namespace
 
@@ -155,6 +165,7 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     undoTimer_->setInterval(UNDO_MS);
     connect(undoTimer_, &QTimer::timeout, this, [this] {
         removedItem_.reset();
+        store_.history().clear();
         refreshRemovalNotice();
     });
 
@@ -219,6 +230,7 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     });
 
     observation_ = store_.observe([this](const ModDocument*) { showDocument(); });
+    store_.history().setActive(true);
     applySort();
     refreshMainArea();
 }
@@ -230,6 +242,9 @@ EditorScreen::~EditorScreen()
     for (QObject* child : {static_cast<QObject*>(sideMenu_), static_cast<QObject*>(table_),
                            static_cast<QObject*>(removalNotice_), static_cast<QObject*>(undoTimer_)})
         child->disconnect(this);
+    // The removal it offers to undo is this screen's own.
+    store_.history().clear();
+    store_.history().setActive(false);
     // The forms refer to the working copies: they go first.
     delete packageForm_.data();
     delete settingsForm_.data();
@@ -358,19 +373,6 @@ void EditorScreen::resizeEvent(QResizeEvent* event)
     removalNotice_->followParent();
     if (notification_)
         notification_->raise();
-}
-
-void EditorScreen::keyPressEvent(QKeyEvent* event)
-{
-    // The Edit menu's Undo (and its shortcut) reaches the screen when no field takes it.
-    if (event->matches(QKeySequence::Undo)) {
-        if (removalNotice_->isPresented() && !isTextField(QApplication::focusWidget())) {
-            undoRemove();
-            event->accept();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void EditorScreen::showDocument()
@@ -641,8 +643,15 @@ void EditorScreen::removePackageRow(qsizetype row)
     std::optional<RemovedPackage> removed = removePackage(*held, viewList_.at(row), row);
     viewList_.removeAt(row);
     table_->rowRemoved(static_cast<int>(row));
-    if (removed)
+    if (removed) {
         removedItem_ = std::move(removed);
+        store_.history().clear();
+        store_.history().push(new RemovalUndoCommand(removedItem_->pckg.name, [this] {
+            undoingFromHistory_ = true;
+            undoRemove();
+            undoingFromHistory_ = false;
+        }));
+    }
     undoTimer_->start(UNDO_MS);
     store_.publish();
     refreshRemovalNotice();
@@ -658,6 +667,8 @@ void EditorScreen::undoRemove()
     resetViewList();
     applySort();
     removedItem_.reset();
+    if (!undoingFromHistory_)
+        store_.history().clear();
     undoTimer_->stop();
     refreshRemovalNotice();
 }

@@ -85,7 +85,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -133,6 +132,7 @@ private:
     std::unique_ptr<ModMeta> metaCopy_;
     std::optional<RemovedPackage> removedItem_;
     QTimer* undoTimer_;
+    bool undoingFromHistory_ = false;
     int savedScroll_ = 0;
     bool menuExpanded_ = false;
     bool settingsSavePending_ = false;
