@@ -225,17 +225,19 @@ void redoStep(benchmark::State& state)
 }
 
 // The heap that 1 000 steps of history take at 10 000 packages: edits of packages all over the
-// table and, every tenth step, a removal. Measured as the heap in use after the steps, less
-// the heap in use before, in a state that holds nothing else new.
+// table and, every tenth step, a removal. Measured as the heap that clearing the history gives
+// back, and, for comparison, as the heap in use after the steps less the heap in use before.
 double gHistoryMegabytes = -1;
+double gGrowthMegabytes = -1;
 
 void historyMemory(benchmark::State& state)
 {
+    const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); };
     for (auto _ : state) {
         Editor editor(static_cast<int>(state.range(0)));
         vlt::EditorController& controller = editor.screen->controller();
         QCoreApplication::processEvents();
-        const std::size_t before = mallinfo2().uordblks;
+        const double before = inUse();
         for (int step = 0; step < 1000; ++step) {
             if (step % 10 == 9)
                 controller.removePackage((step * 7919) % controller.rowList().size());
@@ -243,10 +245,12 @@ void historyMemory(benchmark::State& state)
                 editCost(controller, (step * 7919) % controller.rowList().size(), step + 0.5);
         }
         QCoreApplication::processEvents();
-        const std::size_t after = mallinfo2().uordblks;
         if (editor.store.history().count() != 1000)
             state.SkipWithError("not every change became a step");
-        gHistoryMegabytes = (static_cast<double>(after) - static_cast<double>(before)) / (1024.0 * 1024.0);
+        const double after = inUse();
+        editor.store.history().clear();
+        gHistoryMegabytes = after - inUse();
+        gGrowthMegabytes = after - before;
         state.counters["history_MB"] = gHistoryMegabytes;
     }
 }
@@ -341,7 +345,8 @@ int main(int argc, char** argv)
             std::printf("%-38s %10.2f %14.2f\n", row[0], ms, ms / kFrameMs);
     }
     if (gHistoryMegabytes >= 0)
-        std::printf("1 000 steps of history at 10 000 packages: %.2f MB of heap\n", gHistoryMegabytes);
+        std::printf("1 000 steps of history at 10 000 packages: %.2f MB of heap (the heap grew by %.2f MB)\n",
+                    gHistoryMegabytes, gGrowthMegabytes);
     const double small = reporter.find("showEditor/100");
     const double big = reporter.find("showEditor/10000");
     if (small > 0 && big > 0)

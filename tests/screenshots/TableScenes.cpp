@@ -43,6 +43,9 @@ public:
         setCentralWidget(central);
     }
 
+    // The table goes before the rows it shows.
+    ~TableWindow() override { delete takeCentralWidget(); }
+
     PackageTable* table() const { return table_; }
 
 private:

@@ -124,9 +124,9 @@ void PackageTableModel::removeRowAt(int row)
 
 void PackageTableModel::sortRows(QStringView key, bool descending)
 {
-    QList<PackageRow> sorted = rows_;
-    sortPackageRows(sorted, key, descending);
-    setRows(std::move(sorted));
+    beginResetModel();
+    sortPackageRows(rows_, key, descending);
+    endResetModel();
 }
 
 }  // namespace vlt
