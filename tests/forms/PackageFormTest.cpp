@@ -298,11 +298,14 @@ TEST_F(PackageFormTest, SaveShowsTheChecksCorrectionsAndReportsItsFault)
     dismiss();
     retype(number("pinCount"), QStringLiteral("44"));
     retype(number("unit"), QString());
+    retype(number("time"), QStringLiteral("-"));
     confirm();
-    EXPECT_EQ(form->notifText(), QStringLiteral("<strong>Unit cost</strong> must be a number."));
+    EXPECT_EQ(form->notifText(), QStringLiteral("<strong>Design time</strong> must be a number."));
+    EXPECT_EQ(number("time")->text(), QStringLiteral("-"));  // as typed
 
     dismiss();
     retype(number("unit"), QStringLiteral("7"));
+    retype(number("time"), QStringLiteral("0"));
     confirm();
     ASSERT_EQ(saves->count(), 1);
     PackageRecord expected = package;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 
 #include "FlexLayout.h"
 #include "FormPanel.h"
@@ -631,15 +632,19 @@ void PackageForm::save()
 // keeps the text as typed.
 void PackageForm::showCorrections(const PackageDraft& checked)
 {
-    if (research_ && checked.research && !(research_->x == checked.research->x))
+    // An empty field holds NaN before and after: that is no correction.
+    const auto corrected = [](double typed, double after) {
+        return !(typed == after || (std::isnan(typed) && std::isnan(after)));
+    };
+    if (research_ && checked.research && corrected(research_->x, checked.research->x))
         researchX_->setValue(checked.research->x);
-    if (!(package_.maxClock == checked.package.maxClock)) {
+    if (corrected(package_.maxClock, checked.package.maxClock)) {
         maxClock_->setValue(checked.package.maxClock);
         refreshFigures();
     }
     if (package_.maxCore != checked.package.maxCore)
         coreSelect_->setCurrentIndex(coreSelect_->findData(checked.package.maxCore));
-    if (!(package_.time == checked.package.time))
+    if (corrected(package_.time, checked.package.time))
         time_->setValue(checked.package.time);
 }
 
