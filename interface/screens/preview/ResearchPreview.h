@@ -8,6 +8,7 @@ class QScrollArea;
 namespace vlt {
 
 class ModStore;
+class ResearchArea;
 class ResearchCanvas;
 class Theme;
 
@@ -21,10 +22,11 @@ public:
 
     ResearchCanvas* canvas() const { return canvas_; }
     QScrollArea* drawingArea() const { return scroll_; }
+    ResearchArea* drawingPanel() const { return area_; }
     QPushButton* closeButton() const { return close_; }
 
 signals:
-    void exitRequested();  // the close button
+    void exitRequested();  // the close button, or Escape
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -39,6 +41,7 @@ private:
     QPushButton* close_;
     ResearchCanvas* canvas_;
     QScrollArea* scroll_;
+    ResearchArea* area_;
     QWidget* watchedWindow_ = nullptr;
 };
 

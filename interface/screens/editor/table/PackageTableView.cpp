@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <utility>
 
 #include "PackageCellDelegate.h"
 #include "PackageCellGeometry.h"
@@ -67,7 +68,43 @@ PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme,
     addButton_->installEventFilter(this);
     connect(addButton_, &QPushButton::clicked, this, &PackageTableView::addRequested);
 
+    // The titles come before the rows from the keyboard, as they stand above them.
+    QWidget::setTabOrder(header_, this);
+    // After the view's own answer to a reset, which leaves no current row.
+    connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this, &PackageTableView::rememberCurrentPosition);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &PackageTableView::restoreCurrentPosition);
+
     rowsChanged();
+}
+
+void PackageTableView::rememberCurrentPosition()
+{
+    const QModelIndex current = currentIndex();
+    keptPosition_ = model_.isPackageRow(current.row()) ? model_.rows()[current.row()].position : -1;
+    keptColumn_ = current.isValid() ? current.column() : static_cast<int>(PackageColumn::Name);
+}
+
+void PackageTableView::restoreCurrentPosition()
+{
+    const qsizetype position = std::exchange(keptPosition_, -1);
+    if (position < 0)
+        return;
+    const QList<PackageRow>& rows = model_.rows();
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows[row].position == position) {
+            setCurrentIndex(model_.index(row, keptColumn_));
+            return;
+        }
+    }
+}
+
+void PackageTableView::setCurrentRow(int row)
+{
+    if (!model_.isPackageRow(row))
+        return;
+    const QModelIndex index = model_.index(row, static_cast<int>(PackageColumn::Name));
+    setCurrentIndex(index);
+    scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
 void PackageTableView::rowsChanged()
@@ -86,7 +123,7 @@ void PackageTableView::rowsChanged()
     verticalHeader()->resizeSection(addRow, PACKAGE_ROW_HEIGHT + (addRow > 0 ? ADD_ROW_GAP : 0));
     header_->setVisible(addRow > 0);
     setHorizontalScrollBarPolicy(addRow > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    hideResearchTooltip();
+    hideCellTooltip();
     PackageRowState state;
     state.focusRow = focusRowNow();
     state_ = state;
@@ -120,7 +157,7 @@ void PackageTableView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
     placeAddButton();
-    hideResearchTooltip();
+    hideCellTooltip();
     if (underMouse())
         trackPointer(viewport()->mapFromGlobal(QCursor::pos()));
 }
@@ -155,7 +192,7 @@ void PackageTableView::trackPointer(const QPoint& viewportPos)
     setRowState(state);
     // Only the remove button is a button: it alone shows the hand.
     viewport()->setCursor(state.hoverRemove ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    updateResearchTooltip(viewportPos);
+    updateCellTooltip(viewportPos);
 }
 
 int PackageTableView::focusRowNow() const
@@ -201,7 +238,7 @@ void PackageTableView::leaveEvent(QEvent* event)
     state.hoverRow = -1;
     state.hoverRemove = false;
     setRowState(state);
-    hideResearchTooltip();
+    hideCellTooltip();
     QTableView::leaveEvent(event);
 }
 
@@ -285,22 +322,40 @@ void PackageTableView::currentChanged(const QModelIndex& current, const QModelIn
     setRowState(state);
 }
 
-// The research mark is painted, so its bubble follows the pointer over the marks' rectangles.
-void PackageTableView::updateResearchTooltip(const QPoint& viewportPos)
+// The research mark and the cut texts are painted, so their bubbles follow the pointer over
+// the marks' and the cells' rectangles.
+void PackageTableView::updateCellTooltip(const QPoint& viewportPos)
 {
     const QModelIndex index = indexAt(viewportPos);
-    QRect mark;
-    if (index.column() == static_cast<int>(PackageColumn::Research) && model_.isPackageRow(index.row())
-        && index.data(PackageTableModel::HasResearchRole).toBool()) {
-        mark = researchMarkRect(visualRect(index));
+    if (!index.isValid() || !model_.isPackageRow(index.row())) {
+        hideTooltip(viewport());
+        return;
     }
-    if (mark.contains(viewportPos))
-        showTooltipAt(viewport(), mark, RESEARCH_TOOLTIP, TooltipPlacement::LeftEdge);
+    const QRect cell = visualRect(index);
+    switch (static_cast<PackageColumn>(index.column())) {
+    case PackageColumn::Research: {
+        const QRect mark = researchMarkRect(cell);
+        if (index.data(PackageTableModel::HasResearchRole).toBool() && mark.contains(viewportPos))
+            showTooltipAt(viewport(), mark, RESEARCH_TOOLTIP, TooltipPlacement::LeftEdge);
+        else
+            hideTooltip(viewport());
+        return;
+    }
+    case PackageColumn::Image:
+    case PackageColumn::Remove:
+        hideTooltip(viewport());
+        return;
+    default:
+        break;
+    }
+    const QString full = index.data(Qt::DisplayRole).toString();
+    if (PackageCellDelegate::shownText(index, cell, font()) != full)
+        showTooltipAt(viewport(), cell, full);
     else
         hideTooltip(viewport());
 }
 
-void PackageTableView::hideResearchTooltip()
+void PackageTableView::hideCellTooltip()
 {
     hideTooltip(viewport());
 }

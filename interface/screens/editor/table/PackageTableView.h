@@ -25,6 +25,8 @@ public:
 
     // Re-applies what depends on the number of rows: the add row's span and gap, the header.
     void rowsChanged();
+    // Makes `row` the current row, the one the keyboard acts on, and scrolls it into view.
+    void setCurrentRow(int row);
 
 signals:
     void rowActivated(int row);
@@ -50,8 +52,11 @@ private:
     void updateRow(int row);
     void placeAddButton();
     int focusRowNow() const;
-    void updateResearchTooltip(const QPoint& viewportPos);
-    void hideResearchTooltip();
+    // The tooltip of what the pointer is over: the research mark, or a cell whose text is cut.
+    void updateCellTooltip(const QPoint& viewportPos);
+    void hideCellTooltip();
+    void rememberCurrentPosition();
+    void restoreCurrentPosition();
 
     PackageTableModel& model_;
     const Theme& theme_;
@@ -63,6 +68,10 @@ private:
     bool keyboardFocus_ = false;
     // The row last given the add row's gap.
     int gapRow_ = -1;
+    // The document position of the current row while the rows are shown afresh: the current
+    // row stays on the same package.
+    qsizetype keptPosition_ = -1;
+    int keptColumn_ = 0;
 };
 
 }  // namespace vlt

@@ -1,0 +1,41 @@
+#include "SelectField.h"
+
+#include <QAccessible>
+#include <QWheelEvent>
+
+#include "SelectFieldAccessible.h"
+
+namespace vlt {
+
+namespace {
+
+QAccessibleInterface* selectFieldInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(SelectField::staticMetaObject.className()) && object)
+        return new SelectFieldAccessible(static_cast<SelectField*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+SelectField::SelectField(QWidget* parent) : QComboBox(parent)
+{
+    static const bool interfaceInstalled = [] {
+        QAccessible::installFactory(&selectFieldInterface);
+        return true;
+    }();
+    Q_UNUSED(interfaceInstalled);
+    // Only a click or the keyboard brings the user into it; a wheel passing over does not.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SelectField::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+}  // namespace vlt
