@@ -1,5 +1,6 @@
 #include "PackageHeaderView.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,9 +48,20 @@ void PackageHeaderView::setSortMark(int column, bool descending)
 {
     if (column == sortColumn_ && descending == sortDescending_)
         return;
+    const int before = sortColumn_;
     sortColumn_ = column;
     sortDescending_ = descending;
     viewport()->update();
+    // Screen readers hear the order on the titles' descriptions.
+    if (QAccessible::isActive()) {
+        for (const int section : {before, column}) {
+            if (section < 0)
+                continue;
+            QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+            event.setChild(section);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void PackageHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
@@ -135,6 +147,16 @@ void PackageHeaderView::setFocusSection(int section)
         return;
     focusSection_ = section;
     viewport()->update();
+    announceFocusSection();
+}
+
+void PackageHeaderView::announceFocusSection()
+{
+    if (!QAccessible::isActive() || !hasFocus() || focusSection_ < 0)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(focusSection_);
+    QAccessible::updateAccessibility(&event);
 }
 
 int PackageHeaderView::sortableSectionFrom(int from, int steps) const
@@ -191,6 +213,7 @@ void PackageHeaderView::focusInEvent(QFocusEvent* event)
     if (!isSortable(focusSection_))
         setFocusSection(isSortable(sortColumn_) ? sortColumn_ : sortableSectionFrom(-1, 1));
     viewport()->update();
+    announceFocusSection();
 }
 
 void PackageHeaderView::focusOutEvent(QFocusEvent* event)

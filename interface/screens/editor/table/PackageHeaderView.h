@@ -38,6 +38,7 @@ protected:
 private:
     void setHoverSection(int section);
     void setFocusSection(int section);
+    void announceFocusSection();
     // The sortable section `steps` sortable sections away from `from`, stopping at the ends.
     int sortableSectionFrom(int from, int steps) const;
 

@@ -1,5 +1,6 @@
 #include "PackageTableView.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +12,8 @@
 #include "PackageCellGeometry.h"
 #include "PackageColumns.h"
 #include "PackageHeaderView.h"
+#include "PackageTableAccessibility.h"
+#include "PackageTableAccessible.h"
 #include "PackageTableModel.h"
 #include "StyleClass.h"
 #include "Theme.h"
@@ -25,7 +28,8 @@ const QString RESEARCH_TOOLTIP = QStringLiteral("Has associated research");
 }  // namespace
 
 PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme, QWidget* parent)
-    : QTableView(parent), model_(model), theme_(theme), header_(new PackageHeaderView(theme, this)),
+    : QTableView(parent), model_(model), theme_(theme), header_((installPackageTableAccessibility(),
+                                                                   new PackageHeaderView(theme, this))),
       addButton_(nullptr)
 {
     setHorizontalHeader(header_);
@@ -96,6 +100,19 @@ void PackageTableView::restoreCurrentPosition()
             return;
         }
     }
+}
+
+void PackageTableView::announceCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    if (!QAccessible::isActive() || !hasFocus() || !model_.isPackageRow(current.row()))
+        return;
+    auto* table = dynamic_cast<PackageTableAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (!table)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(table->childIndexOf(current.row(), current.column()));
+    QAccessible::updateAccessibility(&event);
 }
 
 void PackageTableView::setCurrentRow(int row)
@@ -295,6 +312,7 @@ bool PackageTableView::eventFilter(QObject* watched, QEvent* event)
 void PackageTableView::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
+    announceCurrentCell();
     const Qt::FocusReason reason = event->reason();
     // Coming back to the window or from a popup keeps what the keyboard showed before.
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
@@ -316,7 +334,10 @@ void PackageTableView::focusOutEvent(QFocusEvent* event)
 
 void PackageTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    QTableView::currentChanged(current, previous);
+    // Past the plain table's answer, which would name the cell by its own count of children:
+    // screen readers hear of it by the table's (PackageTableAccessible).
+    QAbstractItemView::currentChanged(current, previous);
+    announceCurrentCell();
     PackageRowState state = state_;
     state.focusRow = keyboardFocus_ && hasFocus() && model_.isPackageRow(current.row()) ? current.row() : -1;
     setRowState(state);

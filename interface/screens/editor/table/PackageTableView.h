@@ -20,6 +20,7 @@ public:
     PackageTableView(PackageTableModel& model, const Theme& theme, QWidget* parent = nullptr);
 
     PackageHeaderView* packageHeader() const { return header_; }
+    PackageTableModel& packageModel() const { return model_; }
     QPushButton* addButton() const { return addButton_; }
     const PackageRowState& rowState() const { return state_; }
 
@@ -55,6 +56,8 @@ private:
     // The tooltip of what the pointer is over: the research mark, or a cell whose text is cut.
     void updateCellTooltip(const QPoint& viewportPos);
     void hideCellTooltip();
+    // Tells screen readers which cell the keyboard is on.
+    void announceCurrentCell();
     void rememberCurrentPosition();
     void restoreCurrentPosition();
 
