@@ -47,6 +47,19 @@ TEST(TooltipGeometryTest, EachPlacementPutsBubbleAndArrowWhereTheyBelong)
     }
 }
 
+TEST(TooltipGeometryTest, ABubbleBelowTallerThanItsElementStaysOnItsArrow)
+{
+    // A box of the first row with a long tooltip (its overlaps listed): the bubble begins where
+    // the arrow ends, not its own height below the box's top.
+    const QRect element(100, 200, 84, 84);
+    const TooltipGeometry tall = tooltipGeometry(element, QSize(120, 130), TooltipPlacement::Below);
+    EXPECT_EQ(tall.arrow[1].y(), 290);
+    EXPECT_EQ(tall.bubble.top(), 290);
+    // One as tall as the box or shorter stays where its height puts it.
+    EXPECT_EQ(tooltipGeometry(element, QSize(120, 84), TooltipPlacement::Below).bubble.top(), 290);
+    EXPECT_EQ(tooltipGeometry(element, QSize(120, 60), TooltipPlacement::Below).bubble.top(), 266);
+}
+
 TEST(TooltipGeometryTest, BubbleWrapsAtAQuarterOfTheWindowHeight)
 {
     QFont font = test::installedTheme().font(12, 300);

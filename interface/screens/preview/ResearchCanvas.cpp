@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "Palette.h"
+#include "ResearchCanvasAccessible.h"
 #include "Theme.h"
 #include "Tooltip.h"
 
@@ -49,7 +50,9 @@ QRectF contentOf(const QRectF& outer)
 ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* parent)
     : QWidget(parent), tree_(std::move(tree)), grid_(rectsOf(tree_))
 {
+    ResearchCanvasAccessible::install();
     setObjectName(QStringLiteral("researchCanvas"));
+    setAccessibleName(QStringLiteral("Research & Development"));
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 
@@ -94,7 +97,7 @@ TextLabelWidth ResearchCanvas::textLabelWidth(const Theme& theme)
 
 TooltipPlacement ResearchCanvas::tooltipPlacement(const ResearchBox& box)
 {
-    return box.row == 0 ? TooltipPlacement::Below : TooltipPlacement::Above;
+    return box.row == 0 ? TooltipPlacement::Below : TooltipPlacement::Absolute;
 }
 
 std::optional<int> ResearchCanvas::boxAt(QPointF point) const
