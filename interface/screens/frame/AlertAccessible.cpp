@@ -42,6 +42,11 @@ void AlertAccessible::mark(QWidget* widget)
     }();
     Q_UNUSED(installed);
     widget->setProperty(kAlertProperty, true);
+    // An interface made before the mark (the widget was shown while a screen reader listened)
+    // gives way to the alert's.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made && !dynamic_cast<AlertAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void AlertAccessible::announce(QWidget* widget)

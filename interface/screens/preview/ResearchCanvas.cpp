@@ -48,9 +48,9 @@ QRectF contentOf(const QRectF& outer)
 }  // namespace
 
 ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* parent)
-    : QWidget(parent), tree_(std::move(tree)), grid_(rectsOf(tree_))
+    // Screen readers' view of the canvas is ready before it is made.
+    : QWidget((ResearchCanvasAccessible::install(), parent)), tree_(std::move(tree)), grid_(rectsOf(tree_))
 {
-    ResearchCanvasAccessible::install();
     setObjectName(QStringLiteral("researchCanvas"));
     setAccessibleName(QStringLiteral("Research & Development"));
     setMouseTracking(true);

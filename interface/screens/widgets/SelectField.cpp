@@ -16,15 +16,21 @@ QAccessibleInterface* selectFieldInterface(const QString& className, QObject* ob
     return nullptr;
 }
 
-}  // namespace
-
-SelectField::SelectField(QWidget* parent) : QComboBox(parent)
+// Screen readers' view of selects is ready before the first one is made.
+QWidget* withInterfaceInstalled(QWidget* parent)
 {
-    static const bool interfaceInstalled = [] {
+    static const bool installed = [] {
         QAccessible::installFactory(&selectFieldInterface);
         return true;
     }();
-    Q_UNUSED(interfaceInstalled);
+    Q_UNUSED(installed);
+    return parent;
+}
+
+}  // namespace
+
+SelectField::SelectField(QWidget* parent) : QComboBox(withInterfaceInstalled(parent))
+{
     // Only a click or the keyboard brings the user into it; a wheel passing over does not.
     setFocusPolicy(Qt::StrongFocus);
 }

@@ -28,9 +28,9 @@ const QString RESEARCH_TOOLTIP = QStringLiteral("Has associated research");
 }  // namespace
 
 PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme, QWidget* parent)
-    : QTableView(parent), model_(model), theme_(theme), header_((installPackageTableAccessibility(),
-                                                                   new PackageHeaderView(theme, this))),
-      addButton_(nullptr)
+    // Screen readers' view of the table is ready before the table is made.
+    : QTableView((installPackageTableAccessibility(), parent)), model_(model), theme_(theme),
+      header_(new PackageHeaderView(theme, this)), addButton_(nullptr)
 {
     setHorizontalHeader(header_);
     setModel(&model_);
