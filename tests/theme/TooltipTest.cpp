@@ -1,4 +1,7 @@
+#include <QAccessible>
 #include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QPushButton>
@@ -151,6 +154,45 @@ TEST_F(TooltipWidgetTest, WidthCapFollowsTheWindowHeightNotItsWidth)
     showTooltipNow(button_);
     EXPECT_GT(bubble()->geometryInWindow().bubble.width(), 180);
     EXPECT_LT(bubble()->geometryInWindow().bubble.height(), wrappedHeight);
+}
+
+TEST(TooltipPageTest, WidthCapIsAQuarterOfThePageBelowTheMenuBar)
+{
+    test::installedTheme();
+    QMainWindow shell;
+    shell.menuBar()->addMenu(QStringLiteral("File"));
+    auto* page = new QWidget;
+    auto* element = new QPushButton(QStringLiteral("Hover me"), page);
+    element->setGeometry(300, 300, 120, 40);
+    shell.setCentralWidget(page);
+    // The page is 720 high under a menu bar: bubbles are at most 180 wide, as without one.
+    shell.resize(1200, 720);
+    shell.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell));
+    shell.resize(1200, 720 + shell.menuBar()->height());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->height(), 720);
+    attachTooltip(element, QString(60, u'W'));
+    showTooltipNow(element);
+    const TooltipBubble* bubble = TooltipController::of(element)->bubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->geometryInWindow().bubble.width(), 180);
+}
+
+TEST_F(TooltipWidgetTest, TheTextIsTheWidgetsAccessibleDescription)
+{
+    attachTooltip(button_, QStringLiteral("Earliest year the package can be researched"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button_)->text(QAccessible::Description),
+              QStringLiteral("Earliest year the package can be researched"));
+    attachTooltip(button_, QStringLiteral("Line one\nLine two"));
+    EXPECT_EQ(button_->accessibleDescription(), QStringLiteral("Line one\nLine two"));
+    attachTooltip(button_, QString());
+    EXPECT_TRUE(button_->accessibleDescription().isEmpty());
+
+    // A description of the widget's own is left alone.
+    button_->setAccessibleDescription(QStringLiteral("Own words"));
+    attachTooltip(button_, QStringLiteral("Tooltip"));
+    EXPECT_EQ(button_->accessibleDescription(), QStringLiteral("Own words"));
 }
 
 TEST_F(TooltipWidgetTest, ReplacingAndRemovingTheText)
