@@ -89,13 +89,21 @@ public:
             attachTooltip(field_, tooltip);
     }
     QWidget* widget() const { return field_; }
-    // Places the control under the caption; `named` is the control screen readers hear by the
-    // caption when it is not the control itself (a row holding it).
-    QWidget* place(QWidget* control, QWidget* named = nullptr) const
+    // Places the control under the caption.
+    QWidget* place(QWidget* control) const
     {
         layout_->addWidget(control);
-        label_->setBuddy(named ? named : control);
-        describe(named ? named : control);
+        label_->setBuddy(control);
+        describe(control);
+        return field_;
+    }
+    // Places a row of controls, made with `widget()` as their parent, under the caption;
+    // `named` is the one screen readers hear by the caption.
+    QWidget* place(QLayout* row, QWidget* named) const
+    {
+        layout_->addLayout(row);
+        label_->setBuddy(named);
+        describe(named);
         return field_;
     }
     // A second control under the first, 4 px lower.
@@ -540,15 +548,16 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
 
     const CaptionedField clockField(QStringLiteral("Max clock"), box,
                                     QStringLiteral("Highest supported clock speed in kHz"));
-    auto* clockLine = new QWidget(clockField.widget());
-    auto* clockRow = new QHBoxLayout(clockLine);
+    // The field and its read-out stand in the field itself, whose margins leave room for the
+    // field's focus glow.
+    auto* clockRow = new QHBoxLayout;
     clockRow->setContentsMargins(0, 0, 0, 0);
     clockRow->setSpacing(6);
-    maxClock_ = addPackageNumber(clockLine, &PackageRecord::maxClock, 1, 200,
+    maxClock_ = addPackageNumber(clockField.widget(), &PackageRecord::maxClock, 1, 200,
                                  1000000000000.0, QStringLiteral("in kHz"), QStringLiteral("maxClock"));
     maxClock_->setLeastDigitsShown(kMaxClockDigits);
     clockRow->addWidget(maxClock_);
-    clockReadout_ = new QLabel(clockLine);
+    clockReadout_ = new QLabel(clockField.widget());
     clockReadout_->setObjectName(QStringLiteral("clockReadout"));
     clockReadout_->setTextFormat(Qt::PlainText);
     clockReadout_->setMinimumWidth(clockReadout_->fontMetrics().horizontalAdvance(QStringLiteral("99999.99 GHz 99999.99 MHz")));
@@ -561,7 +570,7 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     for (const CoreOption& option : kCoreOptions)
         coreSelect_->addItem(option.text.toString(), option.value.toString());
 
-    clockField_ = clockField.place(clockLine, maxClock_);
+    clockField_ = clockField.place(clockRow, maxClock_);
     coreField_ = coreField.place(coreSelect_);
     layout->addStretch(1);
     layout->addWidget(clockField_);
