@@ -214,6 +214,8 @@ QWidget* EditorScreen::buildWorkArea()
     table_->setObjectName(QStringLiteral("editorTable"));
     content_->addWidget(table_);
     settingsPage_ = makeScrollPage(QStringLiteral("editorSettings"), content_);
+    // The form's own fields take the keyboard; the page scrolls to the one in it.
+    settingsPage_->setFocusPolicy(Qt::NoFocus);
     content_->addWidget(settingsPage_);
 
     sideMenu_ = new EditorSideMenu(theme_, area);

@@ -24,6 +24,7 @@ ResearchArea::ResearchArea(ResearchCanvas* canvas, QWidget* parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("researchArea"));
     scroll_->setObjectName(QStringLiteral("researchScroll"));
+    scroll_->setAccessibleName(QStringLiteral("Research & Development"));
     setStyleClasses(scroll_, {QStringLiteral("scroll-light")});
     scroll_->setFrameShape(QFrame::NoFrame);
     // The tracks and their corner are the panel's; the thumbs' round ends fit its corners.
