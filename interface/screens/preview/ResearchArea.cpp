@@ -18,6 +18,7 @@ namespace vlt {
 namespace {
 constexpr qreal kCornerRadius = 6;
 constexpr qreal kFocusGlowPx = 0.15 * REM_PX;
+constexpr qreal kFocusBorderPx = 2;
 }  // namespace
 
 ResearchArea::ResearchArea(ResearchCanvas* canvas, QWidget* parent) : QWidget(parent), scroll_(new QScrollArea(this))
@@ -119,8 +120,9 @@ void ResearchArea::paintEvent(QPaintEvent*)
         // The focus of a field: a blue edge with a glow, here drawn just inside the outline.
         painter.save();
         painter.setClipPath(shape);
-        painter.strokePath(shape, QPen(palette::FOCUS_GLOW, 2 * (kFocusGlowPx + 1)));
-        painter.strokePath(shape, QPen(palette::FOCUS_BORDER, 2));
+        // Stroked on the outline and cut by it: half of each pen's width shows, inside.
+        painter.strokePath(shape, QPen(palette::FOCUS_GLOW, 2 * (kFocusBorderPx + kFocusGlowPx)));
+        painter.strokePath(shape, QPen(palette::FOCUS_BORDER, 2 * kFocusBorderPx));
         painter.restore();
     }
 }
