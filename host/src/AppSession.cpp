@@ -30,9 +30,10 @@ AppSession::AppSession(QApplication& app) : identity_(appIdentity()), theme_(ass
     // D-Bus call at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 #endif
-    theme_.install(app);
     host_ = std::make_unique<QtHostOperations>(identity_);
     auto* frame = new ScreenFrame(ROUTES, *host_, theme_);
+    // The look is the screens' own: Qt's dialogs and the About box keep Qt's.
+    theme_.install(app, frame);
     window_ = std::make_unique<MainWindow>(config_, identity_, frame, frame->documentHistory(),
                                            windowIcon(assets_, config_.iconAsset));
     host_->setDialogParent(window_.get());

@@ -69,7 +69,7 @@ Theme::~Theme()
     }
 }
 
-void Theme::install(QApplication& app)
+void Theme::install(QApplication& app, QWidget* screens)
 {
     reportMissingFonts(shippedFonts_.registerCommonFaces());
     latoFamily_ = shippedFonts_.family();
@@ -84,7 +84,13 @@ void Theme::install(QApplication& app)
     colours.setColor(QPalette::Base, Qt::white);
     QApplication::setPalette(colours);
     QApplication::setFont(baseFont_);
-    app.setStyleSheet(themeStyleSheet());
+    if (screens) {
+        screens->setProperty(STYLE_ROOT_PROPERTY, true);
+        screens->setAttribute(Qt::WA_StyledBackground);
+        screens->setStyleSheet(themeStyleSheet());
+    } else {
+        app.setStyleSheet(themeStyleSheet());
+    }
     if (!eventFilter_) {
         eventFilter_ = std::make_unique<ThemeEventFilter>([this](const QFont& font) { prepareFont(font); });
         app.installEventFilter(eventFilter_.get());
