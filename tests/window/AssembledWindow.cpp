@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -140,7 +142,11 @@ void AssembledWindow::chooseFromMenu(QAction* item)
     if (!menu->isVisible())
         return;
     click(menu, menu->actionGeometry(item).center());
+    // A disabled item leaves the menu open: Escape closes it, and Escape again takes the
+    // keyboard from the menu bar back to where it was.
     for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+        key(Qt::Key_Escape);
+    if (QApplication::focusWidget() == bar)
         key(Qt::Key_Escape);
     settle();
 }
@@ -212,11 +218,20 @@ QWidget* AssembledWindow::tabTo(const QString& objectName)
     });
 }
 
+QLineEdit* textFieldOf(QWidget* widget)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line;
+    if (qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QComboBox*>(widget))
+        return widget->findChild<QLineEdit*>();
+    return nullptr;
+}
+
 void AssembledWindow::emptyFocusedField()
 {
     key(Qt::Key_End);
     for (int i = 0; i < 40; ++i) {
-        auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QLineEdit* line = textFieldOf(QApplication::focusWidget());
         if (!line || line->text().isEmpty())
             return;
         key(Qt::Key_Backspace);

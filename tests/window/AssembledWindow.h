@@ -13,6 +13,7 @@
 #include "Theme.h"
 
 class QAction;
+class QLineEdit;
 class QWidget;
 
 namespace vlt {
@@ -24,6 +25,9 @@ namespace vlt::test {
 // A mod of `packages` packages with names of every kind, every other one with a research
 // entry somewhere on the tree.
 ModDocument sampleMod(int packages);
+
+// The line edit a focused text field, number field or editable select types into, if any.
+QLineEdit* textFieldOf(QWidget* widget);
 
 // The program's window as it runs, over a host whose answers the test scripts: the embedded
 // assets, the theme installed on the screens, the route table, the screen frame and the main
