@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -40,7 +41,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-constexpr int kDefaultEventsPerSeed = 700;
+constexpr int kDefaultEventsPerSeed = 1200;
 constexpr int kEventsPerScreen = 120;  // then the run moves on to the next screen
 constexpr auto kStallLimit = std::chrono::seconds(30);
 
@@ -141,12 +142,14 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
     {
-        if (type != QtDebugMsg && type != QtInfoMsg) {
+        // The offscreen platform's own limits say nothing of the program.
+        const bool platformLimit = message.startsWith(u"This plugin does not support"_s);
+        if (type != QtDebugMsg && type != QtInfoMsg && !platformLimit) {
             const QString events = EventLog::recent();
             QMutexLocker lock(&mutex_);
             if (warnings_.isEmpty())
                 firstContext_ = events;
-            warnings_.append(message);
+            warnings_.append(u"[%1] %2"_s.arg(QString::fromUtf8(context.category ? context.category : ""), message));
         }
         if (previous_)
             previous_(type, context, message);
@@ -201,6 +204,12 @@ QString describe(const QWidget* widget)
     else if (!widget->accessibleName().isEmpty())
         text += u" \""_s + widget->accessibleName() + u'"';
     return text;
+}
+
+QPoint clampedTo(const QWindow* window, QPoint point)
+{
+    return {std::clamp(point.x(), 0, std::max(0, window->width() - 1)),
+            std::clamp(point.y(), 0, std::max(0, window->height() - 1))};
 }
 
 // What the user types besides the keys: letters of many scripts, joined and mirrored text,
@@ -308,7 +317,7 @@ private:
         const int number = done_++;
         watchdog_.beat();
         if (number % kEventsPerScreen == 0)
-            moveToScreen(number / kEventsPerScreen);
+            moveToScreen(number, number / kEventsPerScreen);
         else
             act(number);
         --depth_;
@@ -336,11 +345,11 @@ private:
     int uniform(int count) { return count <= 1 ? 0 : int(random_() % quint64(count)); }
 
     // Every screen in turn, each with the held mod as it was loaded.
-    void moveToScreen(int turn)
+    void moveToScreen(int number, int turn)
     {
         static const char* const screens[] = {"home", "new mod", "editor", "package form", "settings", "preview"};
         const int which = turn % 6;
-        EventLog::record(done_, u"move to the %1"_s.arg(QString::fromUtf8(screens[which])));
+        EventLog::record(number, u"move to the %1"_s.arg(QString::fromUtf8(screens[which])));
         closeBoxes();
         app_.restore();
         app_.frame().store().set(sampleMod(30));
@@ -392,18 +401,26 @@ private:
         return over && uniform(10) < 8 ? over : &app_.window();
     }
 
+    // A widget of the window that shows some of itself.
     QWidget* someWidget(QWidget* top)
     {
         QList<QWidget*> candidates{top};
         for (QWidget* child : top->findChildren<QWidget*>()) {
             if (child->isVisible() && !child->testAttribute(Qt::WA_TransparentForMouseEvents) &&
-                !child->isWindow() && child->width() > 0 && child->height() > 0)
+                !child->isWindow() && !child->visibleRegion().isEmpty())
                 candidates.append(child);
         }
         return candidates[uniform(int(candidates.size()))];
     }
 
-    QPoint somePoint(const QWidget* widget) { return {uniform(widget->width()), uniform(widget->height())}; }
+    // A point of the widget where it shows, inside its window.
+    QPoint somePoint(const QWidget* widget)
+    {
+        QRect shown = widget->visibleRegion().boundingRect();
+        if (shown.isEmpty())
+            shown = widget->rect();
+        return shown.topLeft() + QPoint(uniform(shown.width()), uniform(shown.height()));
+    }
 
     void clickSomewhere(int number)
     {
@@ -419,7 +436,9 @@ private:
         QWindow* handle = top->windowHandle();
         if (!handle)
             return;
-        const QPoint inWindow = target->mapTo(top, at);
+        // The window system may hold the window at another size than asked (a screen too
+        // small for it): the click lands inside what it holds.
+        const QPoint inWindow = clampedTo(handle, target->mapTo(top, at));
         if (kind == 1)
             QTest::mouseDClick(handle, button, Qt::NoModifier, inWindow);
         else
@@ -458,7 +477,7 @@ private:
         const QPoint at = target->mapTo(top, somePoint(target));
         EventLog::record(number, u"move the pointer over %1"_s.arg(describe(target)));
         if (QWindow* handle = top->windowHandle())
-            QTest::mouseMove(handle, at);
+            QTest::mouseMove(handle, clampedTo(handle, at));
         app_.settle();
     }
 
