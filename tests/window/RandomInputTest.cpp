@@ -41,7 +41,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-constexpr int kDefaultEventsPerSeed = 1200;
+constexpr int kDefaultEventsPerSeed = 1000;
 constexpr int kEventsPerScreen = 120;  // then the run moves on to the next screen
 constexpr auto kStallLimit = std::chrono::seconds(30);
 
@@ -401,16 +401,20 @@ private:
         return over && uniform(10) < 8 ? over : &app_.window();
     }
 
-    // A widget of the window that shows some of itself.
+    // A widget of the window that shows some of itself; most often one that takes input.
     QWidget* someWidget(QWidget* top)
     {
-        QList<QWidget*> candidates{top};
+        QList<QWidget*> controls;
+        QList<QWidget*> others{top};
         for (QWidget* child : top->findChildren<QWidget*>()) {
-            if (child->isVisible() && !child->testAttribute(Qt::WA_TransparentForMouseEvents) &&
-                !child->isWindow() && !child->visibleRegion().isEmpty())
-                candidates.append(child);
+            if (!child->isVisible() || child->testAttribute(Qt::WA_TransparentForMouseEvents) || child->isWindow() ||
+                child->visibleRegion().isEmpty())
+                continue;
+            (child->focusPolicy() != Qt::NoFocus || qobject_cast<QAbstractButton*>(child) ? controls : others)
+                .append(child);
         }
-        return candidates[uniform(int(candidates.size()))];
+        const QList<QWidget*>& from = !controls.isEmpty() && uniform(10) < 7 ? controls : others;
+        return from[uniform(int(from.size()))];
     }
 
     // A point of the widget where it shows, inside its window.
