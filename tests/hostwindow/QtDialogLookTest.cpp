@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "AppSession.h"
 #include "FocusRing.h"
@@ -81,6 +82,13 @@ TEST(QtDialogLook, FileDialogsAndTheAboutBoxKeepQtsLookWhileTheScreensKeepTheirs
         ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = window.findChild<QFileDialog*>()) && dialog->isVisible(); },
                                     5000));
         expectQtsOwnLook(dialog);
+        // Enter is the dialog's own: it does not press the focused tool button as in the screens.
+        if (auto* detail = dialog->findChild<QToolButton*>(u"detailModeButton"_s)) {
+            dialog->setViewMode(QFileDialog::List);
+            detail->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(detail, Qt::Key_Return);
+            EXPECT_EQ(dialog->viewMode(), QFileDialog::List);
+        }
         dialog->reject();
         QTest::qWait(20);
     }
