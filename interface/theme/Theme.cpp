@@ -82,13 +82,15 @@ void Theme::install(QApplication& app, QWidget* screens)
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         colours.setColor(role, palette::DARKER);
     colours.setColor(QPalette::Base, Qt::white);
-    QApplication::setPalette(colours);
     QApplication::setFont(baseFont_);
     if (screens) {
+        // Qt's own menus and dialogs keep the style's colours, greyed text of disabled items included.
+        screens->setPalette(colours);
         screens->setProperty(STYLE_ROOT_PROPERTY, true);
         screens->setAttribute(Qt::WA_StyledBackground);
         screens->setStyleSheet(themeStyleSheet());
     } else {
+        QApplication::setPalette(colours);
         app.setStyleSheet(themeStyleSheet());
     }
     if (!eventFilter_) {

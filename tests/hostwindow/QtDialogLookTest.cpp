@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QGraphicsEffect>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +50,8 @@ void expectQtsOwnLook(QWidget* dialog)
         QCoreApplication::processEvents();
     }
     EXPECT_TRUE(dialog->findChildren<FocusRing*>().isEmpty());
+    EXPECT_NE(dialog->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              dialog->palette().color(QPalette::Active, QPalette::ButtonText));
     const QImage picture = dialog->grab().toImage();
     EXPECT_NE(picture.pixelColor(picture.width() - 3, picture.height() - 3), palette::SECONDARY);
 }
@@ -67,7 +70,13 @@ TEST(QtDialogLook, FileDialogsAndTheAboutBoxKeepQtsLookWhileTheScreensKeepTheirs
     ASSERT_NE(load, nullptr);
     EXPECT_TRUE(drawnByStyleSheet(load));
     EXPECT_EQ(frame->grab().toImage().pixelColor(5, 5), palette::SECONDARY);
-    EXPECT_EQ(QApplication::palette().color(QPalette::Text), palette::DARKER);
+    EXPECT_EQ(load->palette().color(QPalette::Text), palette::DARKER);
+    // The menus show which items are off: greyed, as Qt draws them.
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        const QPalette colours = menu->palette();
+        EXPECT_NE(colours.color(QPalette::Disabled, QPalette::Text), colours.color(QPalette::Active, QPalette::Text));
+        EXPECT_FALSE(drawnByStyleSheet(menu));
+    }
 
     // The dialogs the host shows for saving and loading.
     QObject receiver;
