@@ -109,6 +109,11 @@ void PrintTo(const FocusState& state, std::ostream* out)
     *out << state.name;
 }
 
+void PrintTo(Way way, std::ostream* out)
+{
+    *out << (way == Way::Menu ? "from the menu" : "by shortcut");
+}
+
 const std::vector<FocusState>& focusStates()
 {
     static const std::vector<FocusState> states = {
