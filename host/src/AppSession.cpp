@@ -19,7 +19,8 @@ QIcon windowIcon(const EmbeddedAssets& assets, const QString& key)
 
 }  // namespace
 
-AppSession::AppSession(QApplication& app) : identity_(appIdentity()), theme_(assets_)
+AppSession::AppSession(QApplication& app, const std::optional<QString>& launchFile)
+    : identity_(appIdentity()), theme_(assets_)
 {
     QApplication::setApplicationName(identity_.productName);
     QApplication::setApplicationDisplayName(identity_.productName);
@@ -31,6 +32,8 @@ AppSession::AppSession(QApplication& app) : identity_(appIdentity()), theme_(ass
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 #endif
     host_ = std::make_unique<QtHostOperations>(identity_);
+    if (launchFile)
+        host_->setLaunchFile(*launchFile);
     auto* frame = new ScreenFrame(ROUTES, *host_, theme_);
     // The look is the screens' own: Qt's dialogs and the About box keep Qt's.
     theme_.install(app, frame);
