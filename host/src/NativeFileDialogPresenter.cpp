@@ -4,11 +4,14 @@
 #include <memory>
 #include <utility>
 
+#include "SystemTitle.h"
+
 namespace vlt {
 
 void NativeFileDialogPresenter::present(const FileDialogRequest& request, Chosen chosen)
 {
-    auto* dialog = new QFileDialog(request.parent, request.title);
+    // The title may carry a mod's name of any length; the window system gets a safe share of it.
+    auto* dialog = new QFileDialog(request.parent, systemTitle(request.title));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(request.parent ? Qt::WindowModal : Qt::ApplicationModal);
     if (request.kind == FileDialogKind::Open) {
