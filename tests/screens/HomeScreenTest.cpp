@@ -422,7 +422,7 @@ TEST(ModFileText, EveryLineCountsTowardTheCeilingWhereverItStands)
         {"no line feed at all", QStringLiteral("x"), 1},
         {"an opener and nothing else", head + QStringLiteral("Packages{"), 3},
         {"blank rows up to the end", head + QStringLiteral("Packages{\n\n\n"), 6},
-        {"packages then research", head + QStringLiteral("Packages{\na;\nb;}\nResearch{\nc;}"), 8},
+        {"packages then research", head + QStringLiteral("Packages{\na;\nb;}\nResearch{\nc;}"), 7},
         {"blank lines after the closing brace", head + QStringLiteral("Packages{\na;}\n\n\n\n\n"), 9},
         {"blank lines after a third line that is no opener", head + QStringLiteral("Packages {\n\n\n\n"), 7},
         {"blank lines before the header", QStringLiteral("\n\n") + head + QStringLiteral("Packages{\na;}"), 6},

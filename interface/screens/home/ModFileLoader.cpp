@@ -1,9 +1,9 @@
 #include "ModFileLoader.h"
 
 #include <QMetaObject>
+#include <QThreadPool>
 #include <mutex>
 #include <new>
-#include <thread>
 
 #include "HostOperations.h"
 
@@ -19,6 +19,15 @@ ModFileLoadOutcome outcomeOfText(const ModFileLoader::TextReader& readText, cons
     } catch (const std::bad_alloc&) {
         return LoadFailed{QStringLiteral("There is not enough memory to open this mod file.")};
     }
+}
+
+// Where texts are read. Not Qt's shared pool, which the application waits for as it ends, and
+// never destroyed, since a pool waits for its work when it goes: quitting while a large file is
+// being read ends the program at once.
+QThreadPool& readingPool()
+{
+    static QThreadPool* const pool = new QThreadPool;
+    return *pool;
 }
 
 }  // namespace
@@ -77,8 +86,7 @@ void ModFileLoader::readText(quint64 load, const QString& text)
 {
     if (load != currentLoad_)
         return;
-    // Not on a shared thread pool: the application waits for those when it ends.
-    std::thread([delivery = delivery_, readText = readText_, load, text]() mutable {
+    readingPool().start([delivery = delivery_, readText = readText_, load, text]() mutable {
         ModFileLoadOutcome outcome = outcomeOfText(readText, text);
         // Posted under the lock, so the loader cannot go between the look and the post; an
         // event posted to it is discarded with it.
@@ -91,7 +99,12 @@ void ModFileLoader::readText(quint64 load, const QString& text)
                 loader->finish(load, std::move(outcome));
             },
             Qt::QueuedConnection);
-    }).detach();
+    });
+}
+
+void ModFileLoader::waitForReadings()
+{
+    readingPool().waitForDone();
 }
 
 void ModFileLoader::finish(quint64 load, ModFileLoadOutcome outcome)

@@ -21,8 +21,8 @@ using ModFileLoadOutcome = std::variant<LoadCancelled, LoadFailed, ModDocument>;
 // Every start begins a new load, even while an earlier one still waits for its dialog, its
 // read or its reading of the text: the earlier load is then superseded and whatever answers
 // it still gets are dropped, so an older file never lands after a newer one.
-// The worker is a thread of its own that nobody waits for: quitting while a large file is
-// being read ends the program at once, and the reading's outcome goes nowhere.
+// The workers are threads that nothing waits for: quitting while a large file is being read
+// ends the program at once, and the reading's outcome goes nowhere.
 class ModFileLoader : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +36,10 @@ public:
 
     // Calls `done` exactly once, later, unless a newer start or the end of this loader comes first.
     void start(Done done);
+
+    // Waits until every reading of a text started so far, by any loader, has ended; their
+    // outcomes are then on their way to the UI thread. For tests and measurements.
+    static void waitForReadings();
 
 private:
     void read(quint64 load, const QString& path);
