@@ -317,30 +317,36 @@ LimitFigures readInChild(const QString& path)
     return figures;
 }
 
-// Files of exactly the size the host still reads, each read once from disk to a document.
+// Files of exactly the size the host still reads, and of half that size, each read once from
+// disk to a document: time, the time's growth with the size, and peak memory at the limit.
 void reportFilesAtTheLimit()
 {
     const qsizetype size = vlt::MAX_TEXT_FILE_BYTES;
     QTemporaryDir folder;
-    std::printf("\nfiles of %lld MiB, read from disk to a document (peak: the most held at once)\n",
+    std::printf("\nfiles of %lld MiB (and half that), read from disk to a document; peak: the most held at once\n",
                 static_cast<long long>(size >> 20));
-    std::printf("%-28s %9s %12s %11s %13s  %s\n", "file", "seconds", "of ordinary", "peak MiB", "peak / file",
-                "outcome");
+    std::printf("%-28s %9s %12s %11s %10s %12s  %s\n", "file", "seconds", "of ordinary", "size x2 ->", "peak MiB",
+                "peak / file", "outcome");
     double ordinarySeconds = 0;
     for (const LimitCase& limitCase : LIMIT_CASES) {
-        const QString path = folder.filePath(QStringLiteral("limit.vltmod"));
-        {
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(limitCase.make(size)) != size)
-                return;
+        LimitFigures figures[2];
+        for (int half = 1; half >= 0; --half) {
+            const QString path = folder.filePath(QStringLiteral("limit.vltmod"));
+            const QByteArray bytes = limitCase.make(size >> half);
+            {
+                QFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                    return;
+            }
+            figures[half] = readInChild(path);
+            QFile::remove(path);
         }
-        const LimitFigures figures = readInChild(path);
-        QFile::remove(path);
+        const LimitFigures& full = figures[0];
         if (ordinarySeconds == 0)
-            ordinarySeconds = figures.seconds;
-        std::printf("%-28s %9.3f %11.2fx %11.0f %12.2fx  %s\n", limitCase.name, figures.seconds,
-                    figures.seconds / ordinarySeconds, figures.peakBytes / (1 << 20),
-                    figures.peakBytes / static_cast<double>(size), figures.outcome);
+            ordinarySeconds = full.seconds;
+        std::printf("%-28s %9.3f %11.2fx %10.2fx %10.0f %11.2fx  %s\n", limitCase.name, full.seconds,
+                    full.seconds / ordinarySeconds, full.seconds / figures[1].seconds, full.peakBytes / (1 << 20),
+                    full.peakBytes / static_cast<double>(size), full.outcome);
     }
 }
 

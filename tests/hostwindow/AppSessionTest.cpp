@@ -73,7 +73,7 @@ TEST(AppSession, SavingAModOfAHugeNameShowsTheSaveDialogUnderAShortTitle)
     ASSERT_NE(dialog, nullptr);
 
     const QString title = dialog->windowTitle();
-    EXPECT_EQ(title.size(), LONGEST_SYSTEM_TITLE);
+    ASSERT_EQ(title.size(), LONGEST_SYSTEM_TITLE);
     EXPECT_EQ(title, QStringLiteral("Save ") + QString(LONGEST_SYSTEM_TITLE - 6, u'W') + u'\u2026');
     EXPECT_EQ(frame->store().document()->meta.name.size(), NAME_LENGTH);
     dialog->reject();
