@@ -1,18 +1,23 @@
 // The editor with a big mod (10 000 packages, 5 000 research entries): showing it, a header
 // click and the reverse click, opening a row's form (the first time in a newly shown editor
-// and again) and closing it with the scroll restored,
-// adding, removing and undoing. Each is timed as the user meets it, events and repaint
-// included. Showing is also timed with 100 packages, and showing and sorting with 100 000.
-// Prints the medians against one 60 Hz frame and the ratio of showing 10 000 to 100.
+// and again) and closing it with the scroll restored, adding, removing and the removal
+// notice's undo, and the Edit menu's undo and redo of a step of the mod's history (a package
+// edited while the table is sorted by a column, so the rows are sorted afresh each time). Each
+// is timed as the user meets it, events and repaint included. Showing is also timed with 100
+// packages, and showing and sorting with 100 000. Prints the medians against one 60 Hz frame,
+// the ratio of showing 10 000 to 100, and the heap taken by 1 000 steps of history.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QUndoStack>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <memory>
 
+#include "EditorController.h"
 #include "EditorScreen.h"
 #include "EmbeddedAssets.h"
 #include "FakeHostOperations.h"
@@ -161,7 +166,7 @@ void addPackage(benchmark::State& state)
     for (auto _ : state) {
         state.SetIterationTime(timed([&] { editor.screen->addPackage(); }));
         editor.screen->closeForms();
-        editor.screen->removePackageRow(editor.screen->viewList().size() - 1);  // in document order: the new one
+        editor.store.history().undo();  // the new one goes again
         QCoreApplication::processEvents();
     }
 }
@@ -183,6 +188,70 @@ void undoRemoval(benchmark::State& state)
         editor.screen->removePackageRow(5000);
         QCoreApplication::processEvents();
         state.SetIterationTime(timed([&] { editor.screen->undoRemove(); }));
+    }
+}
+
+// A package's cost edited through the controller, as the package form's confirm does.
+void editCost(vlt::EditorController& controller, qsizetype row, double cost)
+{
+    controller.openPackage(row);
+    vlt::PackageRecord edited = controller.openedPackage()->package;
+    edited.cost = cost;
+    controller.savePackage(edited, controller.openedPackage()->research);
+}
+
+void undoStep(benchmark::State& state)
+{
+    Editor editor(static_cast<int>(state.range(0)));
+    editor.screen->headerClicked(u"cost"_s);
+    double cost = 0;
+    for (auto _ : state) {
+        editCost(editor.screen->controller(), 5000, ++cost);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(timed([&] { editor.store.history().undo(); }));
+    }
+}
+
+void redoStep(benchmark::State& state)
+{
+    Editor editor(static_cast<int>(state.range(0)));
+    editor.screen->headerClicked(u"cost"_s);
+    editCost(editor.screen->controller(), 5000, 1);
+    for (auto _ : state) {
+        editor.store.history().undo();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(timed([&] { editor.store.history().redo(); }));
+    }
+}
+
+// The heap that 1 000 steps of history take at 10 000 packages: edits of packages all over the
+// table and, every tenth step, a removal. Measured as the heap that clearing the history gives
+// back, and, for comparison, as the heap in use after the steps less the heap in use before.
+double gHistoryMegabytes = -1;
+double gGrowthMegabytes = -1;
+
+void historyMemory(benchmark::State& state)
+{
+    const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); };
+    for (auto _ : state) {
+        Editor editor(static_cast<int>(state.range(0)));
+        vlt::EditorController& controller = editor.screen->controller();
+        QCoreApplication::processEvents();
+        const double before = inUse();
+        for (int step = 0; step < 1000; ++step) {
+            if (step % 10 == 9)
+                controller.removePackage((step * 7919) % controller.rowList().size());
+            else
+                editCost(controller, (step * 7919) % controller.rowList().size(), step + 0.5);
+        }
+        QCoreApplication::processEvents();
+        if (editor.store.history().count() != 1000)
+            state.SkipWithError("not every change became a step");
+        const double after = inUse();
+        editor.store.history().clear();
+        gHistoryMegabytes = after - inUse();
+        gGrowthMegabytes = after - before;
+        state.counters["history_MB"] = gHistoryMegabytes;
     }
 }
 
@@ -209,6 +278,9 @@ BENCHMARK(closeRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->
 BENCHMARK(addPackage)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(removeRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(undoRemoval)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(undoStep)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(redoStep)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(historyMemory)->Arg(kBig)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(showHuge)->Arg(kHuge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(sortHuge)->Arg(kHuge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -261,7 +333,9 @@ int main(int argc, char** argv)
         {"close, scroll restored, 10 000", "closeRow/10000"},
         {"add, 10 000", "addPackage/10000"},
         {"remove, 10 000", "removeRow/10000"},
-        {"undo, 10 000", "undoRemoval/10000"},
+        {"notice undo, 10 000", "undoRemoval/10000"},
+        {"Edit > Undo, sorted, 10 000", "undoStep/10000"},
+        {"Edit > Redo, sorted, 10 000", "redoStep/10000"},
         {"show, 100 000 packages", "showHuge/100000"},
         {"header click, 100 000", "sortHuge/100000"},
     };
@@ -270,6 +344,9 @@ int main(int argc, char** argv)
         if (ms >= 0)
             std::printf("%-38s %10.2f %14.2f\n", row[0], ms, ms / kFrameMs);
     }
+    if (gHistoryMegabytes >= 0)
+        std::printf("1 000 steps of history at 10 000 packages: %.2f MB of heap (the heap grew by %.2f MB)\n",
+                    gHistoryMegabytes, gGrowthMegabytes);
     const double small = reporter.find("showEditor/100");
     const double big = reporter.find("showEditor/10000");
     if (small > 0 && big > 0)

@@ -1,6 +1,6 @@
 // The editor's package table with 100, 10 000 and 100 000 packages: showing it (build, lay out
-// and paint the first screenful), showing the list afresh after a change (rowsReset and the
-// repaint) and re-sorting it by a column (sort, reset, repaint). Prints each figure at
+// and paint the first screenful), showing the rows afresh after a change (a model reset and the
+// repaint) and re-sorting them by a column (sort, reset, repaint). Prints each figure at
 // 10 000 and 100 000 rows as a multiple of the same figure at 100 rows, and against one
 // frame of 60 Hz.
 #include <benchmark/benchmark.h>
@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "EmbeddedAssets.h"
-#include "PackageSort.h"
 #include "PackageTable.h"
+#include "PackageTableModel.h"
 #include "Theme.h"
 #include "TimeCollectingReporter.h"
 
@@ -52,22 +52,24 @@ QList<vlt::PackageRecord> packages(int count)
 
 void showTable(benchmark::State& state)
 {
-    const QList<vlt::PackageRecord> rows = packages(static_cast<int>(state.range(0)));
+    vlt::PackageTableModel model;
+    model.setRows(vlt::rowsInDocumentOrder(packages(static_cast<int>(state.range(0)))));
     for (auto _ : state) {
-        vlt::PackageTable table(rows, theme());
+        vlt::PackageTable table(model, theme());
         table.resize(1100, 660);
         table.show();
         table.repaint();
     }
 }
 
-// A table shown over its own list, as the editor keeps it between changes.
+// A table shown over its model, as the editor keeps it between changes.
 struct ShownTable {
-    QList<vlt::PackageRecord> rows;
+    vlt::PackageTableModel model;
     vlt::PackageTable table;
 
-    explicit ShownTable(int count) : rows(packages(count)), table(rows, theme())
+    explicit ShownTable(int count) : table(model, theme())
     {
+        model.setRows(vlt::rowsInDocumentOrder(packages(count)));
         table.resize(1100, 660);
         table.show();
         QCoreApplication::processEvents();
@@ -77,8 +79,9 @@ struct ShownTable {
 void resetTable(benchmark::State& state)
 {
     ShownTable shown(static_cast<int>(state.range(0)));
+    const QList<vlt::PackageRow> rows = shown.model.rows();
     for (auto _ : state) {
-        shown.table.rowsReset();
+        shown.model.setRows(rows);
         shown.table.repaint();
     }
 }
@@ -90,9 +93,8 @@ void resortBy(benchmark::State& state, QStringView key)
     bool descending = false;
     for (auto _ : state) {
         descending = !descending;
-        vlt::sortPackages(shown.rows, key, descending);
+        shown.model.sortRows(key, descending);
         shown.table.setSortIndicator(key, descending);
-        shown.table.rowsReset();
         shown.table.repaint();
     }
 }

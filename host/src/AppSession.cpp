@@ -19,7 +19,8 @@ QIcon windowIcon(const EmbeddedAssets& assets, const QString& key)
 
 }  // namespace
 
-AppSession::AppSession(QApplication& app) : identity_(appIdentity()), theme_(assets_)
+AppSession::AppSession(QApplication& app, const std::optional<QString>& launchFile)
+    : identity_(appIdentity()), theme_(assets_)
 {
     QApplication::setApplicationName(identity_.productName);
     QApplication::setApplicationDisplayName(identity_.productName);
@@ -32,8 +33,11 @@ AppSession::AppSession(QApplication& app) : identity_(appIdentity()), theme_(ass
 #endif
     theme_.install(app);
     host_ = std::make_unique<QtHostOperations>(identity_);
+    if (launchFile)
+        host_->setLaunchFile(*launchFile);
     auto* frame = new ScreenFrame(ROUTES, *host_, theme_);
-    window_ = std::make_unique<MainWindow>(config_, identity_, frame, windowIcon(assets_, config_.iconAsset));
+    window_ = std::make_unique<MainWindow>(config_, identity_, frame, frame->documentHistory(),
+                                           windowIcon(assets_, config_.iconAsset));
     host_->setDialogParent(window_.get());
     frame->showRoute(HOME_ROUTE.toString());
 }

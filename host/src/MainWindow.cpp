@@ -7,7 +7,7 @@
 namespace vlt {
 
 MainWindow::MainWindow(const MainWindowConfig& config, const AppIdentity& identity, QWidget* content,
-                       const QIcon& icon)
+                       QUndoGroup& documentHistory, const QIcon& icon)
     : content_(content)
 {
     setObjectName(config.label);
@@ -16,7 +16,7 @@ MainWindow::MainWindow(const MainWindowConfig& config, const AppIdentity& identi
         setWindowIcon(icon);
     setAcceptDrops(config.fileDropEnabled);
 
-    installStandardMenus(*this, identity);
+    installStandardMenus(*this, identity, documentHistory);
     setCentralWidget(content_);
 
     // The configured sizes are those of the content; the menu bar comes on top of them.

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class QUndoGroup;
+
 #include "AppIdentity.h"
 #include "MainWindowConfig.h"
 
@@ -11,8 +13,9 @@ namespace vlt {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // `documentHistory` is what the Edit menu's Undo and Redo act on outside text fields.
     MainWindow(const MainWindowConfig& config, const AppIdentity& identity, QWidget* content,
-               const QIcon& icon);
+               QUndoGroup& documentHistory, const QIcon& icon);
 
     QWidget* content() const { return content_; }
 

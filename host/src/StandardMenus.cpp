@@ -2,43 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 
 #include "AppIdentity.h"
+#include "EditMenu.h"
 
 namespace vlt {
 
-namespace {
 
-// Hands the standard key of an edit item to the focused widget, as if typed.
-void sendToFocusedWidget(QKeySequence::StandardKey key)
-{
-    QWidget* target = QApplication::focusWidget();
-    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
-    if (!target || bindings.isEmpty())
-        return;
-    const QKeyCombination combination = bindings.first()[0];
-    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
-    QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
-}
-
-QAction* addEditItem(QMenu* menu, const QString& text, QKeySequence::StandardKey key)
-{
-    QAction* action = menu->addAction(text);
-    action->setShortcut(key);
-    // The focused text field takes its own shortcuts first; the item serves clicks.
-    QObject::connect(action, &QAction::triggered, [key] { sendToFocusedWidget(key); });
-    return action;
-}
-
-}  // namespace
-
-void installStandardMenus(QMainWindow& window, const AppIdentity& identity)
+void installStandardMenus(QMainWindow& window, const AppIdentity& identity, QUndoGroup& documentHistory)
 {
     QMenuBar* bar = window.menuBar();
 
@@ -51,13 +25,7 @@ void installStandardMenus(QMainWindow& window, const AppIdentity& identity)
     quit->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = bar->addMenu(QObject::tr("&Edit"));
-    addEditItem(edit, QObject::tr("Undo"), QKeySequence::Undo);
-    addEditItem(edit, QObject::tr("Redo"), QKeySequence::Redo);
-    edit->addSeparator();
-    addEditItem(edit, QObject::tr("Cut"), QKeySequence::Cut);
-    addEditItem(edit, QObject::tr("Copy"), QKeySequence::Copy);
-    addEditItem(edit, QObject::tr("Paste"), QKeySequence::Paste);
-    addEditItem(edit, QObject::tr("Select All"), QKeySequence::SelectAll);
+    new EditMenu(*edit, documentHistory);
 
     QMenu* view = bar->addMenu(QObject::tr("&View"));
     QAction* fullScreen = view->addAction(QObject::tr("Toggle Full Screen"), &window, [&window] {
@@ -73,15 +41,20 @@ void installStandardMenus(QMainWindow& window, const AppIdentity& identity)
     });
 
     QMenu* help = bar->addMenu(QObject::tr("&Help"));
-    const QString aboutText = QObject::tr("%1 %2\n%3")
-                                  .arg(identity.productName, identity.version, identity.description);
     QAction* about = help->addAction(QObject::tr("About %1").arg(identity.productName), &window,
-                                     [&window, aboutText, title = identity.productName] {
-                                         QMessageBox box(QMessageBox::NoIcon, title, aboutText, QMessageBox::Ok, &window);
-                                         box.setTextFormat(Qt::PlainText);
-                                         box.exec();
-                                     });
+                                     [&window, identity] { makeAboutBox(window, identity)->exec(); });
     about->setMenuRole(QAction::AboutRole);
+}
+
+std::unique_ptr<QMessageBox> makeAboutBox(QWidget& window, const AppIdentity& identity)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, identity.productName,
+                                             QObject::tr("%1\nVersion %2").arg(identity.productName, identity.version),
+                                             QMessageBox::Ok, &window);
+    box->setTextFormat(Qt::PlainText);
+    constexpr int kIconSize = 64;
+    box->setIconPixmap(window.windowIcon().pixmap(kIconSize, kIconSize));
+    return box;
 }
 
 }  // namespace vlt

@@ -33,15 +33,6 @@ QString withoutBrackets(QString text)
 
 }  // namespace
 
-std::optional<qsizetype> firstPackageNamed(const QList<PackageRecord>& packages, QStringView name)
-{
-    for (qsizetype i = 0; i < packages.size(); ++i) {
-        if (packages[i].name == name)
-            return i;
-    }
-    return std::nullopt;
-}
-
 QString packageNameProblem(const ModDocument& document, qsizetype editIndex, const QString& name)
 {
     if (name.size() > MAX_COMMITTED_PACKAGE_NAME_LENGTH || !parsePackageName(name) || name.contains(u'|') ||
@@ -56,55 +47,83 @@ QString packageNameProblem(const ModDocument& document, qsizetype editIndex, con
     return {};
 }
 
-void commitPackage(ModDocument& document, qsizetype editIndex, const PackageRecord& edited,
-                   std::optional<ResearchRecord> research)
+ModChange packageCommit(const ModDocument& document, qsizetype editIndex, const PackageRecord& edited,
+                        std::optional<ResearchRecord> research)
 {
-    const std::optional<ResearchMatch> linked =
-        findResearchByName(document.research, document.packages[editIndex].name);
+    ModChange change;
+    const PackageRecord& stored = document.packages[editIndex];
+    if (!(stored == edited))
+        change.package = RecordChange<PackageRecord>{editIndex, stored, edited};
+
+    const std::optional<ResearchMatch> linked = findResearchByName(document.research, stored.name);
     if (edited.needsResearch()) {
         if (!research) {
             // A package read as needing research but without an entry of its own.
             const std::optional<PackageNameParts> parts = parsePackageName(edited.name);
             research = newResearchEntry(parts ? parts->packageType : QStringLiteral("Custom"), edited.name);
+            research->x = 1;
         }
         research->name = edited.name;
-        if (!document.research)
-            document.research.emplace();
-        if (linked)
-            (*document.research)[linked->id] = *research;
-        else
-            document.research->append(*research);
-    } else if (linked && !document.research->isEmpty()) {
-        document.research->removeAt(linked->id);
+        if (!linked) {
+            change.research = RecordChange<ResearchRecord>{document.researchOrEmpty().size(), std::nullopt, research};
+            change.createsResearchList = !document.research;
+        } else if (!(linked->res == *research)) {
+            change.research = RecordChange<ResearchRecord>{linked->id, linked->res, research};
+        }
+    } else if (linked) {
+        change.research = RecordChange<ResearchRecord>{linked->id, linked->res, std::nullopt};
     }
-    document.packages[editIndex] = edited;
+    return change;
 }
 
-std::optional<RemovedPackage> removePackage(ModDocument& document, const PackageRecord& row,
-                                            qsizetype tablePosition)
+ModChange packageRemoval(const ModDocument& document, qsizetype index)
 {
-    const std::optional<qsizetype> index = firstPackageNamed(document.packages, row.name);
-    if (!index)
-        return std::nullopt;
-    RemovedPackage removed{document.packages.takeAt(*index), tablePosition, std::nullopt};
-    if (row.res < 2) {
-        if (const std::optional<ResearchMatch> entry = findResearchByName(document.research, row.name)) {
-            removed.res = entry->res;
-            document.research->removeAt(entry->id);
-        }
+    ModChange change;
+    const PackageRecord& removed = document.packages[index];
+    change.package = RecordChange<PackageRecord>{index, removed, std::nullopt};
+    if (removed.res < 2) {
+        if (std::optional<ResearchMatch> entry = findResearchByName(document.research, removed.name))
+            change.research = RecordChange<ResearchRecord>{entry->id, std::move(entry->res), std::nullopt};
     }
+    return change;
+}
+
+RemovedPackage removedPackage(const ModChange& removal, qsizetype tablePosition)
+{
+    RemovedPackage removed;
+    if (removal.package && removal.package->before)
+        removed.pckg = *removal.package->before;
+    removed.id = tablePosition;
+    if (removal.research)
+        removed.res = removal.research->before;
     return removed;
 }
 
-void restorePackage(ModDocument& document, const RemovedPackage& removed)
+ModChange packageRestoration(const ModDocument& document, const RemovedPackage& removed)
 {
+    ModChange change;
     const qsizetype at = std::clamp<qsizetype>(removed.id, 0, document.packages.size());
-    document.packages.insert(at, removed.pckg);
+    change.package = RecordChange<PackageRecord>{at, std::nullopt, removed.pckg};
     if (removed.res) {
-        if (!document.research)
-            document.research.emplace();
-        document.research->append(*removed.res);
+        change.research = RecordChange<ResearchRecord>{document.researchOrEmpty().size(), std::nullopt, removed.res};
+        change.createsResearchList = !document.research;
     }
+    return change;
+}
+
+ModChange packageAddition(const ModDocument& document)
+{
+    ModChange change;
+    change.package = RecordChange<PackageRecord>{document.packages.size(), std::nullopt, newPackage()};
+    return change;
+}
+
+ModChange headerCommit(const ModDocument& document, const ModMeta& meta)
+{
+    ModChange change;
+    if (!(document.meta == meta))
+        change.meta = MetaChange{document.meta, meta};
+    return change;
 }
 
 QString cleanHeaderText(const QString& typed, int limit)

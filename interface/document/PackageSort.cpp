@@ -45,37 +45,45 @@ bool isSortKey(QStringView key)
     return sortField(key) != nullptr;
 }
 
+void sortPackages(QList<PackageRecord>& rows, QStringView key, bool descending)
+{
+    const std::vector<qsizetype> order =
+        packageSortOrder(rows.size(), [&rows](qsizetype i) -> const PackageRecord& { return rows[i]; }, key, descending);
+    if (!order.empty())
+        applyOrder(rows, order);
+}
+
 // Rows are sorted as positions, not moved around while sorting: a record is large, a position
 // (or a number with its position) is small, and ties broken by position keep the order stable.
-void sortPackages(QList<PackageRecord>& rows, QStringView key, bool descending)
+std::vector<qsizetype> packageSortOrder(qsizetype count, const std::function<const PackageRecord&(qsizetype)>& package,
+                                        QStringView key, bool descending)
 {
     const RecordField<PackageRecord>* field = sortField(key);
     if (!field)
-        return;
+        return {};
     std::vector<qsizetype> order;
-    order.reserve(static_cast<std::size_t>(rows.size()));
+    order.reserve(static_cast<std::size_t>(count));
     if (field->kind == FieldKind::Text) {
         std::vector<std::u16string_view> names;
-        names.reserve(static_cast<std::size_t>(rows.size()));
-        for (qsizetype i = 0; i < rows.size(); ++i) {
+        names.reserve(static_cast<std::size_t>(count));
+        for (qsizetype i = 0; i < count; ++i) {
             order.push_back(i);
-            names.push_back(codeUnits(rows[i].*(field->text)));
+            names.push_back(codeUnits(package(i).*(field->text)));
         }
         const auto name = [&names](qsizetype i) { return names[static_cast<std::size_t>(i)]; };
         if (descending)
             std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return name(b) < name(a); });
         else
             std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return name(a) < name(b); });
-        applyOrder(rows, order);
-        return;
+        return order;
     }
     // NaN compares false with everything, so it has no place in a strict order: those rows go
     // after the numbers, in the order they had.
     std::vector<std::pair<double, qsizetype>> numbers;
     std::vector<qsizetype> notNumbers;
-    numbers.reserve(static_cast<std::size_t>(rows.size()));
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const double value = rows[i].*(field->number);
+    numbers.reserve(static_cast<std::size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const double value = package(i).*(field->number);
         if (std::isnan(value))
             notNumbers.push_back(i);
         else
@@ -92,7 +100,7 @@ void sortPackages(QList<PackageRecord>& rows, QStringView key, bool descending)
     for (const auto& number : numbers)
         order.push_back(number.second);
     order.insert(order.end(), notNumbers.begin(), notNumbers.end());
-    applyOrder(rows, order);
+    return order;
 }
 
 }  // namespace vlt

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QStringView>
+#include <functional>
+#include <vector>
 
 #include "PackageRecord.h"
 
@@ -17,5 +19,11 @@ bool isSortKey(QStringView key);
 // units. Equal values keep their order, and a NaN goes last in both directions, keeping its
 // order among the other NaNs. Does nothing for "default" or an unknown key.
 void sortPackages(QList<PackageRecord>& rows, QStringView key, bool descending);
+
+// The same order for `count` rows that hold packages, as the rows' positions: the first
+// position is the row that goes first. `package` gives the package of a row. Empty for
+// "default" or an unknown key.
+std::vector<qsizetype> packageSortOrder(qsizetype count, const std::function<const PackageRecord&(qsizetype)>& package,
+                                        QStringView key, bool descending);
 
 }  // namespace vlt

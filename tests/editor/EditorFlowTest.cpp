@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QUndoStack>
 
 #include "AppRoutes.h"
 #include "EditorSideMenu.h"
 #include "EditorTestKit.h"
+#include "ModFileWriter.h"
 #include "PackageForm.h"
 #include "PackageTable.h"
 #include "RemovalNotice.h"
@@ -54,7 +56,7 @@ TEST(EditorFlow, LoadEditRemoveUndoSettingsAndSave)
     deliverPendingAnswers();
     auto* editor = qobject_cast<EditorScreen*>(frame.currentScreen());
     ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(editor->viewList().size(), 3);
+    ASSERT_EQ(editor->controller().rowList().size(), 3);
 
     // The package and its research entry, renamed by its pin count.
     emit editor->table()->rowActivated(0);
@@ -96,8 +98,31 @@ TEST(EditorFlow, LoadEditRemoveUndoSettingsAndSave)
     deliverPendingAnswers();
     editor = qobject_cast<EditorScreen*>(frame.currentScreen());
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(test::namesOf(editor->viewList()), (QStringList{u"24 pin X"_s, u"30 pin Y"_s}));
+    EXPECT_EQ(test::namesOf(editor->controller().rowList()), (QStringList{u"24 pin X"_s, u"30 pin Y"_s}));
     EXPECT_EQ(editor->sortKey(), u"default"_s);
+
+    // The history came along: undoing every step gives back the file as it was loaded, and the
+    // saved state is known again on the way back.
+    QUndoStack& history = frame.store().history();
+    EXPECT_TRUE(history.isClean());
+    EXPECT_EQ(history.undoText(), u"Edit mod settings"_s);
+    while (history.canUndo())
+        history.undo();
+    EXPECT_EQ(serializeModFile(*frame.store().document()), kLoaded);
+    EXPECT_EQ(test::namesOf(editor->controller().rowList()), (QStringList{u"20 pin X"_s, u"30 pin Y"_s, u"40 pin Z"_s}));
+    while (history.canRedo())
+        history.redo();
+    EXPECT_TRUE(history.isClean());
+    EXPECT_EQ(serializeModFile(*frame.store().document()).toUtf8(), kSaved);
+
+    // Another mod loaded takes the history's place.
+    click(editor->sideMenu()->entry(EditorSideMenu::Entry::Back));
+    deliverPendingAnswers();
+    kit.host.openDialogAnswers.push_back(std::optional(u"/mods/tiny.vltmod"_s));
+    kit.host.readAnswers.push_back(kLoaded);
+    click(child<QPushButton>(frame.currentScreen(), "homeLoadButton"));
+    deliverPendingAnswers();
+    EXPECT_EQ(history.count(), 0);
 }
 
 }  // namespace

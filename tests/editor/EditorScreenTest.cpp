@@ -1,5 +1,5 @@
-// The editor screen with a scripted host: sorting, opening and saving packages with their
-// research entries, removal with its undo, the settings, the mod file and the fallback.
+// The editor screen with a scripted host: what it shows of its controller's state and how the
+// user's clicks and keys reach it. The logic itself is tested on the controller alone.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QSet>
 #include <QTimer>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 #include "EditorSideMenu.h"
 #include "EditorTestKit.h"
@@ -66,37 +68,7 @@ protected:
     std::unique_ptr<EditorScreen> screen;
 };
 
-TEST_F(EditorScreenTest, HeaderClicksSortStablyAndNeverReturnToDocumentOrder)
-{
-    open(chipsMod({chip(u"9 pin b"_s, 30), chip(u"10 pin C"_s, 10), chip(u"9 pin A"_s, 30), chip(u"2 pin Z"_s, 20)}));
-    EXPECT_EQ(screen->sortKey(), u"default"_s);
-    EXPECT_EQ(namesOf(screen->viewList()), namesOf(document().packages));
-
-    const struct {
-        QString click;
-        QString key;
-        bool descending;
-        QStringList rows;
-    } steps[] = {
-        // Equal costs keep their table order in both directions.
-        {u"cost"_s, u"cost"_s, false, {u"10 pin C"_s, u"2 pin Z"_s, u"9 pin b"_s, u"9 pin A"_s}},
-        {u"cost"_s, u"cost"_s, true, {u"9 pin b"_s, u"9 pin A"_s, u"2 pin Z"_s, u"10 pin C"_s}},
-        // Names by code units: "10" before "2" before "9", upper case before lower.
-        {u"name"_s, u"name"_s, false, {u"10 pin C"_s, u"2 pin Z"_s, u"9 pin A"_s, u"9 pin b"_s}},
-        {u"default"_s, u"name"_s, false, {u"10 pin C"_s, u"2 pin Z"_s, u"9 pin A"_s, u"9 pin b"_s}},
-        {u"name"_s, u"name"_s, true, {u"9 pin b"_s, u"9 pin A"_s, u"2 pin Z"_s, u"10 pin C"_s}},
-        {u"cost"_s, u"cost"_s, false, {u"10 pin C"_s, u"2 pin Z"_s, u"9 pin b"_s, u"9 pin A"_s}},
-    };
-    for (const auto& step : steps) {
-        emit screen->table()->headerClicked(step.click);
-        EXPECT_EQ(screen->sortKey(), step.key) << step.click.toStdString();
-        EXPECT_EQ(screen->sortDescending(), step.descending) << step.click.toStdString();
-        EXPECT_EQ(namesOf(screen->viewList()), step.rows) << step.click.toStdString();
-    }
-    EXPECT_EQ(namesOf(document().packages), (QStringList{u"9 pin b"_s, u"10 pin C"_s, u"9 pin A"_s, u"2 pin Z"_s}));
-}
-
-TEST_F(EditorScreenTest, ARowOpensTheFirstPackageOfItsNameWithItsResearchEntry)
+TEST_F(EditorScreenTest, AClickedRowOpensItsPackageInTheFormWhichCancelDrops)
 {
     ResearchRecord entry = newResearchEntry(u"DIP"_s, u"20 pin X"_s);
     entry.cost = 1234;
@@ -104,12 +76,11 @@ TEST_F(EditorScreenTest, ARowOpensTheFirstPackageOfItsNameWithItsResearchEntry)
 
     emit screen->table()->rowActivated(2);
     EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
-    ASSERT_NE(screen->editing(), nullptr);
-    EXPECT_EQ(screen->editing()->cost, 5);
-    EXPECT_EQ(screen->editIndex(), 1);
-    EXPECT_EQ(*screen->researchCopy(), std::optional(entry));
     ASSERT_NE(form(), nullptr);
     EXPECT_TRUE(form()->isVisible());
+    EXPECT_EQ(form()->package(), chip(u"20 pin X"_s, 6, 0));  // the row's own package
+    EXPECT_EQ(form()->research(), std::optional(entry));
+    EXPECT_EQ(formChild<NumberField>("researchCost")->value(), 1234);
     EXPECT_FALSE(screen->table()->isVisible());
     EXPECT_FALSE(screen->sideMenu()->isVisible());
 
@@ -117,8 +88,8 @@ TEST_F(EditorScreenTest, ARowOpensTheFirstPackageOfItsNameWithItsResearchEntry)
     retype(formChild<QWidget>("cost"), u"999"_s);
     click(formChild("packageCancel"));
     EXPECT_EQ(screen->mode(), EditorMode::None);
-    EXPECT_EQ(screen->editing(), nullptr);
-    EXPECT_EQ(document().packages[1].cost, 5);
+    EXPECT_FALSE(screen->controller().openedPackage());
+    EXPECT_EQ(document().packages[2].cost, 6);
     EXPECT_TRUE(screen->table()->isVisible());
 }
 
@@ -207,7 +178,7 @@ TEST_F(EditorScreenTest, AReusedPackageFormShowsWhatANewOneShows)
 }
 
 // Once the editor shows, its package form is made while the user looks at the table; the
-// first open then only starts it over, and reading the row copies no list.
+// first open then only starts it over.
 TEST_F(EditorScreenTest, ThePackageFormIsReadyBeforeTheFirstOpen)
 {
     open(chipsMod({chip(u"2 pin A"_s, 1), chip(u"20 pin X"_s, 5)}));
@@ -216,49 +187,36 @@ TEST_F(EditorScreenTest, ThePackageFormIsReadyBeforeTheFirstOpen)
     EXPECT_FALSE(ready->isVisible());
     EXPECT_EQ(document(), chipsMod({chip(u"2 pin A"_s, 1), chip(u"20 pin X"_s, 5)}));
 
-    const PackageRecord* rows = screen->viewList().constData();
     emit screen->table()->rowActivated(1);
-    EXPECT_EQ(screen->viewList().constData(), rows);
     ASSERT_EQ(form(), ready);
     EXPECT_TRUE(ready->isVisible());
     EXPECT_EQ(formChild<NumberField>("pinCount")->value(), 20);
 }
 
-TEST_F(EditorScreenTest, SavePackageRefusesNamesInOrderThenCommits)
+// The editor's own refusal shows in the dialog like the form's, and freezes the form until the
+// user confirms it; a name that passes is committed and the table shows it.
+TEST_F(EditorScreenTest, AnEditorRefusalFreezesTheFormUntilConfirmed)
 {
     open(chipsMod({chip(u"20 pin X"_s, 1), chip(u"30 pin Y"_s, 2)}));
     emit screen->table()->rowActivated(0);
     test::choose(formChild<QComboBox>("packageType"), u"Custom"_s);
-
-    const struct {
-        QString pins;
-        QString part;
-        QString message;
-    } refusals[] = {
-        {u"30"_s, u"Y|"_s, QString::fromUtf16(INVALID_PACKAGE_NAME_MESSAGE)},
-        {u"30"_s, u"Y"_s, QString::fromUtf16(DUPLICATE_IN_MOD_MESSAGE)},
-        {u"18"_s, u"DIP"_s, QString::fromUtf16(DUPLICATE_IN_BASE_GAME_MESSAGE)},
-    };
-    for (const auto& refusal : refusals) {
-        retype(formChild<QWidget>("pinCount"), refusal.pins);
-        retype(formChild<QWidget>("customPackageName"), refusal.part);
-        click(formChild("packageConfirm"));
-        EXPECT_EQ(screen->notifText(), refusal.message);
-        ASSERT_NE(screen->notification(), nullptr);
-        EXPECT_TRUE(screen->notification()->isVisible());
-        EXPECT_TRUE(form()->isFrozen());  // the form waits for the message to be confirmed
-        EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
-        confirmMessage();
-        EXPECT_TRUE(screen->notifText().isEmpty());
-        EXPECT_FALSE(form()->isFrozen());
-    }
-    EXPECT_EQ(namesOf(document().packages), (QStringList{u"20 pin X"_s, u"30 pin Y"_s}));
+    retype(formChild<QWidget>("pinCount"), u"30"_s);
+    retype(formChild<QWidget>("customPackageName"), u"Y"_s);
+    click(formChild("packageConfirm"));
+    EXPECT_EQ(screen->notifText(), QString::fromUtf16(DUPLICATE_IN_MOD_MESSAGE));
+    ASSERT_NE(screen->notification(), nullptr);
+    EXPECT_TRUE(screen->notification()->isVisible());
+    EXPECT_TRUE(form()->isFrozen());
+    EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
+    confirmMessage();
+    EXPECT_TRUE(screen->notifText().isEmpty());
+    EXPECT_FALSE(form()->isFrozen());
 
     retype(formChild<QWidget>("pinCount"), u"19"_s);
     click(formChild("packageConfirm"));
     EXPECT_EQ(screen->mode(), EditorMode::None);
-    EXPECT_EQ(namesOf(document().packages), (QStringList{u"19 pin DIP"_s, u"30 pin Y"_s}));
-    EXPECT_EQ(namesOf(screen->viewList()), namesOf(document().packages));
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"19 pin Y"_s, u"30 pin Y"_s}));
+    EXPECT_EQ(screen->table()->view()->model()->index(0, 2).data().toString(), u"19 pin Y"_s);
 }
 
 TEST_F(EditorScreenTest, FormMessagesShowInTheDialogAndFreezeTheForm)
@@ -276,84 +234,76 @@ TEST_F(EditorScreenTest, FormMessagesShowInTheDialogAndFreezeTheForm)
     EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
 }
 
-TEST_F(EditorScreenTest, ResearchMarkedOnAPackageWithoutEntryGetsTheFormDefaults)
+TEST_F(EditorScreenTest, ResearchMarkedOnAPackageWithoutEntryGetsTheFormDefaultsOnTheGrid)
 {
-    // A package read as needing research, with no entry: saved untouched, it gets one.
+    // A package read as needing research, with no entry: saved untouched, it gets one, with
+    // X raised to 1 like every entry the form saves.
     open(chipsMod({chip(u"40 pin PLCC"_s, 1, 0)}, std::nullopt));
     emit screen->table()->rowActivated(0);
-    EXPECT_FALSE(screen->researchCopy()->has_value());
+    EXPECT_FALSE(form()->research());
     click(formChild("packageConfirm"));
     EXPECT_EQ(screen->mode(), EditorMode::None);
+    ResearchRecord expected = newResearchEntry(u"PLCC"_s, u"40 pin PLCC"_s);
+    expected.x = 1;
     ASSERT_TRUE(document().research);
-    EXPECT_EQ(*document().research, QList{newResearchEntry(u"PLCC"_s, u"40 pin PLCC"_s)});
+    EXPECT_EQ(*document().research, QList{expected});
 }
 
-TEST_F(EditorScreenTest, OnlyTheLatestRemovalCanBeUndoneWithinTenSeconds)
+TEST_F(EditorScreenTest, TheRemovalNoticeNamesTheLatestRemovalUntilUndoneOrTimedOut)
 {
     const ResearchRecord entry = newResearchEntry(u"DIP"_s, u"30 pin B"_s);
     open(chipsMod({chip(u"20 pin A"_s, 1), chip(u"30 pin B"_s, 2, 0), chip(u"40 pin C"_s, 3)}, QList{entry}));
-    QTimer* timer = screen->undoTimer();
+    RemovalNotice* notice = screen->removalNotice();
 
     emit screen->table()->removeRequested(0);
-    EXPECT_EQ(screen->removedItem()->pckg.name, u"20 pin A"_s);
-    EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), EditorScreen::UNDO_MS);
-    timer->start(60);  // most of the ten seconds have gone
+    emit screen->table()->removeRequested(0);
+    EXPECT_TRUE(notice->isPresented());
+    EXPECT_EQ(notice->packageName(), u"30 pin B"_s);
+    EXPECT_EQ(screen->table()->view()->model()->rowCount(), 2);  // one package and the add row
 
-    emit screen->table()->removeRequested(0);  // "30 pin B" and its research entry
-    EXPECT_EQ(screen->removedItem(), (RemovedPackage{chip(u"30 pin B"_s, 2, 0), 0, entry}));
-    EXPECT_EQ(timer->interval(), EditorScreen::UNDO_MS);
-    EXPECT_GT(timer->remainingTime(), EditorScreen::UNDO_MS - 1000);
-    EXPECT_TRUE(screen->removalNotice()->isPresented());
-    EXPECT_EQ(screen->removalNotice()->packageName(), u"30 pin B"_s);
-    EXPECT_EQ(namesOf(screen->viewList()), QStringList{u"40 pin C"_s});
-    EXPECT_TRUE(document().research->isEmpty());
-
-    click(screen->removalNotice()->undoButton());
+    click(notice->undoButton());
     EXPECT_EQ(namesOf(document().packages), (QStringList{u"30 pin B"_s, u"40 pin C"_s}));
     EXPECT_EQ(*document().research, QList{entry});
-    EXPECT_FALSE(screen->removedItem());
-    EXPECT_FALSE(timer->isActive());
-    EXPECT_FALSE(screen->removalNotice()->isPresented());
+    EXPECT_FALSE(notice->isPresented());
 
-    // A removal that is left alone can no longer be undone once the time is up.
+    // Hidden while a form shows, back once it closes, gone when the time is up.
     emit screen->table()->removeRequested(1);
-    timer->start(1);
+    emit screen->table()->rowActivated(0);
+    EXPECT_FALSE(notice->isPresented());
+    screen->closeForms();
+    EXPECT_TRUE(notice->isPresented());
+    screen->undoTimer()->start(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->removedItem(); }, 2000));
-    EXPECT_FALSE(screen->removalNotice()->isPresented());
+    EXPECT_FALSE(notice->isPresented());
     QTest::qWait(300);  // slid out
-    EXPECT_FALSE(screen->removalNotice()->isVisible());
+    EXPECT_FALSE(notice->isVisible());
     EXPECT_EQ(namesOf(document().packages), QStringList{u"30 pin B"_s});
 }
 
-TEST_F(EditorScreenTest, UndoWhileSortedReturnsToTheTablePositionAndResorts)
+// Undo and Redo of the Edit menu act on the held mod's history while the table shows: undoing
+// the latest removal puts the package back where it was and takes the notice away.
+TEST_F(EditorScreenTest, UndoingTheRemovalFromTheHistoryTakesTheNoticeAway)
 {
-    open(chipsMod({chip(u"2 pin A"_s, 30), chip(u"3 pin B"_s, 20), chip(u"4 pin C"_s, 10)}));
-    emit screen->table()->headerClicked(u"cost"_s);
-    emit screen->table()->removeRequested(1);  // "3 pin B", second in the table, second in the document
-    emit screen->table()->removeRequested(0);  // "4 pin C", first in the table, last in the document
-    EXPECT_EQ(screen->removedItem()->id, 0);
-    screen->undoRemove();
-    EXPECT_EQ(namesOf(document().packages), (QStringList{u"4 pin C"_s, u"2 pin A"_s}));
-    EXPECT_EQ(namesOf(screen->viewList()), (QStringList{u"4 pin C"_s, u"2 pin A"_s}));
-    EXPECT_EQ(screen->sortKey(), u"cost"_s);
-}
-
-TEST_F(EditorScreenTest, UndoFromTheKeyboardLeavesTextFieldsAlone)
-{
+    QUndoGroup group;  // as the window's Edit menu sees it
+    group.addStack(&kit.store.history());
     open(chipsMod({chip(u"2 pin A"_s, 30), chip(u"3 pin B"_s, 20)}));
-    emit screen->table()->removeRequested(0);
-    screen->toggleSettings();
-    QLineEdit* name = child<QLineEdit>(screen->settingsForm(), "settingsName");
-    name->setFocus();
-    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(screen->removedItem());  // the field's own undo
+    EXPECT_EQ(group.activeStack(), &kit.store.history());
 
-    screen->toggleSettings();
-    screen->table()->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(screen->removedItem());
-    EXPECT_EQ(document().packages.size(), 2);
+    emit screen->table()->removeRequested(0);
+    EXPECT_EQ(group.undoText(), u"Remove 2 pin A"_s);
+    group.undo();
+    EXPECT_FALSE(screen->removalNotice()->isPresented());
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"2 pin A"_s, u"3 pin B"_s}));
+    EXPECT_EQ(screen->table()->view()->model()->rowCount(), 3);
+    group.redo();
+    EXPECT_EQ(namesOf(document().packages), QStringList{u"3 pin B"_s});
+
+    // Not while a form shows; and the history stays with the mod when the editor goes.
+    emit screen->table()->rowActivated(0);
+    EXPECT_EQ(group.activeStack(), nullptr);
+    screen.reset();
+    EXPECT_EQ(group.activeStack(), nullptr);
+    EXPECT_EQ(kit.store.history().undoText(), u"Remove 2 pin A"_s);
 }
 
 TEST_F(EditorScreenTest, TabReachesTheTableTheAddRowAndTheSideMenu)
@@ -373,28 +323,6 @@ TEST_F(EditorScreenTest, TabReachesTheTableTheAddRowAndTheSideMenu)
     screen->sideMenu()->entry(EditorSideMenu::Entry::Preview)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen->mode() == EditorMode::Preview; }, 1000));
-}
-
-TEST_F(EditorScreenTest, AddOpensTheNewPackageWhichStaysWhenCancelled)
-{
-    open(chipsMod({chip(u"20 pin X"_s, 1)}));
-    emit screen->table()->headerClicked(u"name"_s);
-    emit screen->table()->headerClicked(u"name"_s);
-
-    for (int added = 1; added <= 2; ++added) {
-        emit screen->table()->addRequested();
-        EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
-        // The new package itself, also when an earlier one bears the same name.
-        EXPECT_EQ(screen->editIndex(), added);
-        EXPECT_EQ(*screen->editing(), newPackage());
-        click(formChild("packageCancel"));
-    }
-    EXPECT_EQ(namesOf(document().packages), (QStringList{u"20 pin X"_s, u"14 pin DIP"_s, u"14 pin DIP"_s}));
-    EXPECT_EQ(namesOf(screen->viewList()), (QStringList{u"20 pin X"_s, u"14 pin DIP"_s, u"14 pin DIP"_s}));
-
-    emit screen->table()->addRequested();
-    click(formChild("packageConfirm"));
-    EXPECT_EQ(screen->notifText(), QString::fromUtf16(DUPLICATE_IN_MOD_MESSAGE));
 }
 
 TEST_F(EditorScreenTest, SaveModFileReportsFailuresInTheBandWhichStays)
@@ -440,7 +368,7 @@ TEST_F(EditorScreenTest, SaveModFileReportsFailuresInTheBandWhichStays)
     EXPECT_TRUE(band->isVisible());
 }
 
-TEST_F(EditorScreenTest, SettingsCommitCleanedOrNotAtAll)
+TEST_F(EditorScreenTest, SettingsTypedInTheFormReachTheHeaderOnceCommitted)
 {
     open(chipsMod({}));
     kit.host.versionAnswer = u"[2.0]"_s;
@@ -449,22 +377,12 @@ TEST_F(EditorScreenTest, SettingsCommitCleanedOrNotAtAll)
     EXPECT_EQ(screen->mode(), EditorMode::EditMeta);
     retype(child<QLineEdit>(screen->settingsForm(), "settingsName"), u"  [Test] "_s);
     click(child<QPushButton>(screen->settingsForm(), "settingsConfirm"));
-    EXPECT_EQ(document().meta.name, u"Chips"_s);  // committed when the host answers
     deliverPendingAnswers();
     EXPECT_EQ(document().meta, (ModMeta{u"Ann"_s, u"Test"_s, u"1.0"_s, u"0.2.12"_s, u"2.0"_s}));
     EXPECT_EQ(screen->mode(), EditorMode::None);
-    EXPECT_EQ(screen->metaCopy(), nullptr);
+    EXPECT_EQ(screen->settingsForm(), nullptr);
     QApplication::processEvents();  // the header lays itself out for the new name
     EXPECT_EQ(child<QLabel>(screen.get(), "editorModName")->text(), u"Test"_s);
-
-    // An author cleared to nothing drops the whole change, and the form still closes.
-    screen->toggleSettings();
-    retype(child<QLineEdit>(screen->settingsForm(), "settingsName"), u"Other"_s);
-    retype(child<QLineEdit>(screen->settingsForm(), "settingsAuthor"), u"[ ]"_s);
-    click(child<QPushButton>(screen->settingsForm(), "settingsConfirm"));
-    deliverPendingAnswers();
-    EXPECT_EQ(document().meta.name, u"Test"_s);
-    EXPECT_EQ(screen->mode(), EditorMode::None);
 
     // Pressing "Mod settings" again drops the copy unsaved.
     screen->toggleSettings();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "EditorScreen.h"
+#include "PackageRow.h"
 #include "ModFileWriter.h"
 #include "RecordDefaults.h"
 #include "ScreenTestKit.h"
@@ -39,6 +40,15 @@ inline QStringList namesOf(const QList<PackageRecord>& packages)
     QStringList names;
     for (const PackageRecord& p : packages)
         names << p.name;
+    return names;
+}
+
+// The names the table's rows show, in table order.
+inline QStringList namesOf(const QList<PackageRow>& rows)
+{
+    QStringList names;
+    for (const PackageRow& row : rows)
+        names << row.package.name;
     return names;
 }
 

@@ -1,5 +1,6 @@
-// The commits of the editor as steps over a plain document: name checks, the pairing of a
-// package with its research entry, removal and its undo, and the cleaning of the settings.
+// The commits of the editor as changes of a plain document, each undone exactly by reverting
+// it: name checks, the pairing of a package with its research entry, removal and the removal
+// notice's restoration, adding, and the cleaning of the settings.
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,17 @@ TEST(PackageNameProblem, FirstFailingCheckDecides)
         EXPECT_EQ(packageNameProblem(document, 1, c.name), c.expected) << c.name.toStdString();
 }
 
-TEST(CommitPackage, PairsTheResearchEntryByTheNameBeforeTheEdit)
+// Applies `change` and checks that reverting it gives back the document exactly.
+void applyRevertibly(ModDocument& document, const ModChange& change)
+{
+    const ModDocument before = document;
+    applyChange(document, change);
+    ModDocument reverted = document;
+    revertChange(reverted, change);
+    EXPECT_EQ(reverted, before);
+}
+
+TEST(PackageCommit, PairsTheResearchEntryByTheNameBeforeTheEdit)
 {
     const ResearchRecord other = research(u"30 pin Y"_s, 1);
     const ResearchRecord old = research(u"20 pin X"_s, 2);
@@ -79,7 +90,7 @@ TEST(CommitPackage, PairsTheResearchEntryByTheNameBeforeTheEdit)
     PackageRecord edited = package(u"24 pin X"_s, 0);
     ResearchRecord changed = old;
     changed.cost = 7777;
-    commitPackage(document, 0, edited, changed);
+    applyRevertibly(document, packageCommit(document, 0, edited, changed));
     ResearchRecord expected = changed;
     expected.name = u"24 pin X"_s;
     EXPECT_EQ(document.packages[0], edited);
@@ -87,26 +98,39 @@ TEST(CommitPackage, PairsTheResearchEntryByTheNameBeforeTheEdit)
 
     // Marked researched: the entry goes, whatever the working copy holds.
     edited.res = 1;
-    commitPackage(document, 0, edited, changed);
+    applyRevertibly(document, packageCommit(document, 0, edited, changed));
     EXPECT_EQ(*document.research, QList{other});
 
     // Research again with a fresh entry: appended, named after the package.
     edited.res = 0;
-    commitPackage(document, 0, edited, research(u"24 pin X"_s, 9));
+    applyRevertibly(document, packageCommit(document, 0, edited, research(u"24 pin X"_s, 9)));
     ASSERT_EQ(document.research->size(), 2);
     EXPECT_EQ(document.research->last(), research(u"24 pin X"_s, 9));
+
+    // The change holds only what it changes: committed unchanged, it is empty.
+    EXPECT_TRUE(packageCommit(document, 0, edited, research(u"24 pin X"_s, 9)).isEmpty());
+    const ModChange researched = packageCommit(document, 1, package(u"30 pin Y"_s, 1), std::nullopt);
+    EXPECT_EQ(researched.package, (RecordChange<PackageRecord>{1, package(u"30 pin Y"_s, 0), package(u"30 pin Y"_s, 1)}));
+    EXPECT_EQ(researched.research, (RecordChange<ResearchRecord>{0, other, std::nullopt}));
+    EXPECT_FALSE(researched.meta);
 }
 
-TEST(CommitPackage, NeedsResearchWithoutAnEntryGetsTheDefaultOne)
+TEST(PackageCommit, NeedsResearchWithoutAnEntryGetsTheDefaultOneOnTheGrid)
 {
     // A file may give a package `res` 0 and no entry at all, and no research block either.
     ModDocument document = mod({package(u"40 pin PLCC"_s, 0)}, std::nullopt);
-    commitPackage(document, 0, package(u"44 pin PLCC"_s, 0), std::nullopt);
+    const ModChange change = packageCommit(document, 0, package(u"44 pin PLCC"_s, 0), std::nullopt);
+    EXPECT_TRUE(change.createsResearchList);
+    applyRevertibly(document, change);
+    ResearchRecord expected = newResearchEntry(u"PLCC"_s, u"44 pin PLCC"_s);
+    expected.x = 1;
     ASSERT_TRUE(document.research);
-    EXPECT_EQ(*document.research, QList{newResearchEntry(u"PLCC"_s, u"44 pin PLCC"_s)});
+    EXPECT_EQ(*document.research, QList{expected});
 }
 
-TEST(RemovePackage, TakesTheFirstOfTheNameAndItsEntryWhileResIsBelowTwo)
+// A row stands for the package it shows: of two packages with the same name, the second is
+// the one removed when its row asks, and its removal gives it back.
+TEST(PackageRemoval, TakesThePackageAtItsPositionAndTheFirstEntryOfItsNameWhileResIsBelowTwo)
 {
     const ResearchRecord entry = research(u"20 pin X"_s);
     const PackageRecord first = package(u"20 pin X"_s, 1);
@@ -114,22 +138,22 @@ TEST(RemovePackage, TakesTheFirstOfTheNameAndItsEntryWhileResIsBelowTwo)
     second.cost = 42;
 
     ModDocument document = mod({package(u"9 pin A"_s), first, second}, QList{entry});
-    const std::optional<RemovedPackage> removed = removePackage(document, second, 5);
-    ASSERT_TRUE(removed);
-    EXPECT_EQ(*removed, (RemovedPackage{first, 5, entry}));  // the row stands for the first of its name
-    EXPECT_EQ(document.packages, (QList{package(u"9 pin A"_s), second}));
-    EXPECT_TRUE(document.research->isEmpty());
+    const ModChange removal = packageRemoval(document, 2);
+    EXPECT_EQ(removedPackage(removal, 5), (RemovedPackage{second, 5, entry}));
+    applyRevertibly(document, removal);
+    EXPECT_EQ(document.packages, (QList{package(u"9 pin A"_s), first}));
+    ASSERT_TRUE(document.research);
+    EXPECT_TRUE(document.research->isEmpty());  // emptied, not missing
 
     // From `res` 2 on, an entry of the same name is not the package's own.
     PackageRecord researched = package(u"20 pin X"_s, 2);
     document = mod({researched}, QList{entry});
-    EXPECT_EQ(removePackage(document, researched, 0), (RemovedPackage{researched, 0, std::nullopt}));
+    EXPECT_EQ(removedPackage(packageRemoval(document, 0), 0), (RemovedPackage{researched, 0, std::nullopt}));
+    applyRevertibly(document, packageRemoval(document, 0));
     EXPECT_EQ(*document.research, QList{entry});
-
-    EXPECT_FALSE(removePackage(document, package(u"77 pin Q"_s), 0));
 }
 
-TEST(RestorePackage, ReturnsToTheTablePositionOrTheEnd)
+TEST(PackageRestoration, ReturnsToTheTablePositionOrTheEndAndAppendsTheEntry)
 {
     const PackageRecord a = package(u"2 pin A"_s);
     const PackageRecord b = package(u"3 pin B"_s);
@@ -137,13 +161,30 @@ TEST(RestorePackage, ReturnsToTheTablePositionOrTheEnd)
     const ResearchRecord entry = research(u"4 pin C"_s);
 
     ModDocument document = mod({a, b}, std::nullopt);
-    restorePackage(document, {back, 1, entry});
+    applyRevertibly(document, packageRestoration(document, {back, 1, entry}));
     EXPECT_EQ(document.packages, (QList{a, back, b}));
     EXPECT_EQ(document.research, std::optional(QList{entry}));
 
-    restorePackage(document, {back, 99, std::nullopt});
+    applyRevertibly(document, packageRestoration(document, {back, 99, std::nullopt}));
     EXPECT_EQ(document.packages.last(), back);
     EXPECT_EQ(document.research->size(), 1);
+}
+
+TEST(PackageAddition, AppendsTheNewPackage)
+{
+    ModDocument document = mod({package(u"2 pin A"_s)}, std::nullopt);
+    applyRevertibly(document, packageAddition(document));
+    EXPECT_EQ(document.packages, (QList{package(u"2 pin A"_s), newPackage()}));
+    EXPECT_FALSE(document.research);
+}
+
+TEST(HeaderCommit, ReplacesTheHeaderOrIsEmpty)
+{
+    ModDocument document = mod({}, std::nullopt);
+    const ModMeta meta{u"Bea"_s, u"Other"_s, u"2.0"_s, u"0.2.12"_s, u"1.0.0"_s};
+    applyRevertibly(document, headerCommit(document, meta));
+    EXPECT_EQ(document.meta, meta);
+    EXPECT_TRUE(headerCommit(document, meta).isEmpty());
 }
 
 TEST(CommittableMeta, CleansTheThreeTextsAndRefreshesTheToolVersion)

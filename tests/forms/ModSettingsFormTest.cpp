@@ -21,6 +21,7 @@ class ModSettingsFormTest : public ::testing::Test {
 protected:
     void open(const QString& gameVersion)
     {
+        ModMeta meta;
         meta.name = QStringLiteral("Tiny Chips");
         meta.author = QStringLiteral("Ann");
         meta.version = QStringLiteral("1.0");
@@ -51,7 +52,6 @@ protected:
 
     test::NoFormAssets assets;
     Theme theme{assets};
-    ModMeta meta;
     std::unique_ptr<ModSettingsForm> form;
     std::unique_ptr<QSignalSpy> saves;
     std::unique_ptr<QSignalSpy> cancels;
@@ -75,7 +75,7 @@ TEST_F(ModSettingsFormTest, FieldsEditTheCopyAndCountTheRawText)
     };
     for (const auto& c : cases) {
         retype(field(c.field), c.typed);
-        EXPECT_EQ(meta.*c.target, c.typed.left(10)) << c.field;
+        EXPECT_EQ(form->meta().*c.target, c.typed.left(10)) << c.field;
         EXPECT_EQ(counterOf(field(c.field)), c.counter) << c.field;
     }
 }
@@ -97,7 +97,7 @@ TEST_F(ModSettingsFormTest, SetToButtonShowsOnlyForAnotherVersion)
     EXPECT_EQ(setTo()->text(), QStringLiteral("Set to 0.2.12"));
 
     QTest::mouseClick(setTo(), Qt::LeftButton);
-    EXPECT_EQ(meta.gameVersion, QStringLiteral("0.2.12"));
+    EXPECT_EQ(form->meta().gameVersion, QStringLiteral("0.2.12"));
     EXPECT_EQ(shownVersion(), QStringLiteral("Supported game version\n0.2.12"));
     EXPECT_TRUE(setTo()->isHidden());
     EXPECT_EQ(saves->count(), 0);
@@ -111,12 +111,15 @@ TEST_F(ModSettingsFormTest, EnterActsOnTheFirstSubmittingButton)
     open(QStringLiteral("<b>0.1</b>"));
     EXPECT_EQ(shownVersion(), QStringLiteral("Supported game version\n<b>0.1</b>"));
     QTest::keyClick(field("settingsAuthor"), Qt::Key_Return);
-    EXPECT_EQ(meta.gameVersion, QStringLiteral("0.2.12"));
+    EXPECT_EQ(form->meta().gameVersion, QStringLiteral("0.2.12"));
     EXPECT_EQ(saves->count(), 0);
 
     QTest::keyClick(field("settingsVersion"), Qt::Key_Enter);
-    EXPECT_EQ(saves->count(), 1);
+    ASSERT_EQ(saves->count(), 1);
     EXPECT_EQ(cancels->count(), 0);
+    // The form hands over its copy as typed.
+    EXPECT_EQ(saves->last().at(0).value<ModMeta>(), form->meta());
+    EXPECT_EQ(form->meta().gameVersion, QStringLiteral("0.2.12"));
 
     // On a focused button Enter presses that button: the cancel button cancels.
     QTest::keyClick(form->findChild<QPushButton*>(QStringLiteral("settingsCancel")), Qt::Key_Return);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -29,9 +30,6 @@ using test::retype;
 const QString kPinMessage = QStringLiteral("Pin count must be between <strong>2</strong> and <strong>9999</strong>!");
 const QString kXMessage = QStringLiteral(
     "The maximum <strong>X position</strong> in this version of Voltaria is <strong>110</strong>.<br>"
-    "No research beyond that point will show up in the game.");
-const QString kYMessage = QStringLiteral(
-    "The maximum <strong>Y position</strong> in this version of Voltaria is <strong>19</strong>.<br>"
     "No research beyond that point will show up in the game.");
 const QString kBlankMessage = QStringLiteral("Package name must not be blank!");
 
@@ -52,11 +50,9 @@ ResearchRecord sampleResearch()
 // A form over plain working copies, with an owner that shows each message and records requests.
 class PackageFormTest : public ::testing::Test {
 public:  // the save check's table of cases reaches in from lambdas
-    void open(const PackageRecord& package, std::optional<ResearchRecord> entry = std::nullopt)
+    void open(const PackageRecord& package, const std::optional<ResearchRecord>& entry = std::nullopt)
     {
-        editing = package;
-        research = std::move(entry);
-        form = std::make_unique<PackageForm>(editing, research, theme);
+        form = std::make_unique<PackageForm>(package, entry, theme);
         saves = std::make_unique<QSignalSpy>(form.get(), &PackageForm::saveRequested);
         messages = std::make_unique<QSignalSpy>(form.get(), &PackageForm::notifTextChanged);
         form->resize(1100, 900);
@@ -90,10 +86,18 @@ public:  // the save check's table of cases reaches in from lambdas
     // The owner confirms the message it showed.
     void dismiss() { form->setNotifText({}); }
 
+    // The form's working copies.
+    const PackageRecord& editing() const { return form->package(); }
+    const std::optional<ResearchRecord>& research() const { return form->research(); }
+    // What the latest save handed the owner.
+    PackageRecord savedPackage() const { return saves->last().at(0).value<PackageRecord>(); }
+    std::optional<ResearchRecord> savedResearch() const
+    {
+        return saves->last().at(1).value<std::optional<ResearchRecord>>();
+    }
+
     test::NoFormAssets assets;
     Theme theme{assets};
-    PackageRecord editing;
-    std::optional<ResearchRecord> research;
     std::unique_ptr<PackageForm> form;
     std::unique_ptr<QSignalSpy> saves;
     std::unique_ptr<QSignalSpy> messages;
@@ -119,7 +123,7 @@ TEST_F(PackageFormTest, OpeningNormalisesTheName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         open(samplePackage(QString::fromUtf8(c.stored)));
-        EXPECT_EQ(editing.name, QString::fromUtf8(c.shown));
+        EXPECT_EQ(editing().name, QString::fromUtf8(c.shown));
         EXPECT_EQ(heading(), QString::fromUtf8(c.shown));
         EXPECT_EQ(select("packageType")->currentText(), QString::fromUtf8(c.type));
         EXPECT_EQ(customName()->text(), QString::fromUtf8(c.part));
@@ -134,7 +138,7 @@ TEST_F(PackageFormTest, TypeSelectAndCustomNameComposeTheName)
     ASSERT_EQ(form->packageType(), QStringLiteral("Custom"));
 
     choose("packageType", QStringLiteral("PLCC"));
-    EXPECT_EQ(editing.name, QStringLiteral("14 pin PLCC"));
+    EXPECT_EQ(editing().name, QStringLiteral("14 pin PLCC"));
     EXPECT_TRUE(customName()->isHidden());
 
     choose("packageType", QStringLiteral("Custom"));
@@ -143,14 +147,14 @@ TEST_F(PackageFormTest, TypeSelectAndCustomNameComposeTheName)
 
     // Typing keeps the type, even when the text names one.
     retype(customName(), QStringLiteral("PGA"));
-    EXPECT_EQ(editing.name, QStringLiteral("14 pin PGA"));
+    EXPECT_EQ(editing().name, QStringLiteral("14 pin PGA"));
     EXPECT_EQ(heading(), QStringLiteral("14 pin PGA"));
     EXPECT_EQ(form->packageType(), QStringLiteral("Custom"));
     QTest::keyClicks(customName(), QStringLiteral("LONGERTHANTEN"));
     EXPECT_EQ(customName()->text().size(), 10);
 
     retype(number("pinCount"), QStringLiteral("2.5"));
-    EXPECT_EQ(editing.name, QStringLiteral("2.5 pin PGALONGERT"));
+    EXPECT_EQ(editing().name, QStringLiteral("2.5 pin PGALONGERT"));
     retype(number("pinCount"), QString());
     EXPECT_EQ(heading(), QStringLiteral("? pin PGALONGERT"));
 }
@@ -163,24 +167,24 @@ TEST_F(PackageFormTest, NumberFieldsWriteTypedNumbersAndFiguresFollow)
     EXPECT_EQ(child<QLabel>("clockReadout")->text(), QStringLiteral("100 MHz"));
 
     retype(number("unit"), QStringLiteral("5000"));  // beyond the field's maximum: kept
-    EXPECT_EQ(editing.unit, 5000);
+    EXPECT_EQ(editing().unit, 5000);
     EXPECT_EQ(number("unit")->text(), QStringLiteral("5000"));
     EXPECT_EQ(child<QLabel>("scoreCost")->text(), QStringLiteral("0"));
     retype(number("unit"), QStringLiteral("0"));
     EXPECT_EQ(child<QLabel>("scoreCost")->text(), QStringLiteral("\u2014"));
 
-    // An emptied field leaves the record alone and counts as 0 in the figures.
+    // An emptied field holds no number and counts as 0 in the figures.
     retype(number("perf"), QString());
-    EXPECT_EQ(editing.perf, 3);
+    EXPECT_TRUE(std::isnan(editing().perf));
     EXPECT_EQ(child<QLabel>("statsTotal")->text(), QStringLiteral("5 total"));
     retype(number("maxClock"), QStringLiteral("150000"));
-    EXPECT_EQ(editing.maxClock, 150000);
+    EXPECT_EQ(editing().maxClock, 150000);
     EXPECT_EQ(child<QLabel>("clockReadout")->text(), QStringLiteral("0.15 GHz 150 MHz"));
 
     choose("packageImage", QStringLiteral("PGA Gold"));
-    EXPECT_EQ(editing.img, QStringLiteral("PGAGold"));
+    EXPECT_EQ(editing().img, QStringLiteral("PGAGold"));
     choose("maxCore", QStringLiteral("Triple-core"));
-    EXPECT_EQ(editing.maxCore, QStringLiteral("4"));
+    EXPECT_EQ(editing().maxCore, QStringLiteral("4"));
 }
 
 TEST_F(PackageFormTest, UnknownImageAndCoreValuesLeaveTheSelectsWithoutAChoice)
@@ -193,9 +197,9 @@ TEST_F(PackageFormTest, UnknownImageAndCoreValuesLeaveTheSelectsWithoutAChoice)
     EXPECT_EQ(select("maxCore")->currentIndex(), -1);
     EXPECT_EQ(child<QLabel>("packageImagePreview")->text(), QStringLiteral("Package"));
     confirm();
-    EXPECT_EQ(saves->count(), 1);
-    EXPECT_EQ(editing.img, QStringLiteral("DIP99"));
-    EXPECT_EQ(editing.maxCore, QStringLiteral("9"));
+    ASSERT_EQ(saves->count(), 1);
+    EXPECT_EQ(savedPackage().img, QStringLiteral("DIP99"));
+    EXPECT_EQ(savedPackage().maxCore, QStringLiteral("9"));
 }
 
 TEST_F(PackageFormTest, ResearchToggleCreatesTheDefaultEntryAndKeepsWhatWasTyped)
@@ -205,9 +209,9 @@ TEST_F(PackageFormTest, ResearchToggleCreatesTheDefaultEntryAndKeepsWhatWasTyped
     EXPECT_FALSE(researchShown());
 
     QTest::mouseClick(researched(), Qt::LeftButton);
-    ASSERT_TRUE(research.has_value());
-    EXPECT_EQ(*research, newResearchEntry(QStringLiteral("DIP"), QStringLiteral("DIP")));
-    EXPECT_EQ(editing.res, 0);
+    ASSERT_TRUE(research().has_value());
+    EXPECT_EQ(*research(), newResearchEntry(QStringLiteral("DIP"), QStringLiteral("DIP")));
+    EXPECT_EQ(editing().res, 0);
     EXPECT_TRUE(researchShown());
     const std::pair<const char*, const char*> defaults[] = {{"researchCost", "5000"}, {"researchPoints", "100"},
                                                             {"researchXp", "100"},    {"researchYear", "1970"},
@@ -217,18 +221,20 @@ TEST_F(PackageFormTest, ResearchToggleCreatesTheDefaultEntryAndKeepsWhatWasTyped
 
     retype(number("researchCost"), QStringLiteral("7000"));
     QTest::mouseClick(researched(), Qt::LeftButton);
-    EXPECT_EQ(editing.res, 1);
+    EXPECT_EQ(editing().res, 1);
     EXPECT_FALSE(researchShown());
-    EXPECT_TRUE(research.has_value());  // kept, for the owner to drop on commit
+    EXPECT_TRUE(research().has_value());  // kept, for the owner to drop on commit
     QTest::mouseClick(researched(), Qt::LeftButton);
     EXPECT_EQ(number("researchCost")->text(), QStringLiteral("7000"));
-    EXPECT_EQ(research->cost, 7000);
+    EXPECT_EQ(research()->cost, 7000);
 
-    // Saving unchanged moves X onto the grid.
+    // Saving unchanged moves X onto the grid, and hands the owner both records.
     confirm();
-    EXPECT_EQ(saves->count(), 1);
-    EXPECT_EQ(research->x, 1);
+    ASSERT_EQ(saves->count(), 1);
+    EXPECT_EQ(research()->x, 1);
     EXPECT_EQ(number("researchX")->text(), QStringLiteral("1"));
+    EXPECT_EQ(savedPackage(), editing());
+    EXPECT_EQ(savedResearch(), research());
 }
 
 TEST_F(PackageFormTest, ResearchToggleShowsAStoredEntryAndCreatesOneWhenItIsMissing)
@@ -241,106 +247,76 @@ TEST_F(PackageFormTest, ResearchToggleShowsAStoredEntryAndCreatesOneWhenItIsMiss
     EXPECT_EQ(number("researchYear")->text(), QStringLiteral("1985"));
     QTest::mouseClick(researched(), Qt::LeftButton);
     QTest::mouseClick(researched(), Qt::LeftButton);
-    EXPECT_EQ(*research, sampleResearch());
+    EXPECT_EQ(*research(), sampleResearch());
 
     // A package marked for research whose entry the file lacks.
     open(package);
     EXPECT_FALSE(researched()->isChecked());
     EXPECT_FALSE(researchShown());
     QTest::mouseClick(researched(), Qt::LeftButton);
-    EXPECT_FALSE(research.has_value());
+    EXPECT_FALSE(research().has_value());
     QTest::mouseClick(researched(), Qt::LeftButton);
-    ASSERT_TRUE(research.has_value());
-    EXPECT_EQ(research->category, QStringLiteral("PLCC"));
+    ASSERT_TRUE(research().has_value());
+    EXPECT_EQ(research()->category, QStringLiteral("PLCC"));
     EXPECT_EQ(number("researchPoints")->text(), QStringLiteral("100"));
+
+    // Saved without touching the research controls, it hands over the default entry, on the
+    // grid like every other; the form itself shows no research the user did not ask for.
+    open(package);
+    confirm();
+    ASSERT_EQ(saves->count(), 1);
+    ResearchRecord made = newResearchEntry(QStringLiteral("PLCC"), QStringLiteral("PLCC"));
+    made.x = 1;
+    EXPECT_EQ(savedResearch(), std::optional(made));
+    EXPECT_FALSE(research().has_value());
+    EXPECT_FALSE(researchShown());
 }
 
-TEST_F(PackageFormTest, SaveCheckCorrectsAndReportsInOrder)
+// The checks themselves are PackageCheck's; the form shows what they corrected, keeps every
+// other field as typed, and reports the first fault or hands over the records.
+TEST_F(PackageFormTest, SaveShowsTheChecksCorrectionsAndReportsItsFault)
 {
-    using Act = std::function<void(PackageFormTest&)>;
-    auto typeInto = [](const char* name, const char* text) -> Act {
-        return [=](PackageFormTest& t) { retype(t.number(name), QString::fromUtf8(text)); };
-    };
-    auto both = [](Act first, Act second) -> Act {
-        return [=](PackageFormTest& t) {
-            first(t);
-            second(t);
-        };
-    };
-    const struct {
-        const char* what;
-        bool withResearch;
-        Act act;
-        QString message;  // empty: the owner is asked to save
-        std::function<void(PackageFormTest&)> check;
-    } cases[] = {
-        {"bounds are inclusive", true, both(typeInto("researchX", "110"), typeInto("researchY", "19")), {},
-         [](PackageFormTest& t) { EXPECT_EQ(t.research->x, 110); }},
-        {"X beyond the maximum", true, typeInto("researchX", "110.01"), kXMessage, nullptr},
-        {"Y beyond the maximum", true, typeInto("researchY", "19.5"), kYMessage, nullptr},
-        {"X before pins", true, both(typeInto("researchX", "200"), typeInto("pinCount", "0")), kXMessage, nullptr},
-        {"empty X moves to 1", true, typeInto("researchX", ""), {},
-         [](PackageFormTest& t) {
-             EXPECT_EQ(t.research->x, 1);
-             EXPECT_EQ(t.number("researchX")->text(), QStringLiteral("1"));
-         }},
-        {"negative Y means the default row", true, typeInto("researchY", "-4"), {},
-         [](PackageFormTest& t) { EXPECT_EQ(t.research->y, -4); }},
-        {"positions unchecked when researched", false, {}, {}, nullptr},
-        {"max clock raised", false, typeInto("maxClock", "150"), {},
-         [](PackageFormTest& t) {
-             EXPECT_EQ(t.editing.maxClock, 200);
-             EXPECT_EQ(t.number("maxClock")->text(), QStringLiteral("200"));
-         }},
-        {"empty max clock", false, typeInto("maxClock", ""), {},
-         [](PackageFormTest& t) { EXPECT_EQ(t.editing.maxClock, 200); }},
-        {"time raised, cost kept", false, both(typeInto("time", "-3"), typeInto("cost", "-3")), {},
-         [](PackageFormTest& t) {
-             EXPECT_EQ(t.editing.time, 0);
-             EXPECT_EQ(t.number("time")->text(), QStringLiteral("0"));
-             EXPECT_EQ(t.editing.cost, -3);
-         }},
-        {"pins below", false, typeInto("pinCount", "1"), kPinMessage, nullptr},
-        {"pins above", false, typeInto("pinCount", "10000"), kPinMessage, nullptr},
-        {"pins empty", false, typeInto("pinCount", ""), kPinMessage, nullptr},
-        {"pins fractional", false, typeInto("pinCount", "2.5"), {},
-         [](PackageFormTest& t) { EXPECT_EQ(t.editing.name, QStringLiteral("2.5 pin DIP")); }},
-        {"corrections stay when a later step fails", false,
-         both(typeInto("maxClock", "150"), typeInto("pinCount", "0")), kPinMessage,
-         [](PackageFormTest& t) { EXPECT_EQ(t.editing.maxClock, 200); }},
-        {"empty stats field", false, both(typeInto("build", ""), typeInto("cost", "")),
-         QStringLiteral("<strong>Build</strong> must be a number."), nullptr},
-        {"empty unit cost", false, typeInto("unit", ""), QStringLiteral("<strong>Unit cost</strong> must be a number."),
-         nullptr},
-        {"empty design time", false, typeInto("time", "-"), QStringLiteral("<strong>Design time</strong> must be a number."),
-         nullptr},
-        {"empty research field", true, both(typeInto("researchYear", ""), typeInto("researchY", "")),
-         QStringLiteral("<strong>Unlock year</strong> must be a number."), nullptr},
-        {"empty Y position", true, typeInto("researchY", ""), QStringLiteral("<strong>Y position</strong> must be a number."),
-         nullptr},
-        {"empty fields come after the pin count", false, both(typeInto("perf", ""), typeInto("pinCount", "")),
-         kPinMessage, nullptr},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        PackageRecord package = samplePackage(QStringLiteral("40 pin DIP"));
-        ResearchRecord entry = sampleResearch();
-        if (c.withResearch) {
-            package.res = 0;
-        } else {
-            entry.x = 500;  // a researched package's entry is never checked
-            entry.y = 500;
-        }
-        open(package, entry);
-        if (c.act)
-            c.act(*this);
-        confirm();
-        EXPECT_EQ(form->notifText(), c.message);
-        EXPECT_EQ(saves->count(), c.message.isEmpty() ? 1 : 0);
-        EXPECT_EQ(messages->count(), c.message.isEmpty() ? 0 : 1);
-        if (c.check)
-            c.check(*this);
-    }
+    PackageRecord package = samplePackage(QStringLiteral("40 pin DIP"));
+    package.res = 0;
+    package.maxCore = QStringLiteral("-1");
+    open(package, sampleResearch());
+    retype(number("researchX"), QString());
+    retype(number("maxClock"), QStringLiteral("150"));
+    retype(number("time"), QStringLiteral("-3"));
+    retype(number("perf"), QStringLiteral("4.50"));
+    retype(number("pinCount"), QStringLiteral("0"));
+    confirm();
+    EXPECT_EQ(form->notifText(), kPinMessage);
+    EXPECT_EQ(messages->count(), 1);
+    EXPECT_EQ(saves->count(), 0);
+    const std::pair<const char*, const char*> shown[] = {
+        {"researchX", "1"}, {"maxClock", "200"}, {"time", "0"}, {"perf", "4.50"}, {"pinCount", "0"}};
+    for (const auto& [name, text] : shown)
+        EXPECT_EQ(number(name)->text(), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(select("maxCore")->currentText(), QStringLiteral("Single-core"));
+
+    dismiss();
+    retype(number("pinCount"), QStringLiteral("44"));
+    retype(number("unit"), QString());
+    retype(number("time"), QStringLiteral("-"));
+    confirm();
+    EXPECT_EQ(form->notifText(), QStringLiteral("<strong>Design time</strong> must be a number."));
+    EXPECT_EQ(number("time")->text(), QStringLiteral("-"));  // as typed
+
+    dismiss();
+    retype(number("unit"), QStringLiteral("7"));
+    retype(number("time"), QStringLiteral("0"));
+    confirm();
+    ASSERT_EQ(saves->count(), 1);
+    PackageRecord expected = package;
+    expected.name = QStringLiteral("44 pin DIP");
+    expected.maxClock = 200;
+    expected.maxCore = QStringLiteral("0");
+    expected.time = 0;
+    expected.perf = 4.5;
+    expected.unit = 7;
+    EXPECT_EQ(savedPackage(), expected);
+    EXPECT_EQ(savedResearch()->x, 1);
 }
 
 TEST_F(PackageFormTest, LaterStepsAreReportedOnceEarlierOnesPass)
@@ -365,7 +341,7 @@ TEST_F(PackageFormTest, LaterStepsAreReportedOnceEarlierOnesPass)
     }
     confirm();
     EXPECT_EQ(saves->count(), 1);
-    EXPECT_EQ(editing.name, QStringLiteral("14 pin X"));
+    EXPECT_EQ(editing().name, QStringLiteral("14 pin X"));
 }
 
 TEST_F(PackageFormTest, NegativeCoreBecomesSingleCoreOnSave)
@@ -375,7 +351,7 @@ TEST_F(PackageFormTest, NegativeCoreBecomesSingleCoreOnSave)
     open(package);
     EXPECT_EQ(select("maxCore")->currentIndex(), -1);
     confirm();
-    EXPECT_EQ(editing.maxCore, QStringLiteral("0"));
+    EXPECT_EQ(editing().maxCore, QStringLiteral("0"));
     EXPECT_EQ(select("maxCore")->currentText(), QStringLiteral("Single-core"));
 }
 
@@ -437,7 +413,6 @@ TEST_F(PackageFormTest, CancelOnlyAsksTheOwner)
     QTest::mouseClick(child<QPushButton>("packageCancel"), Qt::LeftButton);
     EXPECT_EQ(cancels.count(), 1);
     EXPECT_EQ(saves->count(), 0);
-    EXPECT_EQ(editing, samplePackage(QStringLiteral("40 pin DIP")));
 }
 
 TEST_F(PackageFormTest, TabReachesEveryControlInOrderAndEnterPressesTheFocusedButton)

@@ -116,6 +116,14 @@ TEST_F(ResearchPreviewTest, SnapshotDoesNotFollowLaterChanges)
     EXPECT_EQ(preview_->canvas()->tree().boxes.last().name, QStringLiteral("20 pin FAR"));
 }
 
+TEST_F(ResearchPreviewTest, EveryBaseBoxKeepsTheLeastWidthInTheShippedFonts)
+{
+    // The mod checker lays the tree out without fonts, and so relies on this.
+    open(ModDocument{});
+    for (const ResearchBox& box : preview_->canvas()->tree().boxes)
+        EXPECT_EQ(box.rect.width(), RESEARCH_BOX_SIZE + 2 * RESEARCH_BOX_BORDER) << box.name.toStdString();
+}
+
 TEST_F(ResearchPreviewTest, CloseButtonFromPointerAndKeyboard)
 {
     open(ModDocument{});

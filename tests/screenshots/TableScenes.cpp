@@ -6,6 +6,7 @@
 
 #include "PackageSort.h"
 #include "PackageTable.h"
+#include "PackageTableModel.h"
 #include "PackageColumns.h"
 #include "PackageTableView.h"
 #include "PaintedTooltip.h"
@@ -25,13 +26,14 @@ PackageRecord package(const QString& name, const QString& img, double cost, doub
     return test::packageWith(std::move(shown), name, img, {cost, time, unit, perf, stab, build, res});
 }
 
-// The window keeps the list that its table shows.
+// The window keeps the rows that its table shows.
 class TableWindow : public QMainWindow {
 public:
-    TableWindow(const Theme& theme, QList<PackageRecord> rows, QStringView sortKey, bool descending)
-        : rows_(std::move(rows))
+    TableWindow(const Theme& theme, const QList<PackageRecord>& packages, QStringView sortKey, bool descending)
     {
-        sortPackages(rows_, sortKey, descending);
+        QList<PackageRow> rows = rowsInDocumentOrder(packages);
+        sortPackageRows(rows, sortKey, descending);
+        rows_.setRows(std::move(rows));
         auto* central = new QWidget(this);
         auto* layout = new QVBoxLayout(central);
         layout->setContentsMargins(0, 20, 0, 0);
@@ -41,10 +43,13 @@ public:
         setCentralWidget(central);
     }
 
+    // The table goes before the rows it shows.
+    ~TableWindow() override { delete takeCentralWidget(); }
+
     PackageTable* table() const { return table_; }
 
 private:
-    QList<PackageRecord> rows_;
+    PackageTableModel rows_;
     PackageTable* table_ = nullptr;
 };
 

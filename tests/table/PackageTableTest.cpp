@@ -39,14 +39,17 @@ QList<PackageRecord> threePackages()
     };
 }
 
-// A shown table over a list that the fixture owns, as the editor owns its viewList.
+// A shown table over rows that the fixture's model holds, as the editor's controller holds them.
 class PackageTableTest : public ::testing::Test {
 protected:
-    explicit PackageTableTest(QList<PackageRecord> rows = threePackages()) : rows_(std::move(rows)) {}
+    explicit PackageTableTest(QList<PackageRecord> rows = threePackages())
+    {
+        model_.setRows(rowsInDocumentOrder(rows));
+    }
 
     void SetUp() override
     {
-        table_ = std::make_unique<PackageTable>(rows_, test::installedTheme());
+        table_ = std::make_unique<PackageTable>(model_, test::installedTheme());
         table_->resize(1100, 600);
         table_->show();
         table_->activateWindow();
@@ -66,7 +69,22 @@ protected:
     void click(const QPoint& pos) const { QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, pos); }
     void key(int key) const { QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key)); }
 
-    QList<PackageRecord> rows_;
+    // The rows as they are, with one package more at the end.
+    QList<PackageRow> rowsPlus(const PackageRecord& added) const
+    {
+        QList<PackageRow> rows = model_.rows();
+        rows.append({added, rows.size()});
+        return rows;
+    }
+    QList<int> rowHeights() const
+    {
+        QList<int> heights;
+        for (int row = 0; row < model()->rowCount(); ++row)
+            heights << view()->rowHeight(row);
+        return heights;
+    }
+
+    PackageTableModel model_;
     std::unique_ptr<PackageTable> table_;
 };
 
@@ -119,30 +137,51 @@ TEST_F(PackageTableTest, ShowsEachColumnInItsFormat)
         EXPECT_EQ(model()->headerData(column, Qt::Horizontal).toString(), headers[column]) << column;
 }
 
-TEST_F(PackageTableTest, ReadsTheOwnersListWhenToldItChanged)
+TEST_F(PackageTableTest, FollowsItsModelsRowsAndTheirDocumentPositions)
 {
-    rows_[0].name = QStringLiteral("renamed");
-    rows_.append(package(QStringLiteral("new"), 1, 1, 1, 1, 1, 1, 1));
-    table_->rowsReset();
+    QList<PackageRow> rows = rowsPlus(package(QStringLiteral("new"), 1, 1, 1, 1, 1, 1, 1));
+    rows[0].package.name = QStringLiteral("renamed");
+    model_.setRows(rows);
     EXPECT_EQ(model()->rowCount(), 5);  // four packages and the add row
     EXPECT_EQ(text(0, PackageColumn::Name), QStringLiteral("renamed"));
     EXPECT_EQ(text(3, PackageColumn::Name), QStringLiteral("new"));
 
-    // A removal moves the later rows up, with their positions.
-    rows_.removeAt(1);
-    table_->rowRemoved(1);
-    EXPECT_EQ(model()->rowCount(), 4);
-    EXPECT_EQ(text(1, PackageColumn::Name), QStringLiteral("<b>64</b> pin"));
-    EXPECT_EQ(text(1, PackageColumn::Position), QStringLiteral("#2"));
-    EXPECT_EQ(view()->addButton()->geometry().top(), cell(2, PackageColumn::Name).bottom() + 1 + ADD_ROW_GAP);
+    // Sorted, each row keeps the position of its package in the document.
+    model_.sortRows(u"cost", false);
+    QList<qsizetype> positions;
+    for (const PackageRow& row : model_.rows())
+        positions << row.position;
+    EXPECT_EQ(positions, (QList<qsizetype>{1, 3, 2, 0}));
 
-    // A removal that does not match the list shows the list as it is.
-    table_->rowRemoved(7);
-    EXPECT_EQ(model()->rowCount(), 4);
-    rows_.removeFirst();
-    table_->rowRemoved(2);
+    // A removal moves the later rows up, with their numbers, and the packages after the removed
+    // one in the document up one position.
+    model_.removeRowAt(1);  // "new", document position 3
+    model_.removeRowAt(0);  // "40 pin DIP", document position 1
     EXPECT_EQ(model()->rowCount(), 3);
     EXPECT_EQ(text(0, PackageColumn::Name), QStringLiteral("<b>64</b> pin"));
+    EXPECT_EQ(text(0, PackageColumn::Position), QStringLiteral("#1"));
+    EXPECT_EQ(model_.rows()[0].position, 1);
+    EXPECT_EQ(model_.rows()[1].position, 0);
+    EXPECT_EQ(view()->addButton()->geometry().top(), cell(1, PackageColumn::Name).bottom() + 1 + ADD_ROW_GAP);
+
+    // A row the model does not have is no removal.
+    model_.removeRowAt(7);
+    EXPECT_EQ(model()->rowCount(), 3);
+}
+
+// Removing a row and showing the rows afresh (as undoing the removal does), again and again,
+// leaves every package row as tall as the first: only the add row carries the gap.
+TEST_F(PackageTableTest, RowsKeepTheirHeightThroughRemovalsAndFreshRows)
+{
+    const QList<PackageRow> all = model_.rows();
+    QList<int> expected(all.size(), PACKAGE_ROW_HEIGHT);
+    expected << PACKAGE_ROW_HEIGHT + ADD_ROW_GAP;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        model_.removeRowAt(1);
+        model_.setRows(all);
+        EXPECT_EQ(rowHeights(), expected) << "cycle " << cycle;
+    }
+    EXPECT_EQ(view()->addButton()->geometry().top(), cell(2, PackageColumn::Name).bottom() + 1 + ADD_ROW_GAP);
 }
 
 TEST_F(PackageTableTest, ShowsTheSortTriangleOnTheSortedColumnOnly)
@@ -296,12 +335,10 @@ TEST_F(EmptyPackageTableTest, ShowsOnlyTheAddRowAtAShareOfTheWidth)
     EXPECT_EQ(add->geometry(), QRect(0, 0, view()->viewport()->width(), PACKAGE_ROW_HEIGHT));
 
     // Removing the last package brings the same look back.
-    rows_.append(package(QStringLiteral("one"), 1, 1, 1, 1, 1, 1, 1));
-    table_->rowsReset();
+    model_.setRows(rowsPlus(package(QStringLiteral("one"), 1, 1, 1, 1, 1, 1, 1)));
     EXPECT_TRUE(view()->packageHeader()->isVisible());
     EXPECT_GT(add->geometry().top(), PACKAGE_ROW_HEIGHT);
-    rows_.clear();
-    table_->rowRemoved(0);
+    model_.removeRowAt(0);
     EXPECT_FALSE(view()->packageHeader()->isVisible());
     EXPECT_EQ(add->geometry(), QRect(0, 0, view()->viewport()->width(), PACKAGE_ROW_HEIGHT));
 }
@@ -336,9 +373,11 @@ TEST_F(PackageTableTest, KeysMoveOpenAndRemoveRowsAndReachTheAddRow)
     EXPECT_TRUE(view()->hasFocus());
     EXPECT_EQ(view()->currentIndex().row(), 2);
 
-    // Tab leaves the rows for the add button.
+    // Tab leaves the rows for the add button, where Delete removes nothing.
     QTest::keyClick(view(), Qt::Key_Tab);
     EXPECT_TRUE(view()->addButton()->hasFocus());
+    key(Qt::Key_Delete);
+    EXPECT_EQ(removed.count(), 1);
     key(Qt::Key_Return);
     EXPECT_EQ(added.count(), 2);
     EXPECT_EQ(activated.count(), 1);
@@ -347,9 +386,10 @@ TEST_F(PackageTableTest, KeysMoveOpenAndRemoveRowsAndReachTheAddRow)
 
 TEST_F(PackageTableTest, KeepsItsOwnScrollPosition)
 {
+    QList<PackageRecord> more;
     for (int i = 0; i < 200; ++i)
-        rows_.append(package(QStringLiteral("p%1").arg(i), i, 1, 1, 1, 1, 1, 1));
-    table_->rowsReset();
+        more.append(package(QStringLiteral("p%1").arg(i), i, 1, 1, 1, 1, 1, 1));
+    model_.setRows(rowsInDocumentOrder(more));
     ASSERT_GT(view()->verticalScrollBar()->maximum(), 1000);
     table_->setVerticalScroll(1000);
     EXPECT_EQ(table_->verticalScroll(), 1000);

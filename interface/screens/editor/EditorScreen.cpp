@@ -1,36 +1,27 @@
 #include "EditorScreen.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QAbstractSpinBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "EdgeShadow.h"
 #include "EditorSideMenu.h"
 #include "ElidedLabel.h"
-#include "HostOperations.h"
-#include "ModFileWriter.h"
 #include "ModSettingsForm.h"
 #include "Navigator.h"
 #include "NotificationDialog.h"
 #include "PackageForm.h"
-#include "PackageSort.h"
 #include "PackageTable.h"
 #include "PackageTableView.h"
 #include "Palette.h"
 #include "RecordDefaults.h"
 #include "RemovalNotice.h"
-#include "ResearchLookup.h"
 #include "ResearchPreview.h"
 #include "Routes.h"
 #include "SideMenuEntry.h"
@@ -83,29 +74,6 @@ void setPageWidget(QScrollArea* page, QWidget* widget)
     page->setWidget(holder);
 }
 
-// Gives a widget away once control is back in the event loop: it may be inside one of its
-// own signals. Until then it is hidden and tells no one anything.
-void retire(QWidget* widget)
-{
-    if (!widget)
-        return;
-    widget->hide();
-    QObject::disconnect(widget, nullptr, nullptr, nullptr);
-    widget->deleteLater();
-}
-
-// Keeps `value` alive until `owner` is destroyed.
-template <typename T>
-void keepUntilDestroyed(QObject* owner, std::unique_ptr<T> value)
-{
-    if (!value)
-        return;
-    if (!owner)
-        return;
-    std::shared_ptr<T> kept(std::move(value));
-    QObject::connect(owner, &QObject::destroyed, owner, [kept] {});
-}
-
 // The side menu lies over the left edge of the content, which fills the area.
 class WorkArea : public QWidget {
 public:
@@ -134,29 +102,15 @@ protected:
     }
 };
 
-bool isTextField(const QWidget* widget)
-{
-    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
-           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
-}
-
 }  // namespace
 
 EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
-    : QWidget(parent), store_(context.store), host_(context.host), navigator_(context.navigator),
-      theme_(context.theme), sortKey_(DEFAULT_SORT_KEY.toString()), undoTimer_(new QTimer(this))
+    : QWidget(parent), store_(context.store), navigator_(context.navigator), theme_(context.theme),
+      controller_(std::make_unique<EditorController>(context.store, context.host))
 {
     setObjectName(QStringLiteral("editorScreen"));
     setStyleSheet(screenStyle());
     setFocusPolicy(Qt::ClickFocus);
-
-    undoTimer_->setObjectName(QStringLiteral("editorUndoTimer"));
-    undoTimer_->setSingleShot(true);
-    undoTimer_->setInterval(UNDO_MS);
-    connect(undoTimer_, &QTimer::timeout, this, [this] {
-        removedItem_.reset();
-        refreshRemovalNotice();
-    });
 
     // The header band: the mod's name and, 10 px to its right in smaller text, its version.
     header_ = new QWidget(this);
@@ -214,25 +168,29 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     auto* save = new QShortcut(QKeySequence::Save, this);
     save->setContext(Qt::WindowShortcut);
     connect(save, &QShortcut::activated, this, [this] {
-        if (document() && mode_ != EditorMode::EditPackage && !notification_)
+        if (controller_->document() && mode() != EditorMode::EditPackage && !notification_)
             saveModFile();
     });
 
-    observation_ = store_.observe([this](const ModDocument*) { showDocument(); });
-    applySort();
-    refreshMainArea();
+    EditorController* controller = controller_.get();
+    connect(controller, &EditorController::documentChanged, this, &EditorScreen::showDocument);
+    connect(controller, &EditorController::modeChanged, this, &EditorScreen::showMode);
+    connect(controller, &EditorController::packageOpened, this, &EditorScreen::showPackage);
+    connect(controller, &EditorController::settingsOpened, this, &EditorScreen::showSettings);
+    connect(controller, &EditorController::formsClosed, this, &EditorScreen::restoreScroll);
+    connect(controller, &EditorController::notifTextChanged, this, &EditorScreen::showMessage);
+    connect(controller, &EditorController::errorTextChanged, this, &EditorScreen::showError);
+    connect(controller, &EditorController::removedItemChanged, this, &EditorScreen::refreshRemovalNotice);
+    connect(controller, &EditorController::sortChanged, table_, &PackageTable::setSortIndicator);
+    table_->setSortIndicator(sortKey(), sortDescending());
+    showDocument();
 }
 
 EditorScreen::~EditorScreen()
 {
-    // Children going away below (a focused entry losing its focus, say) must not call back
-    // into a screen that is no longer whole.
-    for (QObject* child : {static_cast<QObject*>(sideMenu_), static_cast<QObject*>(table_),
-                           static_cast<QObject*>(removalNotice_), static_cast<QObject*>(undoTimer_)})
-        child->disconnect(this);
-    // The forms refer to the working copies: they go first.
-    delete packageForm_.data();
-    delete settingsForm_.data();
+    // The views go first: the table shows the controller's rows, and a child losing its focus
+    // on the way out (a focused entry, say) must find the controller whole.
+    delete main_;
 }
 
 PackageForm* EditorScreen::packageForm() const { return packageForm_.data(); }
@@ -247,7 +205,7 @@ QWidget* EditorScreen::buildWorkArea()
 
     content_ = new QStackedWidget(area);
     content_->setObjectName(QStringLiteral("editorContent"));
-    table_ = new PackageTable(viewList_, theme_, content_);
+    table_ = new PackageTable(controller_->rows(), theme_, content_);
     table_->setObjectName(QStringLiteral("editorTable"));
     content_->addWidget(table_);
     settingsPage_ = makeScrollPage(QStringLiteral("editorSettings"), content_);
@@ -360,22 +318,9 @@ void EditorScreen::resizeEvent(QResizeEvent* event)
         notification_->raise();
 }
 
-void EditorScreen::keyPressEvent(QKeyEvent* event)
-{
-    // The Edit menu's Undo (and its shortcut) reaches the screen when no field takes it.
-    if (event->matches(QKeySequence::Undo)) {
-        if (removalNotice_->isPresented() && !isTextField(QApplication::focusWidget())) {
-            undoRemove();
-            event->accept();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void EditorScreen::showDocument()
 {
-    if (const ModDocument* held = document()) {
+    if (const ModDocument* held = controller_->document()) {
         modName_->setPlainText(held->meta.name);
         modVersion_->setPlainText(QStringLiteral("[") + held->meta.version + QStringLiteral("]"));
         header_->show();
@@ -385,124 +330,45 @@ void EditorScreen::showDocument()
     refreshMainArea();
 }
 
-// ---- sorting ---------------------------------------------------------------------------
-
-void EditorScreen::resetViewList()
-{
-    viewList_ = document() ? document()->packages : QList<PackageRecord>();
-}
-
-void EditorScreen::applySort()
-{
-    if (sortKey_ == DEFAULT_SORT_KEY)
-        resetViewList();
-    else
-        sortPackages(viewList_, sortKey_, sortDescending_);
-    table_->rowsReset();
-    table_->setSortIndicator(sortKey_, sortDescending_);
-}
-
-void EditorScreen::headerClicked(const QString& key)
-{
-    if (!isSortKey(key))
-        return;
-    if (key == sortKey_) {
-        sortDescending_ = !sortDescending_;
-    } else {
-        sortDescending_ = false;
-        sortKey_ = key;
-    }
-    applySort();
-}
-
 // ---- the package form ------------------------------------------------------------------
 
-void EditorScreen::openPackage(qsizetype row)
+void EditorScreen::showPackage(const OpenedPackage& opened)
 {
-    if (!document() || row < 0 || row >= viewList_.size())
-        return;
+    // The table shows still: its position is where closing the form comes back to.
     savedScroll_ = table_->verticalScroll();
-    // A row stands for the first package of its name.
-    if (const std::optional<qsizetype> index = firstPackageNamed(document()->packages, viewList_.at(row).name))
-        openPackageAt(*index);
-}
-
-void EditorScreen::openPackageAt(qsizetype documentIndex)
-{
-    const ModDocument* held = document();
-    if (!held || documentIndex < 0 || documentIndex >= held->packages.size())
-        return;
-    dropPackageForm();
-    editing_ = std::make_unique<PackageRecord>(held->packages[documentIndex]);
-    editIndex_ = documentIndex;
-    researchCopy_ = std::make_unique<std::optional<ResearchRecord>>();
-    if (editing_->needsResearch()) {
-        if (std::optional<ResearchMatch> entry = findResearchByName(held->research, editing_->name))
-            *researchCopy_ = std::move(entry->res);
-    }
-
     // The form is made once, in its place, and starts over for each package: making its forty
     // styled controls takes longer than a frame.
     if (packageForm_)
-        packageForm_->edit(*editing_, *researchCopy_);
+        packageForm_->edit(opened.package, opened.research);
     else
-        makePackageForm(*editing_, *researchCopy_);
-    // The copies the form worked on before are let go once it holds the new ones.
-    parkedEditing_.reset();
-    parkedResearch_.reset();
-    setMode(EditorMode::EditPackage);
-    packageForm_->setFocus(Qt::OtherFocusReason);
+        makePackageForm(opened.package, opened.research);
 }
 
-void EditorScreen::makePackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research)
+PackageForm* EditorScreen::makePackageForm(const PackageRecord& package,
+                                           const std::optional<ResearchRecord>& research)
 {
-    packageForm_ = new PackageForm(editing, research, theme_, packagePage_);
+    packageForm_ = new PackageForm(package, research, theme_, packagePage_);
     packageForm_->setObjectName(QStringLiteral("editorPackageForm"));
     packagePage_->layout()->addWidget(packageForm_);
-    connect(packageForm_, &PackageForm::notifTextChanged, this, &EditorScreen::setNotifText);
-    connect(packageForm_, &PackageForm::saveRequested, this, &EditorScreen::savePackage);
-    connect(packageForm_, &PackageForm::cancelRequested, this, &EditorScreen::closeForms);
+    EditorController* controller = controller_.get();
+    connect(packageForm_, &PackageForm::notifTextChanged, controller, &EditorController::setNotifText);
+    connect(packageForm_, &PackageForm::saveRequested, controller, &EditorController::savePackage);
+    connect(packageForm_, &PackageForm::cancelRequested, controller, &EditorController::closeForms);
+    return packageForm_;
 }
 
 void EditorScreen::preparePackageForm()
 {
-    if (packageForm_ || !document())
+    if (packageForm_ || !controller_->document())
         return;  // made already, or no mod to open packages of
-    // Parked copies of a blank package, as after a form is closed: the first open then only
-    // starts the form over.
-    parkedEditing_ = std::make_unique<PackageRecord>(newPackage());
-    parkedResearch_ = std::make_unique<std::optional<ResearchRecord>>();
-    makePackageForm(*parkedEditing_, *parkedResearch_);
-    packageForm_->ensurePolished();  // styled now rather than when first shown
+    // Made for a blank package: the first open then only starts the form over.
+    makePackageForm(newPackage(), std::nullopt)->ensurePolished();  // styled now rather than when first shown
 }
 
 void EditorScreen::savePackage()
 {
-    ModDocument* held = document();
-    if (!editIndex_ || !editing_ || !held || *editIndex_ >= held->packages.size()) {
-        closeForms();
-        return;
-    }
-    const QString problem = packageNameProblem(*held, *editIndex_, editing_->name);
-    if (!problem.isEmpty()) {
-        setNotifText(problem);
-        return;
-    }
-    commitPackage(*held, *editIndex_, *editing_, *researchCopy_);
-    store_.publish();
-    resetViewList();
-    applySort();
-    closeForms();
-}
-
-void EditorScreen::closeForms()
-{
-    editIndex_.reset();
-    dropPackageForm();
-    dropSettingsForm();
-    setMode(EditorMode::None);
-    setNotifText(QString());
-    restoreScroll();
+    if (packageForm_ && mode() == EditorMode::EditPackage)
+        packageForm_->save();
 }
 
 void EditorScreen::restoreScroll()
@@ -514,227 +380,113 @@ void EditorScreen::restoreScroll()
         table_->view()->setFocus(Qt::OtherFocusReason);
 }
 
-void EditorScreen::dropPackageForm()
-{
-    // The form stays for the next package, hidden with its page; the copies it still points at
-    // stay with it until then.
-    if (editing_)
-        parkedEditing_ = std::move(editing_);
-    if (researchCopy_)
-        parkedResearch_ = std::move(researchCopy_);
-    editing_.reset();
-    researchCopy_.reset();
-}
-
 // ---- settings and preview ----------------------------------------------------------------
 
-void EditorScreen::toggleSettings()
+void EditorScreen::showSettings(const ModMeta& meta)
 {
-    if (!document())
-        return;
-    if (mode_ == EditorMode::EditMeta) {
-        setMode(EditorMode::None);  // the copy goes unsaved
-        return;
-    }
     dropSettingsForm();
-    metaCopy_ = std::make_unique<ModMeta>(document()->meta);
-    settingsForm_ = new ModSettingsForm(*metaCopy_, theme_);
+    settingsForm_ = new ModSettingsForm(meta, theme_);
     settingsForm_->setObjectName(QStringLiteral("editorSettingsForm"));
     setPageWidget(settingsPage_, settingsForm_);
-    connect(settingsForm_, &ModSettingsForm::saveRequested, this, &EditorScreen::saveSettings);
-    connect(settingsForm_, &ModSettingsForm::cancelRequested, this, &EditorScreen::closeForms);
-    setMode(EditorMode::EditMeta);
-}
-
-void EditorScreen::saveSettings()
-{
-    if (!metaCopy_) {
-        closeForms();
-        return;
-    }
-    if (settingsSavePending_)
-        return;
-    settingsSavePending_ = true;
-    const ModMeta typed = *metaCopy_;
-    host_.appVersion(this, [this, typed](HostResult<QString> answer) {
-        settingsSavePending_ = false;
-        const QString* version = std::get_if<QString>(&answer);
-        ModDocument* held = document();
-        if (const std::optional<ModMeta> committed = committableMeta(typed, version ? *version : QString());
-            committed && held) {
-            held->meta = *committed;
-            store_.publish();
-        }
-        if (mode_ == EditorMode::EditMeta)
-            closeForms();
-    });
+    EditorController* controller = controller_.get();
+    connect(settingsForm_, &ModSettingsForm::saveRequested, controller, &EditorController::saveSettings);
+    connect(settingsForm_, &ModSettingsForm::cancelRequested, controller, &EditorController::closeForms);
 }
 
 void EditorScreen::dropSettingsForm()
 {
-    retire(settingsForm_);
-    keepUntilDestroyed(settingsForm_.data(), std::move(metaCopy_));
-    metaCopy_.reset();
+    // It may be inside one of its own signals: it goes once control is back in the event loop.
+    if (settingsForm_) {
+        settingsForm_->hide();
+        settingsForm_->deleteLater();
+    }
     settingsForm_ = nullptr;
-}
-
-void EditorScreen::togglePreview()
-{
-    if (!document())
-        return;
-    setMode(mode_ == EditorMode::Preview ? EditorMode::None : EditorMode::Preview);
 }
 
 void EditorScreen::dropPreview()
 {
-    retire(preview_);
+    if (preview_) {
+        preview_->hide();
+        preview_->deleteLater();
+    }
     preview_ = nullptr;
 }
 
-void EditorScreen::setMode(EditorMode mode)
+void EditorScreen::showMode()
 {
-    if (mode != EditorMode::EditMeta)
+    const EditorMode current = mode();
+    if (current != EditorMode::EditMeta)
         dropSettingsForm();
-    if (mode != EditorMode::Preview)
+    if (current != EditorMode::Preview)
         dropPreview();
-    if (mode != EditorMode::EditPackage) {
-        dropPackageForm();
-        editIndex_.reset();
-    }
-    mode_ = mode;
-    if (mode_ == EditorMode::Preview && !preview_) {
+    // The preview is a picture of the document as it is when it opens.
+    if (current == EditorMode::Preview && !preview_ && controller_->document()) {
         preview_ = new ResearchPreview(store_, theme_, content_);
         preview_->setObjectName(QStringLiteral("editorPreview"));
         content_->addWidget(preview_);
-        connect(preview_, &ResearchPreview::exitRequested, this, [this] { setMode(EditorMode::None); });
+        connect(preview_, &ResearchPreview::exitRequested, controller_.get(), &EditorController::closePreview);
     }
     refreshMainArea();
+    if (current == EditorMode::EditPackage && packageForm_)
+        packageForm_->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorScreen::refreshMainArea()
 {
-    if (mode_ == EditorMode::EditPackage && editing_) {
+    const EditorMode current = mode();
+    if (current == EditorMode::EditPackage && packageForm_) {
         main_->setCurrentWidget(packagePage_);
-    } else if (document()) {
+    } else if (controller_->document()) {
         main_->setCurrentWidget(workArea_);
-        if (mode_ == EditorMode::Preview && preview_)
+        if (current == EditorMode::Preview && preview_)
             content_->setCurrentWidget(preview_);
-        else if (mode_ == EditorMode::EditMeta && settingsForm_)
+        else if (current == EditorMode::EditMeta && settingsForm_)
             content_->setCurrentWidget(settingsPage_);
         else
             content_->setCurrentWidget(table_);
     } else {
         main_->setCurrentWidget(fallback_);
     }
-    sideMenu_->entry(EditorSideMenu::Entry::Preview)->setActive(mode_ == EditorMode::Preview);
-    sideMenu_->entry(EditorSideMenu::Entry::Settings)->setActive(mode_ == EditorMode::EditMeta);
+    sideMenu_->entry(EditorSideMenu::Entry::Preview)->setActive(current == EditorMode::Preview);
+    sideMenu_->entry(EditorSideMenu::Entry::Settings)->setActive(current == EditorMode::EditMeta);
     refreshRemovalNotice();
 }
 
-// ---- removal and undo ----------------------------------------------------------------------
-
-void EditorScreen::removePackageRow(qsizetype row)
-{
-    ModDocument* held = document();
-    if (!held || row < 0 || row >= viewList_.size())
-        return;
-    std::optional<RemovedPackage> removed = removePackage(*held, viewList_.at(row), row);
-    viewList_.removeAt(row);
-    table_->rowRemoved(static_cast<int>(row));
-    if (removed)
-        removedItem_ = std::move(removed);
-    undoTimer_->start(UNDO_MS);
-    store_.publish();
-    refreshRemovalNotice();
-}
-
-void EditorScreen::undoRemove()
-{
-    ModDocument* held = document();
-    if (!removedItem_ || !held)
-        return;
-    restorePackage(*held, *removedItem_);
-    store_.publish();
-    resetViewList();
-    applySort();
-    removedItem_.reset();
-    undoTimer_->stop();
-    refreshRemovalNotice();
-}
+// ---- the removal notice and the messages -----------------------------------------------------
 
 void EditorScreen::refreshRemovalNotice()
 {
-    if (removedItem_ && main_->currentWidget() == workArea_)
-        removalNotice_->present(removedItem_->pckg.name);
+    const std::optional<RemovedPackage>& removed = controller_->removedItem();
+    if (removed && main_->currentWidget() == workArea_)
+        removalNotice_->present(removed->pckg.name);
     else
         removalNotice_->dismiss();
 }
 
-// ---- adding ------------------------------------------------------------------------------
-
-void EditorScreen::addPackage()
+void EditorScreen::showError(const QString& text)
 {
-    ModDocument* held = document();
-    if (!held)
-        return;
-    held->packages.append(newPackage());
-    store_.publish();
-    resetViewList();
-    applySort();
-    savedScroll_ = table_->verticalScroll();
-    // The new package itself, even when an earlier one bears the same default name.
-    openPackageAt(held->packages.size() - 1);
-}
-
-// ---- the mod file ---------------------------------------------------------------------------
-
-void EditorScreen::saveModFile()
-{
-    const ModDocument* held = document();
-    if (!held)
-        return;
-    FileDialogOptions options;
-    options.filters = {modFileFilter()};
-    options.title = QStringLiteral("Save ") + held->meta.name + QStringLiteral(" ") + held->meta.version;
-    host_.saveFileDialog(options, this, [this](HostResult<std::optional<QString>> answer) {
-        if (const auto* failure = std::get_if<HostFailure>(&answer)) {
-            setErrorText(failure->message);
-            return;
-        }
-        const std::optional<QString>& path = std::get<std::optional<QString>>(answer);
-        const ModDocument* current = document();
-        if (!path || !current)
-            return;
-        host_.writeFileText(*path, serializeModFile(*current).toUtf8(), this, [this](HostResult<HostDone> written) {
-            if (const auto* failure = std::get_if<HostFailure>(&written))
-                setErrorText(failure->message);
-        });
-    });
-}
-
-void EditorScreen::setErrorText(const QString& text)
-{
-    errorText_ = text;
     errorBand_->setText(text);
     errorBand_->setVisible(!text.isEmpty());
 }
 
-// ---- messages and the menu -----------------------------------------------------------------
-
-void EditorScreen::setNotifText(const QString& markup)
+void EditorScreen::showMessage(const QString& markup)
 {
-    notifText_ = markup;
-    if (packageForm_ && editing_ && packageForm_->notifText() != markup)
+    if (packageForm_)
         packageForm_->setNotifText(markup);
     if (markup.isEmpty()) {
-        retire(notification_);
+        // Confirmed from inside the dialog's own button: it goes once control is back.
+        if (notification_) {
+            notification_->hide();
+            notification_->deleteLater();
+        }
         notification_ = nullptr;
         return;
     }
     if (!notification_) {
         notification_ = new NotificationDialog(theme_, this);
         notification_->setObjectName(QStringLiteral("editorNotification"));
-        notification_->setOnOk([this] { setNotifText(QString()); });
+        EditorController* controller = controller_.get();
+        notification_->setOnOk([controller] { controller->setNotifText(QString()); });
     }
     notification_->setMessage(markup);
     notification_->show();

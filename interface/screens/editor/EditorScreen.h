@@ -1,20 +1,15 @@
 #pragma once
 
-#include <QList>
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 #include <memory>
-#include <optional>
 
-#include "ModEdits.h"
-#include "ModStore.h"
+#include "EditorController.h"
 #include "ScreenContext.h"
 
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
-class QTimer;
 
 namespace vlt {
 
@@ -28,13 +23,10 @@ class PackageTable;
 class RemovalNotice;
 class ResearchPreview;
 
-// What the editor's main area shows besides the table.
-enum class EditorMode { None, EditPackage, EditMeta, Preview };
-
 // The screen at "/edit": the mod's packages in a sortable table, with a side menu to preview
-// the research entries, change the mod's settings, save the mod file and go back home. It is
-// the one place that commits packages, research entries and settings to the document: the
-// forms it shows work on copies it owns and hands them.
+// the research entries, change the mod's settings, save the mod file and go back home. It lays
+// out what its EditorController holds and hands the controller the user's actions; the forms
+// it shows keep their own working copies and hand their results back.
 class EditorScreen : public QWidget {
     Q_OBJECT
 public:
@@ -42,23 +34,22 @@ public:
     ~EditorScreen() override;
 
     // How long a removal can be undone.
-    static constexpr int UNDO_MS = 10000;
+    static constexpr int UNDO_MS = EditorController::UNDO_MS;
     // How long after its first paint the editor makes its package form ahead of need.
     static constexpr int PACKAGE_FORM_AHEAD_MS = 150;
 
-    EditorMode mode() const { return mode_; }
-    const QString& sortKey() const { return sortKey_; }
-    bool sortDescending() const { return sortDescending_; }
-    const QList<PackageRecord>& viewList() const { return viewList_; }
-    const QString& errorText() const { return errorText_; }
-    const QString& notifText() const { return notifText_; }
-    const std::optional<RemovedPackage>& removedItem() const { return removedItem_; }
+    EditorController& controller() { return *controller_; }
+    const EditorController& controller() const { return *controller_; }
+    EditorMode mode() const { return controller_->mode(); }
+    const QString& sortKey() const { return controller_->sortKey(); }
+    bool sortDescending() const { return controller_->sortDescending(); }
+    const QString& errorText() const { return controller_->errorText(); }
+    const QString& notifText() const { return controller_->notifText(); }
+    const std::optional<RemovedPackage>& removedItem() const { return controller_->removedItem(); }
+    QTimer* undoTimer() const { return controller_->undoTimer(); }
     bool menuExpanded() const { return menuExpanded_; }
+    // The table's vertical scroll position when the latest package was opened.
     int savedScroll() const { return savedScroll_; }
-    const PackageRecord* editing() const { return editing_.get(); }
-    std::optional<qsizetype> editIndex() const { return editIndex_; }
-    const std::optional<ResearchRecord>* researchCopy() const { return researchCopy_.get(); }
-    const ModMeta* metaCopy() const { return metaCopy_.get(); }
 
     PackageTable* table() const { return table_; }
     PackageForm* packageForm() const;
@@ -67,77 +58,55 @@ public:
     EditorSideMenu* sideMenu() const { return sideMenu_; }
     RemovalNotice* removalNotice() const { return removalNotice_; }
     NotificationDialog* notification() const;
-    QTimer* undoTimer() const { return undoTimer_; }
 
     // The user's actions, as the table, the side menu and the forms start them.
-    void headerClicked(const QString& key);
-    void openPackage(qsizetype row);
-    void removePackageRow(qsizetype row);
-    void undoRemove();
-    void addPackage();
-    void togglePreview();
-    void toggleSettings();
-    void saveModFile();
+    void headerClicked(const QString& key) { controller_->headerClicked(key); }
+    void openPackage(qsizetype row) { controller_->openPackage(row); }
+    void removePackageRow(qsizetype row) { controller_->removePackage(row); }
+    void undoRemove() { controller_->undoRemove(); }
+    void addPackage() { controller_->addPackage(); }
+    void togglePreview() { controller_->togglePreview(); }
+    void toggleSettings() { controller_->toggleSettings(); }
+    void saveModFile() { controller_->saveModFile(); }
+    void closeForms() { controller_->closeForms(); }
+    // The open package form's confirm button.
     void savePackage();
-    void saveSettings();
-    void closeForms();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ModDocument* document() const { return store_.document(); }
-    void applySort();
-    void resetViewList();
-    void openPackageAt(qsizetype documentIndex);
-    void setMode(EditorMode mode);
-    void setErrorText(const QString& text);
-    void setNotifText(const QString& markup);
-    void setMenuExpanded(bool expanded);
     void showDocument();
+    void showPackage(const OpenedPackage& opened);
+    void showSettings(const ModMeta& meta);
+    void showMode();
+    void showMessage(const QString& markup);
+    void showError(const QString& text);
     void refreshMainArea();
     void refreshRemovalNotice();
-    void dropPackageForm();
-    void makePackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research);
+    PackageForm* makePackageForm(const PackageRecord& package, const std::optional<ResearchRecord>& research);
     void preparePackageForm();
     void dropSettingsForm();
     void dropPreview();
     void restoreScroll();
+    void setMenuExpanded(bool expanded);
     QWidget* buildWorkArea();
     QWidget* buildFallback();
 
-    ModStore& store_;
-    HostOperations& host_;
+    const ModStore& store_;
     Navigator& navigator_;
     const Theme& theme_;
+    // The views show the controller's rows and hand it the user's actions: they go before it.
+    std::unique_ptr<EditorController> controller_;
 
-    // The screen's state.
-    QString sortKey_;
-    bool sortDescending_ = false;
-    EditorMode mode_ = EditorMode::None;
-    QString errorText_;
-    QString notifText_;
-    QList<PackageRecord> viewList_;
-    // The working copies live on the heap so that a form closing from inside its own
-    // button keeps valid references until it is gone.
-    std::unique_ptr<PackageRecord> editing_;
-    std::optional<qsizetype> editIndex_;
-    std::unique_ptr<std::optional<ResearchRecord>> researchCopy_;
-    // The copies a closed package form still points at, until it starts over on new ones.
-    std::unique_ptr<PackageRecord> parkedEditing_;
-    std::unique_ptr<std::optional<ResearchRecord>> parkedResearch_;
-    std::unique_ptr<ModMeta> metaCopy_;
-    std::optional<RemovedPackage> removedItem_;
-    QTimer* undoTimer_;
+    // What belongs to the view alone.
     int savedScroll_ = 0;
     bool menuExpanded_ = false;
-    bool settingsSavePending_ = false;
+    bool packageFormScheduled_ = false;
 
-    // What shows it.
     QWidget* header_;
     EdgeShadow* headerShadow_;
     ElidedLabel* modName_;
@@ -153,12 +122,9 @@ private:
     PackageTable* table_;
     RemovalNotice* removalNotice_;
     QPointer<PackageForm> packageForm_;
-    bool packageFormScheduled_ = false;
     QPointer<ModSettingsForm> settingsForm_;
     QPointer<ResearchPreview> preview_;
     QPointer<NotificationDialog> notification_;
-
-    ModStore::Observation observation_;
 };
 
 }  // namespace vlt

@@ -83,6 +83,7 @@ ModStore::Observation ModStore::observe(Observer observer)
 
 void ModStore::set(ModDocument document)
 {
+    history_.clear();
     state_->value = std::make_shared<ModDocument>(std::move(document));
     state_->notifyAll();
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <QUndoStack>
+
 #include "ModDocument.h"
 
 namespace vlt {
@@ -50,7 +52,7 @@ public:
 
     [[nodiscard]] Observation observe(Observer observer);
 
-    // Replaces the held document.
+    // Replaces the held document; the history of the one before goes with it.
     void set(ModDocument document);
 
     // Tells every observer that the held document changed in place. No change while nothing is held.
@@ -59,8 +61,12 @@ public:
     // The held document, open to change, or nullptr while nothing is held.
     ModDocument* document() const;
 
+    // The changes made to the held document that can be undone and redone.
+    QUndoStack& history() { return history_; }
+
 private:
     std::shared_ptr<Observation::State> state_;
+    QUndoStack history_;
 };
 
 }  // namespace vlt

@@ -19,6 +19,7 @@ ScreenFrame::ScreenFrame(std::span<const Route> routes, HostOperations& host, co
 {
     setObjectName(QStringLiteral("screenFrame"));
     qApp->installEventFilter(inputSuppressor_.get());
+    documentHistory_.addStack(&store_.history());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

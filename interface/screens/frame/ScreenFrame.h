@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QUndoGroup>
 #include <QWidget>
 #include <memory>
 #include <span>
@@ -26,6 +27,10 @@ public:
 
     ModStore& store() { return store_; }
 
+    // What the Edit menu's Undo and Redo act on outside text fields: the held document's
+    // history, while a screen that edits the document has made it the active one.
+    QUndoGroup& documentHistory() { return documentHistory_; }
+
     // Asynchronous: the route changes once control returns to the event loop.
     void navigateTo(QStringView route) override;
 
@@ -45,6 +50,7 @@ private:
 
     std::span<const Route> routes_;
     ModStore store_;
+    QUndoGroup documentHistory_;
     HostOperations& host_;
     const Theme& theme_;
     std::unique_ptr<InputSuppressor> inputSuppressor_;

@@ -145,6 +145,9 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
         heldModName_ = document ? std::optional<QString>(document->meta.name) : std::nullopt;
         refresh();
     });
+
+    // A file named when the program was started loads as if it had been chosen in the dialog.
+    loader_->startWithLaunchFile([this](ModFileLoadOutcome outcome) { finishLoad(std::move(outcome)); });
 }
 
 HomeScreen::~HomeScreen() = default;

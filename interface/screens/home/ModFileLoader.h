@@ -6,12 +6,11 @@
 #include <memory>
 #include <variant>
 
+#include "HostOperations.h"
 #include "ModDocument.h"
 #include "ModFileText.h"
 
 namespace vlt {
-
-class HostOperations;
 
 struct LoadCancelled {};
 using ModFileLoadOutcome = std::variant<LoadCancelled, LoadFailed, ModDocument>;
@@ -36,12 +35,16 @@ public:
 
     // Calls `done` exactly once, later, unless a newer start or the end of this loader comes first.
     void start(Done done);
+    // The same for the file named when the program was started, taken from the host instead of
+    // a dialog: a load cancelled at once when none was named.
+    void startWithLaunchFile(Done done);
 
     // Waits until every reading of a text started so far, by any loader, has ended; their
     // outcomes are then on their way to the UI thread. For tests and measurements.
     static void waitForReadings();
 
 private:
+    void chosen(quint64 load, HostResult<std::optional<QString>> answer);
     void read(quint64 load, const QString& path);
     void readText(quint64 load, const QString& text);
     void finish(quint64 load, ModFileLoadOutcome outcome);

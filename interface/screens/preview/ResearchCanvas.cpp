@@ -92,6 +92,11 @@ TextLabelWidth ResearchCanvas::textLabelWidth(const Theme& theme)
     };
 }
 
+TooltipPlacement ResearchCanvas::tooltipPlacement(const ResearchBox& box)
+{
+    return box.row == 0 ? TooltipPlacement::Below : TooltipPlacement::Above;
+}
+
 std::optional<int> ResearchCanvas::boxAt(QPointF point) const
 {
     return grid_.topmostAt(point);
@@ -219,7 +224,7 @@ void ResearchCanvas::hover(std::optional<int> box)
         return;
     }
     const ResearchBox& shown = tree_.boxes[index];
-    showTooltipAt(this, tooltipAnchor(shown), researchBoxTooltip(tree_, index), shown.tooltipPlacement);
+    showTooltipAt(this, tooltipAnchor(shown), researchBoxTooltip(tree_, index), tooltipPlacement(shown));
 }
 
 }  // namespace vlt

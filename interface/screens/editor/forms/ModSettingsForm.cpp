@@ -16,7 +16,8 @@
 
 namespace vlt {
 
-ModSettingsForm::ModSettingsForm(ModMeta& meta, const Theme& theme, QWidget* parent) : QWidget(parent), meta_(meta)
+ModSettingsForm::ModSettingsForm(const ModMeta& meta, const Theme& theme, QWidget* parent)
+    : QWidget(parent), meta_(meta)
 {
     setObjectName(QStringLiteral("modSettingsForm"));
 
@@ -77,7 +78,7 @@ ModSettingsForm::ModSettingsForm(ModMeta& meta, const Theme& theme, QWidget* par
         connect(field, &CountedTextField::submitted, this, &ModSettingsForm::submit);
     connect(setToSupported_, &QPushButton::clicked, this, &ModSettingsForm::setToSupportedVersion);
     connect(cancel, &QPushButton::clicked, this, &ModSettingsForm::cancelRequested);
-    connect(confirm, &QPushButton::clicked, this, &ModSettingsForm::saveRequested);
+    connect(confirm, &QPushButton::clicked, this, [this] { emit saveRequested(meta_); });
     refreshGameVersion();
 }
 
@@ -107,7 +108,7 @@ void ModSettingsForm::submit()
     if (!setToSupported_->isHidden())
         setToSupported_->click();
     else
-        emit saveRequested();
+        emit saveRequested(meta_);
 }
 
 }  // namespace vlt

@@ -18,12 +18,15 @@ class Theme;
 class ModSettingsForm : public QWidget {
     Q_OBJECT
 public:
-    // `meta` is the owner's working copy; every keystroke changes it. Must outlive the form.
-    ModSettingsForm(ModMeta& meta, const Theme& theme, QWidget* parent = nullptr);
+    // The form works on its own copy of `meta`; every keystroke changes the copy.
+    ModSettingsForm(const ModMeta& meta, const Theme& theme, QWidget* parent = nullptr);
+
+    // The working copy, as typed.
+    const ModMeta& meta() const { return meta_; }
 
 signals:
-    void saveRequested();    // confirm (onSave)
-    void cancelRequested();  // cancel (onCancel)
+    void saveRequested(const vlt::ModMeta& typed);  // confirm (onSave), with the copy as typed
+    void cancelRequested();                         // cancel (onCancel)
 
 private:
     void bind(CountedTextField* field, QString ModMeta::*target, int limit);
@@ -32,7 +35,7 @@ private:
     // Enter in a field: the first button that submits the form.
     void submit();
 
-    ModMeta& meta_;
+    ModMeta meta_;
     QLabel* gameVersion_;
     QPushButton* setToSupported_;
 };

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 
 #include "FlexLayout.h"
 #include "FormPanel.h"
@@ -102,18 +103,11 @@ void keepPlaceWhenHidden(QWidget* widget)
     widget->setSizePolicy(policy);
 }
 
-QString positionMessage(QStringView axis, double maximum)
-{
-    return QStringLiteral("The maximum <strong>%1 position</strong> in this version of Voltaria is "
-                          "<strong>%2</strong>.<br>No research beyond that point will show up in the game.")
-        .arg(axis, formatNumber(maximum));
-}
-
 }  // namespace
 
-PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research, const Theme& theme,
-                         QWidget* parent)
-    : QWidget(parent), editing_(&editing), research_(&research), theme_(theme)
+PackageForm::PackageForm(const PackageRecord& package, const std::optional<ResearchRecord>& research,
+                         const Theme& theme, QWidget* parent)
+    : QWidget(parent), package_(package), research_(research), theme_(theme)
 {
     setObjectName(QStringLiteral("packageForm"));
     setStyleSheet(formStyle());
@@ -186,13 +180,13 @@ PackageForm::PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& 
     showAll();
 }
 
-void PackageForm::edit(PackageRecord& editing, std::optional<ResearchRecord>& research)
+void PackageForm::edit(const PackageRecord& package, const std::optional<ResearchRecord>& research)
 {
-    editing_ = &editing;
-    research_ = &research;
+    package_ = package;
+    research_ = research;
     notifText_.clear();
     openPackage();
-    // Fields the new working copies leave empty are empty in a new form.
+    // Fields the new working copies leave out are empty in a new form.
     for (const ResearchNumber& number : std::as_const(researchNumbers_))
         number.field->setValue(std::nullopt);
     showAll();
@@ -287,13 +281,13 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
         composeName();
     });
     connect(imageSelect_, &QComboBox::activated, this, [this](int index) {
-        editing().img = imageSelect_->itemData(index).toString();
+        package_.img = imageSelect_->itemData(index).toString();
         refreshImage();
     });
     return row;
 }
 
-NumberField* PackageForm::addPackageNumber(QWidget* parent, const QString& label, double PackageRecord::*target,
+NumberField* PackageForm::addPackageNumber(QWidget* parent, double PackageRecord::*target,
                                            double step, std::optional<double> minimum,
                                            std::optional<double> maximum, const QString& placeholder,
                                            const QString& objectName)
@@ -304,17 +298,15 @@ NumberField* PackageForm::addPackageNumber(QWidget* parent, const QString& label
     field->setStep(step);
     field->setPlaceholderText(placeholder);
     keepPlaceWhenHidden(field);
-    packageNumbers_.append({field, target, label});
+    packageNumbers_.append({field, target});
     connect(field, &NumberField::edited, this, [this, field, target] {
-        if (const auto value = field->value())
-            editing().*target = *value;
+        package_.*target = field->value().value_or(qQNaN());
         refreshFigures();
     });
     return field;
 }
 
-NumberField* PackageForm::addResearchNumber(QWidget* parent, const QString& label,
-                                            double ResearchRecord::*target, double step, double minimum,
+NumberField* PackageForm::addResearchNumber(QWidget* parent, double ResearchRecord::*target, double step, double minimum,
                                             double maximum, const QString& placeholder, const QString& objectName)
 {
     auto* field = new NumberField(parent);
@@ -323,11 +315,10 @@ NumberField* PackageForm::addResearchNumber(QWidget* parent, const QString& labe
     field->setStep(step);
     field->setPlaceholderText(placeholder);
     keepPlaceWhenHidden(field);
-    researchNumbers_.append({field, target, label});
+    researchNumbers_.append({field, target});
     connect(field, &NumberField::edited, this, [this, field, target] {
-        const auto value = field->value();
-        if (value && research())
-            (*research()).*target = *value;
+        if (research_)
+            (*research_).*target = field->value().value_or(qQNaN());
     });
     return field;
 }
@@ -338,13 +329,13 @@ QWidget* PackageForm::buildStats(QWidget* parent)
     box->setObjectName(QStringLiteral("statsFieldset"));
     auto* layout = new QVBoxLayout(box);
     const CaptionedField perfField(QStringLiteral("Performance"), box);
-    perf_ = addPackageNumber(perfField.widget(), QStringLiteral("Performance"), &PackageRecord::perf, 0.01, {}, {},
+    perf_ = addPackageNumber(perfField.widget(), &PackageRecord::perf, 0.01, {}, {},
                              {}, QStringLiteral("perf"));
     const CaptionedField stabField(QStringLiteral("Stability"), box);
-    stab_ = addPackageNumber(stabField.widget(), QStringLiteral("Stability"), &PackageRecord::stab, 0.01, {}, {}, {},
+    stab_ = addPackageNumber(stabField.widget(), &PackageRecord::stab, 0.01, {}, {}, {},
                              QStringLiteral("stab"));
     const CaptionedField buildField(QStringLiteral("Build"), box);
-    build_ = addPackageNumber(buildField.widget(), QStringLiteral("Build"), &PackageRecord::build, 0.01, {}, {}, {},
+    build_ = addPackageNumber(buildField.widget(), &PackageRecord::build, 0.01, {}, {}, {},
                               QStringLiteral("build"));
     layout->addWidget(perfField.place(perf_));
     layout->addWidget(stabField.place(stab_));
@@ -363,13 +354,13 @@ QWidget* PackageForm::buildBasics(QWidget* parent)
     box->setObjectName(QStringLiteral("basicsFieldset"));
     auto* layout = new QVBoxLayout(box);
     const CaptionedField costField(QStringLiteral("Design cost"), box);
-    auto* cost = addPackageNumber(costField.widget(), QStringLiteral("Design cost"), &PackageRecord::cost, 1, 0,
+    auto* cost = addPackageNumber(costField.widget(), &PackageRecord::cost, 1, 0,
                                   1000000000, QStringLiteral("in $"), QStringLiteral("cost"));
     const CaptionedField timeField(QStringLiteral("Design time"), box);
-    time_ = addPackageNumber(timeField.widget(), QStringLiteral("Design time"), &PackageRecord::time, 1, 0, 9999,
+    time_ = addPackageNumber(timeField.widget(), &PackageRecord::time, 1, 0, 9999,
                              QStringLiteral("in days"), QStringLiteral("time"));
     const CaptionedField unitField(QStringLiteral("Unit cost"), box);
-    unit_ = addPackageNumber(unitField.widget(), QStringLiteral("Unit cost"), &PackageRecord::unit, 0.01, 0, 1000,
+    unit_ = addPackageNumber(unitField.widget(), &PackageRecord::unit, 0.01, 0, 1000,
                              QStringLiteral("in $"), QStringLiteral("unit"));
     layout->addWidget(costField.place(cost));
     layout->addWidget(timeField.place(time_));
@@ -409,25 +400,24 @@ QWidget* PackageForm::buildResearchColumn(QWidget* parent)
             .arg(formatNumber(RESEARCH_Y_MAX));
     const CaptionedField costField(QStringLiteral("Research cost"), researchBox_,
                                    QStringLiteral("Fixed one-time cost at the beginning of the research"));
-    auto* cost = addResearchNumber(costField.widget(), QStringLiteral("Research cost"), &ResearchRecord::cost, 1, 0,
+    auto* cost = addResearchNumber(costField.widget(), &ResearchRecord::cost, 1, 0,
                                    1000000000, QStringLiteral("in $"), QStringLiteral("researchCost"));
     const CaptionedField pointsField(QStringLiteral("Research points"), researchBox_,
                                      QStringLiteral("Research points necessary to finish researching the technology"));
-    auto* points = addResearchNumber(pointsField.widget(), QStringLiteral("Research points"),
-                                     &ResearchRecord::resPoints, 1, 0, 1000000, {}, QStringLiteral("researchPoints"));
+    auto* points = addResearchNumber(pointsField.widget(), &ResearchRecord::resPoints, 1, 0, 1000000, {}, QStringLiteral("researchPoints"));
     const CaptionedField xpField(QStringLiteral("Required exp"), researchBox_,
                                  QStringLiteral("CPU experience required to unlock the research (100 exp = 1 level)"));
-    auto* xp = addResearchNumber(xpField.widget(), QStringLiteral("Required exp"), &ResearchRecord::xp, 1, 0, 1000000,
+    auto* xp = addResearchNumber(xpField.widget(), &ResearchRecord::xp, 1, 0, 1000000,
                                  {}, QStringLiteral("researchXp"));
     const CaptionedField yearField(QStringLiteral("Unlock year"), researchBox_,
                                    QStringLiteral("Earliest year the package can be researched"));
-    auto* year = addResearchNumber(yearField.widget(), QStringLiteral("Unlock year"), &ResearchRecord::year, 1, 0,
+    auto* year = addResearchNumber(yearField.widget(), &ResearchRecord::year, 1, 0,
                                    10000, {}, QStringLiteral("researchYear"));
     const CaptionedField xField(QStringLiteral("X position"), researchBox_, xTooltip);
-    researchX_ = addResearchNumber(xField.widget(), QStringLiteral("X position"), &ResearchRecord::x, 0.01, 0, 200,
+    researchX_ = addResearchNumber(xField.widget(), &ResearchRecord::x, 0.01, 0, 200,
                                    {}, QStringLiteral("researchX"));
     const CaptionedField yField(QStringLiteral("Y position"), researchBox_, yTooltip);
-    researchY_ = addResearchNumber(yField.widget(), QStringLiteral("Y position"), &ResearchRecord::y, 0.01, 0, 100,
+    researchY_ = addResearchNumber(yField.widget(), &ResearchRecord::y, 0.01, 0, 100,
                                    {}, QStringLiteral("researchY"));
     grid->addWidget(costField.place(cost), 0, 0);
     grid->addWidget(pointsField.place(points), 0, 1);
@@ -459,7 +449,7 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     auto* clockRow = new QHBoxLayout(clockLine);
     clockRow->setContentsMargins(0, 0, 0, 0);
     clockRow->setSpacing(6);
-    maxClock_ = addPackageNumber(clockLine, QStringLiteral("Max clock"), &PackageRecord::maxClock, 1, 200,
+    maxClock_ = addPackageNumber(clockLine, &PackageRecord::maxClock, 1, 200,
                                  1000000000000.0, QStringLiteral("in kHz"), QStringLiteral("maxClock"));
     clockRow->addWidget(maxClock_);
     clockReadout_ = new QLabel(clockLine);
@@ -482,18 +472,18 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     layout->addStretch(1);
 
     connect(coreSelect_, &QComboBox::activated, this,
-            [this](int index) { editing().maxCore = coreSelect_->itemData(index).toString(); });
+            [this](int index) { package_.maxCore = coreSelect_->itemData(index).toString(); });
     return box;
 }
 
 void PackageForm::openPackage()
 {
-    if (const auto parts = parsePackageName(editing().name)) {
+    if (const auto parts = parsePackageName(package_.name)) {
         packageName_ = parts->packageName;
         packageType_ = parts->packageType;
         numPins_ = parts->numPins;
     } else {
-        editing().name = QStringLiteral("14 pin DIP");
+        package_.name = QStringLiteral("14 pin DIP");
         packageName_ = QStringLiteral("DIP");
         packageType_ = QStringLiteral("DIP");
         numPins_ = 14;
@@ -502,9 +492,9 @@ void PackageForm::openPackage()
 
 void PackageForm::composeName()
 {
-    editing().name = composePackageName(numPins_, packageName_);
+    package_.name = composePackageName(numPins_, packageName_);
     if (heading_)
-        heading_->setText(editing().name);
+        heading_->setText(package_.name);
 }
 
 void PackageForm::chooseType(int index)
@@ -520,13 +510,13 @@ void PackageForm::chooseType(int index)
 void PackageForm::toggleResearched(bool ticked)
 {
     if (ticked) {
-        editing().res = 1;
+        package_.res = 1;
     } else {
-        if (!research()) {
-            research() = newResearchEntry(packageType_, packageName_);
+        if (!research_) {
+            research_ = newResearchEntry(packageType_, packageName_);
             showResearchValues();
         }
-        editing().res = 0;
+        package_.res = 0;
     }
     refreshResearchVisibility();
 }
@@ -534,20 +524,20 @@ void PackageForm::toggleResearched(bool ticked)
 void PackageForm::showPackageValues()
 {
     for (const PackageNumber& number : std::as_const(packageNumbers_))
-        number.field->setValue(editing().*number.target);
+        number.field->setValue(package_.*number.target);
     pins_->setValue(numPins_);
     customName_->setText(packageName_);
     typeSelect_->setCurrentIndex(typeSelect_->findData(packageType_));
-    imageSelect_->setCurrentIndex(imageSelect_->findData(editing().img));
-    coreSelect_->setCurrentIndex(coreSelect_->findData(editing().maxCore));
+    imageSelect_->setCurrentIndex(imageSelect_->findData(package_.img));
+    coreSelect_->setCurrentIndex(coreSelect_->findData(package_.maxCore));
 }
 
 void PackageForm::showResearchValues()
 {
-    if (!research())
+    if (!research_)
         return;
     for (const ResearchNumber& number : std::as_const(researchNumbers_))
-        number.field->setValue((*research()).*number.target);
+        number.field->setValue((*research_).*number.target);
 }
 
 double PackageForm::numberOr0(const NumberField* field)
@@ -568,7 +558,7 @@ void PackageForm::refreshFigures()
 
 void PackageForm::refreshImage()
 {
-    const QPixmap image = theme_.packageImage(editing().img, kImagePx);
+    const QPixmap image = theme_.packageImage(package_.img, kImagePx);
     if (image.isNull()) {
         imagePreview_->setPixmap({});
         imagePreview_->setText(QStringLiteral("Package"));
@@ -579,12 +569,12 @@ void PackageForm::refreshImage()
 
 bool PackageForm::researchShown() const
 {
-    return research().has_value() && editing().res < 1;
+    return research_.has_value() && package_.res < 1;
 }
 
 void PackageForm::refreshResearchVisibility()
 {
-    researched_->setChecked(editing().res >= 1);
+    researched_->setChecked(package_.res >= 1);
     researchBox_->setVisible(researchShown());
 }
 
@@ -623,62 +613,39 @@ void PackageForm::save()
 {
     if (isFrozen())
         return;
-    if (researchShown()) {
-        const auto x = researchX_->value();
-        if (x && *x > RESEARCH_X_MAX) {
-            report(positionMessage(u"X", RESEARCH_X_MAX));
-            return;
-        }
-        const auto y = researchY_->value();
-        if (y && *y > RESEARCH_Y_MAX) {
-            report(positionMessage(u"Y", RESEARCH_Y_MAX));
-            return;
-        }
-        if (!x || *x < 1) {
-            research()->x = 1;
-            researchX_->setValue(1);
-        }
+    const PackageCheck check =
+        checkPackageDraft({package_, research_, packageType_, packageName_, numPins_});
+    showCorrections(check.draft);
+    package_ = check.draft.package;
+    // An entry the check makes for a package that had none goes to the owner only: the form
+    // shows no research the user did not ask for.
+    if (research_)
+        research_ = check.draft.research;
+    if (!check.message.isEmpty()) {
+        report(check.message);
+        return;
     }
-    const auto clock = maxClock_->value();
-    if (!clock || *clock < 200) {
-        editing().maxClock = 200;
-        maxClock_->setValue(200);
+    emit saveRequested(check.draft.package, check.draft.research);
+}
+
+// The fields whose values the check corrected show the corrected values; every other field
+// keeps the text as typed.
+void PackageForm::showCorrections(const PackageDraft& checked)
+{
+    // An empty field holds NaN before and after: that is no correction.
+    const auto corrected = [](double typed, double after) {
+        return !(typed == after || (std::isnan(typed) && std::isnan(after)));
+    };
+    if (research_ && checked.research && corrected(research_->x, checked.research->x))
+        researchX_->setValue(checked.research->x);
+    if (corrected(package_.maxClock, checked.package.maxClock)) {
+        maxClock_->setValue(checked.package.maxClock);
         refreshFigures();
     }
-    if (parseNumber(editing().maxCore) < 0) {
-        editing().maxCore = QStringLiteral("0");
-        coreSelect_->setCurrentIndex(coreSelect_->findData(editing().maxCore));
-    }
-    if (const auto time = time_->value(); time && *time < 0) {
-        editing().time = 0;
-        time_->setValue(0);
-    }
-    if (!numPins_ || *numPins_ < MIN_PIN_COUNT || *numPins_ > MAX_PIN_COUNT) {
-        report(QStringLiteral("Pin count must be between <strong>%1</strong> and <strong>%2</strong>!")
-                   .arg(MIN_PIN_COUNT)
-                   .arg(MAX_PIN_COUNT));
-        return;
-    }
-    if (packageName_.isEmpty()) {
-        report(QStringLiteral("Package name must not be blank!"));
-        return;
-    }
-    // The file needs a number in every field: an empty one is refused, first in the form's order.
-    QList<std::pair<const NumberField*, QString>> formOrder;
-    for (const PackageNumber& number : std::as_const(packageNumbers_)) {
-        if (number.field == maxClock_ && researchShown()) {
-            for (const ResearchNumber& researchNumber : std::as_const(researchNumbers_))
-                formOrder.append({researchNumber.field, researchNumber.label});
-        }
-        formOrder.append({number.field, number.label});
-    }
-    for (const auto& [field, label] : std::as_const(formOrder)) {
-        if (!field->value()) {
-            report(QStringLiteral("<strong>%1</strong> must be a number.").arg(label));
-            return;
-        }
-    }
-    emit saveRequested();
+    if (package_.maxCore != checked.package.maxCore)
+        coreSelect_->setCurrentIndex(coreSelect_->findData(checked.package.maxCore));
+    if (corrected(package_.time, checked.package.time))
+        time_->setValue(checked.package.time);
 }
 
 }  // namespace vlt

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "PackageCheck.h"
 #include "PackageRecord.h"
 #include "ResearchRecord.h"
 
@@ -28,16 +29,19 @@ class Theme;
 class PackageForm : public QWidget {
     Q_OBJECT
 public:
-    // `editing` and `research` are the owner's working copies (deep copies of the document's
-    // records); the form changes them in place and may give `research` a default entry.
-    // Both must live until the form is destroyed or given others. The form never sees the
-    // document.
-    PackageForm(PackageRecord& editing, std::optional<ResearchRecord>& research, const Theme& theme,
+    // The form works on its own copies of `package` and of its research entry `research`; the
+    // owner gets the result through saveRequested. The form never sees the document.
+    PackageForm(const PackageRecord& package, const std::optional<ResearchRecord>& research, const Theme& theme,
                 QWidget* parent = nullptr);
 
-    // Starts over on other working copies, under the same terms as the constructor's: the form
-    // then shows and behaves exactly as one newly made for them, whatever was done in it before.
-    void edit(PackageRecord& editing, std::optional<ResearchRecord>& research);
+    // Starts over on copies of other records: the form then shows and behaves exactly as one
+    // newly made for them, whatever was done in it before.
+    void edit(const PackageRecord& package, const std::optional<ResearchRecord>& research);
+
+    // The working copies: the package as the form shows it (a number field left empty holds
+    // NaN) and its research entry, which the form creates when the user asks for research.
+    const PackageRecord& package() const { return package_; }
+    const std::optional<ResearchRecord>& research() const { return research_; }
 
     // The message currently shown by the owner (markup), empty for none. While it is not empty
     // the form is frozen. The owner calls this when it shows a message (its own or the form's)
@@ -46,7 +50,8 @@ public:
     const QString& notifText() const { return notifText_; }
 
     // The confirm button: corrects what may be corrected, reports the first fault it finds
-    // through notifText, and asks the owner to save when there is none.
+    // through notifTextChanged, and hands the owner the package and its research entry when
+    // there is none.
     void save();
 
     const QString& packageType() const { return packageType_; }
@@ -56,7 +61,9 @@ public:
 
 signals:
     void notifTextChanged(const QString& markup);  // the form's save check failed with this message
-    void saveRequested();                           // the form's own checks passed (onSave)
+    // The form's own checks passed (onSave): the package and its research entry as they are to
+    // be committed.
+    void saveRequested(const vlt::PackageRecord& package, const std::optional<vlt::ResearchRecord>& research);
     void cancelRequested();                         // the cancel button (onCancel)
 
 private:
@@ -64,12 +71,10 @@ private:
     struct PackageNumber {
         NumberField* field;
         double PackageRecord::*target;
-        QString label;
     };
     struct ResearchNumber {
         NumberField* field;
         double ResearchRecord::*target;
-        QString label;
     };
 
     QWidget* buildIdentityRow(QWidget* parent);
@@ -77,10 +82,10 @@ private:
     QWidget* buildBasics(QWidget* parent);
     QWidget* buildResearchColumn(QWidget* parent);
     QWidget* buildLimitations(QWidget* parent);
-    NumberField* addPackageNumber(QWidget* parent, const QString& label, double PackageRecord::*target,
+    NumberField* addPackageNumber(QWidget* parent, double PackageRecord::*target,
                                   double step, std::optional<double> minimum, std::optional<double> maximum,
                                   const QString& placeholder, const QString& objectName);
-    NumberField* addResearchNumber(QWidget* parent, const QString& label, double ResearchRecord::*target,
+    NumberField* addResearchNumber(QWidget* parent, double ResearchRecord::*target,
                                    double step, double minimum, double maximum, const QString& placeholder,
                                    const QString& objectName);
 
@@ -96,15 +101,13 @@ private:
     void refreshResearchVisibility();
     void applyFrozen();
     void report(const QString& markup);
+    void showCorrections(const PackageDraft& checked);
     bool researchShown() const;
     // A field's number, an empty field counting as 0.
     static double numberOr0(const NumberField* field);
 
-    PackageRecord& editing() const { return *editing_; }
-    std::optional<ResearchRecord>& research() const { return *research_; }
-
-    PackageRecord* editing_;
-    std::optional<ResearchRecord>* research_;
+    PackageRecord package_;
+    std::optional<ResearchRecord> research_;
     const Theme& theme_;
 
     QString packageType_;

@@ -43,9 +43,8 @@ QPushButton[styleClass~="add-row"]:hover, QPushButton[styleClass~="add-row"]:foc
 
 }  // namespace
 
-PackageTable::PackageTable(const QList<PackageRecord>& rows, const Theme& theme, QWidget* parent)
-    : QWidget(parent), model_(new PackageTableModel(rows, this)),
-      view_(new PackageTableView(*model_, theme, this))
+PackageTable::PackageTable(PackageTableModel& model, const Theme& theme, QWidget* parent)
+    : QWidget(parent), model_(model), view_(new PackageTableView(model_, theme, this))
 {
     setStyleSheet(tableStyleSheet());
     setFocusProxy(view_);
@@ -56,19 +55,15 @@ PackageTable::PackageTable(const QList<PackageRecord>& rows, const Theme& theme,
         if (section >= 0 && section < PACKAGE_COLUMN_COUNT && !columnInfo(section).sortKey.isEmpty())
             emit headerClicked(columnInfo(section).sortKey.toString());
     });
+    // After the view's own answer to each change, which these connections follow.
+    connect(&model_, &QAbstractItemModel::modelReset, this, &PackageTable::rowsChanged);
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, &PackageTable::rowsChanged);
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, &PackageTable::rowsChanged);
     placeView();
 }
 
-void PackageTable::rowsReset()
+void PackageTable::rowsChanged()
 {
-    model_->reset();
-    view_->rowsChanged();
-    placeView();
-}
-
-void PackageTable::rowRemoved(int row)
-{
-    model_->removeRowAt(row);
     view_->rowsChanged();
     placeView();
 }
@@ -109,11 +104,11 @@ void PackageTable::resizeEvent(QResizeEvent* event)
 void PackageTable::placeView()
 {
     int tableWidth = 0;
-    if (model_->addRow() == 0) {
+    if (model_.addRow() == 0) {
         tableWidth = qRound(width() * EMPTY_TABLE_WIDTH_SHARE);
     } else {
         const qint64 contentHeight = view_->packageHeader()->sizeHint().height()
-                                     + qint64(model_->addRow()) * PACKAGE_ROW_HEIGHT + PACKAGE_ROW_HEIGHT + ADD_ROW_GAP;
+                                     + qint64(model_.addRow()) * PACKAGE_ROW_HEIGHT + PACKAGE_ROW_HEIGHT + ADD_ROW_GAP;
         const int scrollBar = contentHeight > height() ? view_->verticalScrollBar()->sizeHint().width() : 0;
         tableWidth = std::min(width(), columnsWidth() + scrollBar);
     }

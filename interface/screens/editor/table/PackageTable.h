@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QWidget>
 
-#include "PackageRecord.h"
 
 namespace vlt {
 
@@ -13,15 +11,13 @@ class PackageTableModel;
 class PackageTableView;
 class Theme;
 
-// The eleven-column table of the editor (QTableView + QAbstractTableModel + delegates) with
-// the add row at its end. It shows the owner's list without copying it.
+// The eleven-column table of the editor (QTableView + delegates) with the add row at its end.
+// It shows the rows of the owner's model and follows each change of them.
 class PackageTable : public QWidget {
     Q_OBJECT
 public:
-    // `rows` is the owner's viewList; it must outlive the table.
-    PackageTable(const QList<PackageRecord>& rows, const Theme& theme, QWidget* parent = nullptr);
-    void rowsReset();              // the whole list changed (sorted, replaced)
-    void rowRemoved(int row);      // the owner removed `row` from the list (no re-sort)
+    // `model` must outlive the table.
+    PackageTable(PackageTableModel& model, const Theme& theme, QWidget* parent = nullptr);
     void setSortIndicator(QStringView sortKey, bool descending);  // "default": no triangle
     int verticalScroll() const;    // the table's own vertical scroll position
     void setVerticalScroll(int value);
@@ -33,7 +29,7 @@ public:
 
 signals:
     void rowActivated(int row);          // click on a row, or Enter on the current row
-    void removeRequested(int row);       // click on the row's trash button, or Delete on the current row
+    void removeRequested(int row);       // click on the row's trash button, or Delete on the focused row
     void addRequested();                 // the add row
     void headerClicked(const QString& sortKey);  // a sortable header ("name", "cost", ...)
 
@@ -41,9 +37,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void rowsChanged();
     void placeView();
 
-    PackageTableModel* model_;
+    PackageTableModel& model_;
     PackageTableView* view_;
 };
 

@@ -6,14 +6,11 @@
 
 namespace vlt {
 
-PackageTableModel::PackageTableModel(const QList<PackageRecord>& rows, QObject* parent)
-    : QAbstractTableModel(parent), rows_(rows), announced_(rows.size())
-{
-}
+PackageTableModel::PackageTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int PackageTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(announced_) + 1;
+    return parent.isValid() ? 0 : addRow() + 1;
 }
 
 int PackageTableModel::columnCount(const QModelIndex& parent) const
@@ -60,7 +57,7 @@ QVariant PackageTableModel::data(const QModelIndex& index, int role) const
     }
     if (!isPackageRow(row))
         return {};
-    const PackageRecord& package = rows_[row];
+    const PackageRecord& package = rows_[row].package;
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
@@ -102,26 +99,34 @@ Qt::ItemFlags PackageTableModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void PackageTableModel::reset()
+void PackageTableModel::setRows(QList<PackageRow> rows)
 {
     beginResetModel();
-    announced_ = rows_.size();
+    rows_ = std::move(rows);
     endResetModel();
 }
 
 void PackageTableModel::removeRowAt(int row)
 {
-    if (row < 0 || row >= announced_ || rows_.size() != announced_ - 1) {
-        // The owner's list no longer matches what the views were told: show it afresh.
-        reset();
+    if (!isPackageRow(row))
         return;
-    }
     beginRemoveRows({}, row, row);
-    announced_ = rows_.size();
+    const qsizetype gone = rows_.takeAt(row).position;
+    for (PackageRow& later : rows_) {
+        if (later.position > gone)
+            --later.position;
+    }
     endRemoveRows();
     // Every later row's position number moved up by one.
-    if (row < announced_)
-        emit dataChanged(index(row, 0), index(static_cast<int>(announced_) - 1, 0), {Qt::DisplayRole});
+    if (row < addRow())
+        emit dataChanged(index(row, 0), index(addRow() - 1, 0), {Qt::DisplayRole});
+}
+
+void PackageTableModel::sortRows(QStringView key, bool descending)
+{
+    beginResetModel();
+    sortPackageRows(rows_, key, descending);
+    endResetModel();
 }
 
 }  // namespace vlt

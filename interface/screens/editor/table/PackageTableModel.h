@@ -2,13 +2,14 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QStringView>
 
-#include "PackageRecord.h"
+#include "PackageRow.h"
 
 namespace vlt {
 
-// The owner's package list as table rows, plus one last row for the add button. It reads the
-// list in place: the owner tells it when the list changed (reset) or lost a row.
+// The package table's rows, plus one last row for the add button. The model owns its rows;
+// every change of them goes through it and is announced to the views as it happens.
 class PackageTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ public:
         AddRowRole,                       // bool: the row of the add button
     };
 
-    explicit PackageTableModel(const QList<PackageRecord>& rows, QObject* parent = nullptr);
+    explicit PackageTableModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,21 +27,23 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    const QList<PackageRow>& rows() const { return rows_; }
     // The row that holds the add button: always the last.
-    int addRow() const { return static_cast<int>(announced_); }
-    // A row the views know as a package that the list still holds.
-    bool isPackageRow(int row) const { return row >= 0 && row < announced_ && row < rows_.size(); }
+    int addRow() const { return static_cast<int>(rows_.size()); }
+    bool isPackageRow(int row) const { return row >= 0 && row < rows_.size(); }
 
-    void reset();
+    // Shows `rows` in place of the current ones.
+    void setRows(QList<PackageRow> rows);
+    // Takes out `row`, whose package left the document: the packages after it there move up
+    // one position. Later rows keep their order.
     void removeRowAt(int row);
+    // Puts the current rows in the order of the column `key`; equal values keep their order.
+    void sortRows(QStringView key, bool descending);
 
 private:
     QString cellText(const PackageRecord& package, int row, int column) const;
 
-    const QList<PackageRecord>& rows_;
-    // The list's size as last announced to the views, so that a removal can be announced
-    // after the owner already shortened the list.
-    qsizetype announced_ = 0;
+    QList<PackageRow> rows_;
 };
 
 }  // namespace vlt

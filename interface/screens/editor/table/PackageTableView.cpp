@@ -75,6 +75,14 @@ void PackageTableView::rowsChanged()
     const int addRow = model_.addRow();
     clearSpans();
     setSpan(addRow, 0, 1, PACKAGE_COLUMN_COUNT);
+    // The gap above the add row belongs to that row alone. A row that had it before and now
+    // holds a package (the rows were shown afresh, or one was inserted before the add row)
+    // gets the plain height back.
+    for (const int row : {gapRow_, addRow - 1}) {
+        if (model_.isPackageRow(row) && rowHeight(row) != PACKAGE_ROW_HEIGHT)
+            verticalHeader()->resizeSection(row, PACKAGE_ROW_HEIGHT);
+    }
+    gapRow_ = addRow;
     verticalHeader()->resizeSection(addRow, PACKAGE_ROW_HEIGHT + (addRow > 0 ? ADD_ROW_GAP : 0));
     header_->setVisible(addRow > 0);
     setHorizontalScrollBarPolicy(addRow > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -211,7 +219,9 @@ void PackageTableView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     case Qt::Key_Delete:
-        if (model_.isPackageRow(row))
+        // Only the package row that shows the focus: a Delete passed on from the add button
+        // (which takes no Delete of its own) removes nothing.
+        if (hasFocus() && model_.isPackageRow(row))
             emit removeRequested(row);
         event->accept();
         return;

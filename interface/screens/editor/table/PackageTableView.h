@@ -61,6 +61,8 @@ private:
     QPersistentModelIndex pressed_;
     // The keyboard, not the pointer, moved the focus or the current row: the current row shows.
     bool keyboardFocus_ = false;
+    // The row last given the add row's gap.
+    int gapRow_ = -1;
 };
 
 }  // namespace vlt

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <optional>
+
+#include "EditorMode.h"
+#include "ModEdits.h"
+#include "ModStore.h"
+#include "OpenedPackage.h"
+#include "PackageTableModel.h"
+
+class QUndoCommand;
+
+namespace vlt {
+
+class HostOperations;
+
+// The editor's state and what the user does with it, without a widget: the mode, the sort and
+// the table's rows, the package and settings handed to the forms, the latest removal that the
+// removal notice offers to undo for ten seconds, the messages, and the saving of the mod file.
+// It is the one place that changes the document: every committed change is a step of the held
+// mod's history (ModStore::history), which can be undone and redone. The views show this state
+// and hand the user's actions to it.
+class EditorController : public QObject {
+    Q_OBJECT
+public:
+    // How long a removal can be undone from the removal notice.
+    static constexpr int UNDO_MS = 10000;
+
+    EditorController(ModStore& store, HostOperations& host, QObject* parent = nullptr);
+    ~EditorController() override;
+
+    const ModDocument* document() const { return store_.document(); }
+    EditorMode mode() const { return mode_; }
+    const QString& sortKey() const { return sortKey_; }
+    bool sortDescending() const { return sortDescending_; }
+    const QString& errorText() const { return errorText_; }
+    const QString& notifText() const { return notifText_; }
+    // The table's rows, in table order, each with its package's document position.
+    PackageTableModel& rows() { return rows_; }
+    const QList<PackageRow>& rowList() const { return rows_.rows(); }
+    // The package the package form was handed, while it is open.
+    const std::optional<OpenedPackage>& openedPackage() const { return opened_; }
+    // The header the settings form was handed, while it is open.
+    const std::optional<ModMeta>& metaCopy() const { return metaCopy_; }
+    // The latest removal, while the removal notice offers to undo it.
+    const std::optional<RemovedPackage>& removedItem() const { return removedItem_; }
+    QTimer* undoTimer() { return &undoTimer_; }
+
+    // A sortable header: the same column again reverses the order; another one sorts by it,
+    // ascending. There is no way back to the document's order.
+    void headerClicked(const QString& key);
+    // Opens the package that table row `row` shows.
+    void openPackage(qsizetype row);
+    // The package form's result: checked by name, then committed, or refused with a message.
+    void savePackage(const PackageRecord& edited, const std::optional<ResearchRecord>& research);
+    void closeForms();
+    void toggleSettings();
+    // The settings form's result, committed cleaned once the host gave its version.
+    void saveSettings(const ModMeta& typed);
+    void togglePreview();
+    void closePreview();
+    // Removes the package that table row `row` shows, with its research entry.
+    void removePackage(qsizetype row);
+    // The removal notice's Undo: the latest removal goes back to its row's table position.
+    void undoRemove();
+    void addPackage();
+    void saveModFile();
+    // The message to show (markup), or empty once the user confirmed it.
+    void setNotifText(const QString& markup);
+
+signals:
+    void documentChanged();  // the held document changed, or nothing is held
+    void modeChanged(vlt::EditorMode mode);
+    void packageOpened(const vlt::OpenedPackage& opened);  // just before the mode becomes EditPackage
+    void settingsOpened(const vlt::ModMeta& meta);          // just before the mode becomes EditMeta
+    void formsClosed();
+    void notifTextChanged(const QString& markup);
+    void errorTextChanged(const QString& text);
+    void removedItemChanged();
+    void sortChanged(const QString& key, bool descending);
+
+private:
+    ModDocument* heldDocument() const { return store_.document(); }
+    void documentStored();
+    void showDocumentSorted();
+    void openPackageAt(qsizetype documentIndex);
+    const QUndoCommand* commit(const QString& text, ModChange change);
+    void setMode(EditorMode mode);
+    void setErrorText(const QString& text);
+    void setRemovedItem(std::optional<RemovedPackage> removed);
+    bool removalInEffect() const;
+    void refreshHistoryActive();
+    void markSaved(quint64 savedRevision);
+
+    ModStore& store_;
+    HostOperations& host_;
+
+    QString sortKey_;
+    bool sortDescending_ = false;
+    EditorMode mode_ = EditorMode::None;
+    QString errorText_;
+    QString notifText_;
+    PackageTableModel rows_;
+    std::optional<OpenedPackage> opened_;
+    std::optional<ModMeta> metaCopy_;
+    bool settingsSavePending_ = false;
+
+    std::optional<RemovedPackage> removedItem_;
+    QTimer undoTimer_;
+    // The step of the history that made removedItem_, and where it stands in the history.
+    const QUndoCommand* removalStep_ = nullptr;
+    int removalIndex_ = -1;
+
+    // True while this controller changes the document itself: its own actions update the rows.
+    bool changingDocument_ = false;
+    // Counts the document's changes, so that a save knows whether the text it wrote still
+    // matches the document when the write is done.
+    quint64 revision_ = 0;
+
+    ModStore::Observation observation_;
+};
+
+}  // namespace vlt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+#include <optional>
+
+#include "PackageRecord.h"
+#include "ResearchRecord.h"
+
+namespace vlt {
+
+// A package opened in the package form: its position in the document and the copies the form
+// starts from, the package and, when it needs research, its research entry if it has one.
+struct OpenedPackage {
+    qsizetype index = 0;
+    PackageRecord package;
+    std::optional<ResearchRecord> research;
+
+    friend bool operator==(const OpenedPackage&, const OpenedPackage&) = default;
+};
+
+}  // namespace vlt
