@@ -1,13 +1,12 @@
 #include "HomeScreen.h"
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "ElidedTextButton.h"
 #include "HomeFooter.h"
