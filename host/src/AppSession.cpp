@@ -31,11 +31,12 @@ AppSession::AppSession(QApplication& app, const std::optional<QString>& launchFi
     // D-Bus call at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 #endif
-    theme_.install(app);
     host_ = std::make_unique<QtHostOperations>(identity_);
     if (launchFile)
         host_->setLaunchFile(*launchFile);
     auto* frame = new ScreenFrame(ROUTES, *host_, theme_);
+    // The look is the screens' own: Qt's dialogs and the About box keep Qt's.
+    theme_.install(app, frame);
     window_ = std::make_unique<MainWindow>(config_, identity_, frame, frame->documentHistory(),
                                            windowIcon(assets_, config_.iconAsset));
     host_->setDialogParent(window_.get());

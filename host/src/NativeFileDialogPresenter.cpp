@@ -1,26 +1,20 @@
 #include "NativeFileDialogPresenter.h"
 
-#include <QFileDialog>
 #include <memory>
 #include <utility>
+
+#include "HostFileDialog.h"
+#include "SystemTitle.h"
 
 namespace vlt {
 
 void NativeFileDialogPresenter::present(const FileDialogRequest& request, Chosen chosen)
 {
-    auto* dialog = new QFileDialog(request.parent, request.title);
+    // The path is taken as the dialog returns it: a missing extension is the dialog's to add.
+    // The title may carry a mod's name of any length; the window system gets a safe share of it.
+    auto* dialog = new HostFileDialog(request.parent, systemTitle(request.title), request.kind, request.nameFilters);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(request.parent ? Qt::WindowModal : Qt::ApplicationModal);
-    if (request.kind == FileDialogKind::Open) {
-        dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog->setFileMode(QFileDialog::ExistingFile);
-    } else {
-        // The path is taken as the dialog returns it: no suffix is added here.
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
-    }
-    if (!request.nameFilters.isEmpty())
-        dialog->setNameFilters(request.nameFilters);
 
     // Answered once: by the dialog's end or, should the dialog go away without one
     // (its window closed under it), as a cancel.

@@ -12,6 +12,7 @@
 #include "LazyIconEngine.h"
 #include "Palette.h"
 #include "ThemeMetrics.h"
+#include "ThemeScope.h"
 
 namespace vlt {
 
@@ -76,6 +77,10 @@ ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fus
 void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
 {
+    if (!isThemed(widget)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
     if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget))
         return;
     if (element == PE_IndicatorCheckBox) {
@@ -97,7 +102,7 @@ QIcon ThemeStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, 
 
 int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
-    if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+    if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && isThemed(widget))
         return qRound(checkboxSide(widget));
     return QProxyStyle::pixelMetric(metric, option, widget);
 }

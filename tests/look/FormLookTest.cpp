@@ -74,9 +74,9 @@ TEST_F(FormLookTest, AtTheSmallestWindowResearchCaptionsValuesAndMaxClockShowWho
     auto* researchBox = form->findChild<QGroupBox*>(QStringLiteral("researchFieldset"));
     ASSERT_TRUE(researchBox->isVisible());
     for (QLabel* caption : researchBox->findChildren<QLabel*>()) {
-        if (!caption->text().isEmpty())
-            EXPECT_GE(caption->contentsRect().width(), textWidth(caption, caption->text()))
-                << caption->text().toStdString();
+        if (caption->text().isEmpty())
+            continue;
+        EXPECT_GE(caption->contentsRect().width(), textWidth(caption, caption->text())) << caption->text().toStdString();
     }
     for (NumberField* field : researchBox->findChildren<NumberField*>()) {
         // The widest value a research field takes reads whole beside the step arrows.

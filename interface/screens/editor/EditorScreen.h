@@ -117,6 +117,7 @@ private:
     bool previewFromKeyboard_ = false;
     bool menuExpanded_ = false;
     bool packageFormScheduled_ = false;
+    bool shownBefore_ = false;
 
     QWidget* header_;
     EdgeShadow* headerShadow_;

@@ -157,7 +157,10 @@ HomeScreen::~HomeScreen() = default;
 void HomeScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    setFocus(Qt::OtherFocusReason);
+    // Once, when the screen appears: a window shown again keeps the user's focus.
+    if (!shownBefore_)
+        setFocus(Qt::OtherFocusReason);
+    shownBefore_ = true;
 }
 
 QString HomeScreen::versionWarningMarkup()

@@ -83,7 +83,10 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
         imageOfBox_.append(*slot);
     }
 
-    const QSizeF extent = tree_.extent.boundedTo(QSizeF(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    // Qt takes a widget of exactly QWIDGETSIZE_MAX for one without a size and shows nothing of
+    // it: a box too far to reach stops the canvas one pixel short, and the others still draw.
+    constexpr qreal largest = QWIDGETSIZE_MAX - 1;
+    const QSizeF extent = tree_.extent.boundedTo(QSizeF(largest, largest));
     setFixedSize(int(std::ceil(extent.width())), int(std::ceil(extent.height())));
 }
 
