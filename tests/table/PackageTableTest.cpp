@@ -446,6 +446,16 @@ TEST_F(PackageTableTest, TheCurrentRowStaysOnItsPackageWhenTheRowsAreShownAfresh
     EXPECT_EQ(table_->currentRow(), 0);
     EXPECT_EQ(view()->rowState().focusRow, 0);
 
+    // Shown afresh with a package put back before it (a removal undone): it is found where it
+    // went. Shown afresh with its package edited, the current row stays on its position.
+    QList<PackageRecord> restored = threePackages();
+    restored.prepend(package(QStringLiteral("2 pin Back"), 1, 1, 1, 1, 1, 1, 1));
+    model_.setRows(rowsInDocumentOrder(restored));
+    EXPECT_EQ(text(table_->currentRow(), PackageColumn::Name), QStringLiteral("<b>64</b> pin"));
+    restored[3].cost = 5;
+    model_.setRows(rowsInDocumentOrder(restored));
+    EXPECT_EQ(table_->currentRow(), 3);
+
     // Shown afresh without it: no row is current.
     model_.setRows(rowsInDocumentOrder({threePackages()[0]}));
     EXPECT_EQ(table_->currentRow(), -1);

@@ -84,22 +84,35 @@ PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme,
 void PackageTableView::rememberCurrentPosition()
 {
     const QModelIndex current = currentIndex();
-    keptPosition_ = model_.isPackageRow(current.row()) ? model_.rows()[current.row()].position : -1;
+    kept_.reset();
+    if (model_.isPackageRow(current.row()))
+        kept_ = model_.rows()[current.row()];
     keptColumn_ = current.isValid() ? current.column() : static_cast<int>(PackageColumn::Name);
 }
 
 void PackageTableView::restoreCurrentPosition()
 {
-    const qsizetype position = std::exchange(keptPosition_, -1);
-    if (position < 0)
+    const std::optional<PackageRow> kept = std::exchange(kept_, std::nullopt);
+    if (!kept)
         return;
+    // The same package where it was; else the same package elsewhere (a step undone moved the
+    // packages after it); else what now stands where it was (it was just edited).
     const QList<PackageRow>& rows = model_.rows();
-    for (int row = 0; row < rows.size(); ++row) {
-        if (rows[row].position == position) {
-            setCurrentIndex(model_.index(row, keptColumn_));
-            return;
-        }
+    int row = -1;
+    for (int i = 0; i < rows.size() && row < 0; ++i) {
+        if (rows[i] == *kept)
+            row = i;
     }
+    for (int i = 0; i < rows.size() && row < 0; ++i) {
+        if (rows[i].package == kept->package)
+            row = i;
+    }
+    for (int i = 0; i < rows.size() && row < 0; ++i) {
+        if (rows[i].position == kept->position)
+            row = i;
+    }
+    if (row >= 0)
+        setCurrentIndex(model_.index(row, keptColumn_));
 }
 
 void PackageTableView::announceCurrentCell()

@@ -2,6 +2,9 @@
 
 #include <QTableView>
 
+#include <optional>
+
+#include "PackageRow.h"
 #include "PackageRowState.h"
 
 class QPushButton;
@@ -71,9 +74,8 @@ private:
     bool keyboardFocus_ = false;
     // The row last given the add row's gap.
     int gapRow_ = -1;
-    // The document position of the current row while the rows are shown afresh: the current
-    // row stays on the same package.
-    qsizetype keptPosition_ = -1;
+    // The current row while the rows are shown afresh: the current row stays on its package.
+    std::optional<PackageRow> kept_;
     int keptColumn_ = 0;
 };
 
