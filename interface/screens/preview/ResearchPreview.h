@@ -14,6 +14,7 @@ class Theme;
 
 // The base game's CPU research tree with the mod's own entries drawn into it, in a centred
 // column under a bar with a close button. Read-only: the boxes answer the pointer with tooltips.
+// Escape closes it as the close button does; Home and End scroll to the tree's start and end.
 class ResearchPreview : public QWidget {
     Q_OBJECT
 public:
