@@ -5,6 +5,7 @@
 
 #include "AppIdentity.h"
 #include "EmbeddedAssets.h"
+#include "FolderRecovery.h"
 #include "MainWindow.h"
 #include "MainWindowConfig.h"
 #include "QtHostOperations.h"
@@ -30,6 +31,7 @@ public:
 
     MainWindow& window() { return *window_; }
     QtHostOperations& host() { return *host_; }
+    FolderRecovery& recovery() { return *recovery_; }
 
 private:
     AppIdentity identity_;
@@ -37,7 +39,9 @@ private:
     EmbeddedAssets assets_;
     Theme theme_;
     std::unique_ptr<QtHostOperations> host_;
-    std::unique_ptr<MainWindow> window_;  // destroyed before the host its screens use
+    std::unique_ptr<FolderRecovery> recovery_;
+    bool desktopSessionEnding_ = false;
+    std::unique_ptr<MainWindow> window_;  // destroyed before the host and recovery its screens use
 };
 
 }  // namespace vlt

@@ -41,10 +41,19 @@ void ModFileLoader::start(Done done)
     });
 }
 
+void ModFileLoader::startWithText(const QString& text, Done done)
+{
+    const quint64 load = ++currentLoad_;
+    done_ = std::move(done);
+    file_.clear();
+    readText(load, text);
+}
+
 void ModFileLoader::read(quint64 load, const QString& path)
 {
     if (load != currentLoad_)
         return;
+    file_ = path;
     host_.readFileText(path, this, [this, load](HostResult<QString> answer) {
         if (const auto* failure = std::get_if<HostFailure>(&answer))
             return finish(load, LoadFailed{failure->message});

@@ -29,6 +29,11 @@ public:
 
     // Calls `done` exactly once, later, unless a newer start or the end of this loader comes first.
     void start(Done done);
+    // The same for a text already read (a recovery copy's): it is read as a chosen file's text is.
+    void startWithText(const QString& text, Done done);
+
+    // The file the latest load reads, once chosen; empty for a text given as it is.
+    const QString& file() const { return file_; }
 
 private:
     void read(quint64 load, const QString& path);
@@ -38,6 +43,7 @@ private:
     HostOperations& host_;
     Done done_;
     quint64 currentLoad_ = 0;  // the load whose answers count; earlier ones are superseded
+    QString file_;
 };
 
 }  // namespace vlt
