@@ -100,10 +100,11 @@ void ModStore::markSaved(const QString& path, bool unchanged)
 {
     file_ = path;
     saved_ = true;
+    // Told through the history's clean signal, also when it stood clean already (a document
+    // saved as it was loaded or made).
+    history_.resetClean();
     if (unchanged)
         history_.setClean();
-    else
-        history_.resetClean();
 }
 
 ModDocument* ModStore::document() const

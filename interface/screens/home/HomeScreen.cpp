@@ -115,6 +115,13 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
     errorLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     errorLabel_->hide();
 
+    // Made before the footer, so that Tab reaches it after the menu.
+    if (recovery_) {
+        offer_ = new RecoveryOffer(this);
+        offer_->followInTabOrder(loadButton_);
+        connect(offer_, &RecoveryOffer::restoreRequested, this, &HomeScreen::restore);
+        connect(offer_, &RecoveryOffer::discardRequested, this, &HomeScreen::discard);
+    }
     footer_ = new HomeFooter(context.host, std::move(links), this);
 
     auto* menu = new QVBoxLayout;
@@ -124,12 +131,8 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
     menu->addWidget(newModButton_);
     menu->addWidget(loadButton_);
     menu->addWidget(errorLabel_);
-    if (recovery_) {
-        offer_ = new RecoveryOffer(this);
+    if (offer_)
         menu->addWidget(offer_, 1);
-        connect(offer_, &RecoveryOffer::restoreRequested, this, &HomeScreen::restore);
-        connect(offer_, &RecoveryOffer::discardRequested, this, &HomeScreen::discard);
-    }
     menu->addStretch();
 
     auto* column = new QVBoxLayout(this);

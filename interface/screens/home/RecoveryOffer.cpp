@@ -97,6 +97,7 @@ void RecoveryOffer::setLeftovers(const QList<RecoveryLeftover>& leftovers)
     if (leftovers == leftovers_)
         return;
     leftovers_ = leftovers;
+    buttons_.clear();
     // Rows are few and rebuilt whole: a leftover is only ever added at start or taken away. The
     // old ones may be inside their own button's click: they go once it returns.
     while (rowLayout_->count() > 1) {
@@ -108,6 +109,13 @@ void RecoveryOffer::setLeftovers(const QList<RecoveryLeftover>& leftovers)
     }
     for (qsizetype i = 0; i < leftovers_.size(); ++i)
         rowLayout_->insertWidget(int(i), makeRow(leftovers_[i]));
+    // Made after the rest of the screen, they would come last in the focus chain.
+    QWidget* previous = tabPredecessor_;
+    for (QWidget* button : std::as_const(buttons_)) {
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
     setVisible(!leftovers_.isEmpty());
 }
 
@@ -129,6 +137,7 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
     auto* discard = makeButton<QPushButton>(QStringLiteral("recoveryDiscardButton"),
                                             QStringLiteral("recovery-discard"), row);
     discard->setText(QStringLiteral("Discard"));
+    buttons_ << restore << discard;
 
     auto* text = new QVBoxLayout;
     text->setContentsMargins(0, 0, 0, 0);

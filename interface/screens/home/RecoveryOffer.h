@@ -17,6 +17,9 @@ class RecoveryOffer : public QScrollArea {
 public:
     explicit RecoveryOffer(QWidget* parent = nullptr);
 
+    // Tab reaches the offer's buttons right after `previous`, whenever they are made.
+    void followInTabOrder(QWidget* previous) { tabPredecessor_ = previous; }
+
     void setLeftovers(const QList<RecoveryLeftover>& leftovers);
     const QList<RecoveryLeftover>& leftovers() const { return leftovers_; }
 
@@ -31,6 +34,8 @@ private:
     QWidget* makeRow(const RecoveryLeftover& leftover);
 
     QList<RecoveryLeftover> leftovers_;
+    QList<QWidget*> buttons_;  // in the order Tab reaches them
+    QWidget* tabPredecessor_ = nullptr;
     QWidget* rows_;
     QVBoxLayout* rowLayout_;
 };
