@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -63,6 +64,22 @@ QString folderRefusal(int parentFd, const QByteArray& name, const QString& path,
             return path + QStringLiteral(" is not a folder");
     }
     return path + QStringLiteral(": ") + osErrorReason(error);
+}
+
+// Gives `from` the name `to`, unless something bears that name already.
+int renameWithoutReplacing(int folderFd, const char* from, const char* to)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(folderFd, from, folderFd, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    // Where the system offers no such rename: a second name, made only where there is none.
+    if (::linkat(folderFd, from, folderFd, to, 0) != 0)
+        return errno;
+    ::unlinkat(folderFd, from, 0);
+    return 0;
 }
 
 // Whether `name` in the folder is still the file open as `fd`.
@@ -179,9 +196,10 @@ std::optional<FileDescriptor> RecoveryFolder::createLocked(const QByteArray& nam
                                  O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, PRIVATE_FILE));
     if (!file.isOpen())
         return std::nullopt;
-    if (flock(file.get(), LOCK_EX | LOCK_NB) != 0 ||
-        ::renameat(folder_.get(), fresh.constData(), folder_.get(), name.constData()) != 0) {
-        const int error = errno;
+    const int error = flock(file.get(), LOCK_EX | LOCK_NB) != 0
+                          ? errno
+                          : renameWithoutReplacing(folder_.get(), fresh.constData(), name.constData());
+    if (error != 0) {
         ::unlinkat(folder_.get(), fresh.constData(), 0);
         errno = error;
         return std::nullopt;
