@@ -16,7 +16,8 @@ namespace vlt {
 
 namespace {
 
-constexpr int ROW_WIDTH_PERCENT = 60;
+constexpr int ROW_WIDTH = 760;
+constexpr int SIDE_MARGIN = 24;
 constexpr int ROW_SPACING = 12;
 constexpr int SPACE_ABOVE = 24;
 
@@ -37,7 +38,7 @@ QString offerStyle()
 [styleClass~="recovery-discard"][forceHover="true"], [styleClass~="recovery-discard"][forceFocus="true"] {
     background-color: %5; color: %6;
 }
-QLabel[styleClass~="recovery-changed"] { color: %2; font-size: %4px; padding: 0px 12px 6px 12px; }
+QLabel[styleClass~="recovery-changed"] { color: %2; font-size: %4px; padding: 0px 12px 6px 8px; }
 )")
         .arg(palette::cssColour(palette::WHITE_30))
         .arg(palette::cssColour(palette::DARKER))
@@ -134,6 +135,7 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
     setStyleClasses(changed, {QStringLiteral("recovery-changed")});
     changed->setTextFormat(Qt::PlainText);
     changed->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    changed->setWordWrap(true);  // a narrow window shows the time whole, on two lines
     auto* discard = makeButton<QPushButton>(QStringLiteral("recoveryDiscardButton"),
                                             QStringLiteral("recovery-discard"), row);
     discard->setText(QStringLiteral("Discard"));
@@ -153,15 +155,13 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
     connect(restore, &QPushButton::clicked, this, [this, leftover] { emit restoreRequested(leftover); });
     connect(discard, &QPushButton::clicked, this, [this, id = leftover.id] { emit discardRequested(id); });
 
-    // Centred, at a share of the width, as the menu's text is.
+    // Centred as the menu's text is; a narrow window gives it all the width it has.
+    row->setMaximumWidth(ROW_WIDTH);
     auto* holder = new QWidget(rows_);
     auto* centred = new QHBoxLayout(holder);
-    centred->setContentsMargins(0, 0, 0, 0);
+    centred->setContentsMargins(SIDE_MARGIN, 0, SIDE_MARGIN, 0);
     centred->setSpacing(0);
-    const int side = (100 - ROW_WIDTH_PERCENT) / 2;
-    centred->addStretch(side);
-    centred->addWidget(row, ROW_WIDTH_PERCENT);
-    centred->addStretch(side);
+    centred->addWidget(row);
     return holder;
 }
 
