@@ -1,5 +1,6 @@
 #include "FolderRecovery.h"
 
+#include <QFile>
 #include <QMetaObject>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -23,29 +24,33 @@ namespace vlt {
 
 namespace {
 
-// Names in the folder: "<id>.lock", held by the running instance; "<id>.vltrecovery", its copy;
-// "<id>.vltrecovery.tmp", a copy being written. The id is 16 lower-case hex digits.
+// Names in the folder, each starting with the id of the instance it belongs to (16 lower-case hex
+// digits): "<id>.lock", held by the running instance; "<id>.vltrecovery", its copy of the held
+// mod; "<id>.vltrecovery.tmp", a copy being written. A leftover is named by its file's name.
 constexpr QByteArrayView LOCK_SUFFIX = ".lock";
 constexpr QByteArrayView COPY_SUFFIX = ".vltrecovery";
-constexpr QByteArrayView TEMPORARY_SUFFIX = ".vltrecovery.tmp";
+constexpr QByteArrayView TEMPORARY_SUFFIX = ".tmp";
 constexpr qsizetype ID_LENGTH = 16;
+
+// What an instance may leave behind, by how its files' names end.
+constexpr QByteArrayView LEFTOVER_SUFFIXES[] = {COPY_SUFFIX};
 
 // Room for a copy's header lines beside the longest text a chosen file may have.
 constexpr qint64 HEADER_ROOM = qint64(1) << 20;
 
-QByteArray lockName(QByteArrayView id)
+QByteArray lockName(const QByteArray& id)
 {
-    return id.toByteArray() + LOCK_SUFFIX.toByteArray();
+    return id + LOCK_SUFFIX.toByteArray();
 }
 
-QByteArray copyName(QByteArrayView id)
+QByteArray copyName(const QByteArray& id)
 {
-    return id.toByteArray() + COPY_SUFFIX.toByteArray();
+    return id + COPY_SUFFIX.toByteArray();
 }
 
-QByteArray temporaryName(QByteArrayView id)
+QByteArray temporaryName(const QByteArray& name)
 {
-    return id.toByteArray() + TEMPORARY_SUFFIX.toByteArray();
+    return name + TEMPORARY_SUFFIX.toByteArray();
 }
 
 bool isId(QByteArrayView text)
@@ -59,23 +64,35 @@ bool isId(QByteArrayView text)
     return true;
 }
 
-// The instance a name of the folder belongs to, or nothing for any other name.
-std::optional<QByteArray> idOf(const QByteArray& name)
+bool isLeftoverName(QByteArrayView name)
 {
-    for (const QByteArrayView suffix : {TEMPORARY_SUFFIX, COPY_SUFFIX, LOCK_SUFFIX}) {
-        if (name.endsWith(suffix)) {
-            const QByteArray id = name.chopped(suffix.size());
-            if (isId(id))
-                return id;
-            return std::nullopt;
-        }
-    }
+    return std::any_of(std::begin(LEFTOVER_SUFFIXES), std::end(LEFTOVER_SUFFIXES),
+                       [name](QByteArrayView suffix) { return name.endsWith(suffix); });
+}
+
+// The instance a name of the folder belongs to, or nothing for any other name (one moved aside,
+// say).
+std::optional<QByteArray> instanceOf(const QByteArray& name)
+{
+    if (name.size() <= ID_LENGTH || name[ID_LENGTH] != '.' || !isId(QByteArrayView(name).first(ID_LENGTH)))
+        return std::nullopt;
+    if (name.endsWith(LOCK_SUFFIX) || name.endsWith(TEMPORARY_SUFFIX) || isLeftoverName(name))
+        return name.first(ID_LENGTH);
     return std::nullopt;
 }
 
 QByteArray newId()
 {
     return QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(ID_LENGTH, '0');
+}
+
+RecoveryLeftover::Kind leftoverKind(RecoveryCopyFile::Kind kind)
+{
+    switch (kind) {
+    case RecoveryCopyFile::Kind::UnsavedMod:
+        break;
+    }
+    return RecoveryLeftover::Kind::UnsavedMod;
 }
 
 void reportOnStandardError(const QString& line)
@@ -101,7 +118,7 @@ struct ReadTask {
 struct EndTask {};
 using Task = std::variant<KeepTask, RemoveTask, DiscardTask, AdoptTask, ReadTask, EndTask>;
 
-// A copy read back: its file, and its text as a chosen file's text is made.
+// A leftover read back: its file, and its text as a chosen file's text is made.
 struct ReadBack {
     RecoveryCopyFile copy;
     QString text;
@@ -110,7 +127,7 @@ struct ReadBack {
 struct Unreadable {
     int error;
 };
-// What bears its name is no copy that reads back: it is moved aside.
+// What bears its name is no leftover that reads back: it is moved aside.
 struct Damaged {
     QString fault;
 };
@@ -157,18 +174,22 @@ struct FolderRecovery::Worker {
     std::optional<RecoveryFolder> folder;  // none while copies are off
     QByteArray id;
     FileDescriptor lock;
-    std::map<QString, FileDescriptor> claimed;  // the leftovers this instance offers, by id
+    std::map<QByteArray, FileDescriptor> claimed;  // the ended instances whose leftovers this one offers
+    std::map<QString, QByteArray> offered;         // each leftover offered, by its name, and its instance
     bool ended = false;
     QString lastWriteFailure;  // said once, until a write succeeds again
 
     void run();
     void start();
     QList<RecoveryLeftover> claimLeftovers();
-    ReadOutcome readBack(const QByteArray& leftoverId) const;
-    void moveAside(const QByteArray& leftoverId, const QString& fault) const;
-    void release(const QString& leftoverId);
+    void claim(const QByteArray& instance, const QList<QByteArray>& names, QList<RecoveryLeftover>& found);
+    ReadOutcome readBack(const QByteArray& name) const;
+    void moveAside(const QByteArray& name, const QString& fault) const;
+    void release(const QString& leftover);
     void perform(Task& task);
     void keep(RecoverySnapshot snapshot);
+    void discard(const QString& leftover);
+    void adopt(const QString& leftover);
     void read(ReadTask& task);
     void end();
 };
@@ -224,46 +245,58 @@ void FolderRecovery::Worker::start()
 
 QList<RecoveryLeftover> FolderRecovery::Worker::claimLeftovers()
 {
-    QList<QByteArray> ids;
+    std::map<QByteArray, QList<QByteArray>> namesByInstance;
     for (const QByteArray& name : folder->names()) {
-        const std::optional<QByteArray> owner = idOf(name);
-        if (owner && *owner != id && !ids.contains(*owner))
-            ids.append(*owner);
+        if (const std::optional<QByteArray> instance = instanceOf(name); instance && *instance != id)
+            namesByInstance[*instance].append(name);
     }
     QList<RecoveryLeftover> found;
-    for (const QByteArray& leftoverId : ids) {
-        // A running instance holds its lock: its copy is not a leftover.
-        std::optional<FileDescriptor> leftoverLock = folder->claimLock(lockName(leftoverId));
-        if (!leftoverLock)
-            continue;
-        folder->remove(temporaryName(leftoverId));  // a write its instance never finished
-        if (!folder->contains(copyName(leftoverId))) {
-            folder->remove(lockName(leftoverId));
+    for (const auto& [instance, names] : namesByInstance)
+        claim(instance, names, found);
+    return found;
+}
+
+// Takes over what `instance` left, if it has ended: its leftovers that read back are offered.
+void FolderRecovery::Worker::claim(const QByteArray& instance, const QList<QByteArray>& names,
+                                   QList<RecoveryLeftover>& found)
+{
+    // A running instance holds its lock: what it keeps is not left over.
+    std::optional<FileDescriptor> instanceLock = folder->claimLock(lockName(instance));
+    if (!instanceLock)
+        return;
+    qsizetype offeredBefore = found.size();
+    for (const QByteArray& name : names) {
+        if (name.endsWith(TEMPORARY_SUFFIX)) {
+            folder->remove(name);  // a write its instance never finished
             continue;
         }
-        ReadOutcome outcome = readBack(leftoverId);
+        if (!isLeftoverName(name))
+            continue;
+        ReadOutcome outcome = readBack(name);
         if (const auto* damaged = std::get_if<Damaged>(&outcome)) {
-            moveAside(leftoverId, damaged->fault);
-            folder->remove(lockName(leftoverId));
+            moveAside(name, damaged->fault);
             continue;
         }
         if (const auto* unreadable = std::get_if<Unreadable>(&outcome)) {
             report(QStringLiteral("A recovery copy could not be read: ") +
-                   pathFailureText(folder->pathOf(copyName(leftoverId)), osErrorReason(unreadable->error)));
+                   pathFailureText(folder->pathOf(name), osErrorReason(unreadable->error)));
             continue;
         }
         const RecoveryCopyFile& copy = std::get<ReadBack>(outcome).copy;
-        const QString key = QString::fromLatin1(leftoverId);
-        found.append({key, RecoveryLeftover::Kind::UnsavedMod, copy.modName, copy.changedAt, copy.file});
-        claimed.emplace(key, std::move(*leftoverLock));
+        const QString leftover = QFile::decodeName(name);
+        found.append({leftover, leftoverKind(copy.kind), copy.modName, copy.changedAt, copy.file});
+        offered.emplace(leftover, instance);
     }
-    return found;
+    if (found.size() > offeredBefore)
+        claimed.emplace(instance, std::move(*instanceLock));
+    else
+        folder->remove(lockName(instance));  // nothing left to offer: the instance is gone for good
 }
 
-ReadOutcome FolderRecovery::Worker::readBack(const QByteArray& leftoverId) const
+ReadOutcome FolderRecovery::Worker::readBack(const QByteArray& name) const
 {
     try {
-        auto bytes = folder->read(copyName(leftoverId), MAX_TEXT_FILE_BYTES + HEADER_ROOM);
+        auto bytes = folder->read(name, MAX_TEXT_FILE_BYTES + HEADER_ROOM);
         if (const int* error = std::get_if<int>(&bytes))
             return Unreadable{*error};
         if (const QString* fault = std::get_if<QString>(&bytes))
@@ -287,9 +320,8 @@ ReadOutcome FolderRecovery::Worker::readBack(const QByteArray& leftoverId) const
     }
 }
 
-void FolderRecovery::Worker::moveAside(const QByteArray& leftoverId, const QString& fault) const
+void FolderRecovery::Worker::moveAside(const QByteArray& name, const QString& fault) const
 {
-    const QByteArray name = copyName(leftoverId);
     if (const std::optional<QByteArray> aside = folder->moveAside(name))
         report(QStringLiteral("A damaged recovery copy was moved aside to ") + folder->pathOf(*aside) +
                QStringLiteral(": ") + fault);
@@ -298,16 +330,21 @@ void FolderRecovery::Worker::moveAside(const QByteArray& leftoverId, const QStri
                pathFailureText(folder->pathOf(name), fault));
 }
 
-void FolderRecovery::Worker::release(const QString& leftoverId)
+// The leftover is no longer offered; an instance with nothing more to offer is let go.
+void FolderRecovery::Worker::release(const QString& leftover)
 {
-    const auto held = claimed.find(leftoverId);
-    if (held == claimed.end())
+    const auto entry = offered.find(leftover);
+    if (entry == offered.end())
         return;
-    const QByteArray name = leftoverId.toLatin1();
-    folder->remove(temporaryName(name));
+    const QByteArray instance = entry->second;
+    offered.erase(entry);
+    for (const auto& [name, owner] : offered) {
+        if (owner == instance)
+            return;
+    }
     // The name goes while the lock is still held, so nobody takes it for a leftover meanwhile.
-    folder->remove(lockName(name));
-    claimed.erase(held);
+    folder->remove(lockName(instance));
+    claimed.erase(instance);
 }
 
 void FolderRecovery::Worker::perform(Task& task)
@@ -323,28 +360,10 @@ void FolderRecovery::Worker::perform(Task& task)
         folder->remove(copyName(id));
         return;
     }
-    if (const auto* discarding = std::get_if<DiscardTask>(&task)) {
-        if (!claimed.contains(discarding->id))
-            return;
-        const QByteArray name = copyName(discarding->id.toLatin1());
-        if (const int error = folder->remove(name); error != 0)
-            report(QStringLiteral("A recovery copy could not be discarded: ") +
-                   pathFailureText(folder->pathOf(name), osErrorReason(error)));
-        release(discarding->id);
-        return;
-    }
-    if (const auto* adopting = std::get_if<AdoptTask>(&task)) {
-        if (!claimed.contains(adopting->id))
-            return;
-        // Renamed, not copied: at every moment one of the two names holds the copy.
-        const QByteArray name = copyName(adopting->id.toLatin1());
-        if (const int error = folder->rename(name, copyName(id)); error != 0)
-            report(QStringLiteral("A restored recovery copy stays where it was: ") +
-                   pathFailureText(folder->pathOf(name), osErrorReason(error)));
-        else
-            release(adopting->id);
-        return;
-    }
+    if (const auto* discarding = std::get_if<DiscardTask>(&task))
+        return discard(discarding->id);
+    if (const auto* adopting = std::get_if<AdoptTask>(&task))
+        return adopt(adopting->id);
     if (std::holds_alternative<EndTask>(task))
         end();
 }
@@ -363,15 +382,41 @@ void FolderRecovery::Worker::keep(RecoverySnapshot snapshot)
         report(QStringLiteral("The recovery copy could not be written: ") + OUT_OF_MEMORY_REASON.toString());
         return;
     }
-    const int error = folder->write(copyName(id), temporaryName(id), bytes);
+    const QByteArray name = copyName(id);
+    const int error = folder->write(name, temporaryName(name), bytes);
     if (error == 0) {
         lastWriteFailure.clear();
         return;
     }
-    const QString failure = pathFailureText(folder->pathOf(copyName(id)), osErrorReason(error));
+    const QString failure = pathFailureText(folder->pathOf(name), osErrorReason(error));
     if (failure != lastWriteFailure)
         report(QStringLiteral("The recovery copy could not be written: ") + failure);
     lastWriteFailure = failure;
+}
+
+void FolderRecovery::Worker::discard(const QString& leftover)
+{
+    if (!offered.contains(leftover))
+        return;
+    const QByteArray name = QFile::encodeName(leftover);
+    if (const int error = folder->remove(name); error != 0)
+        report(QStringLiteral("A recovery copy could not be discarded: ") +
+               pathFailureText(folder->pathOf(name), osErrorReason(error)));
+    release(leftover);
+}
+
+void FolderRecovery::Worker::adopt(const QString& leftover)
+{
+    if (!offered.contains(leftover))
+        return;
+    // Renamed, not copied: at every moment one of the two names holds the copy.
+    const QByteArray name = QFile::encodeName(leftover);
+    if (const int error = folder->rename(name, copyName(id)); error != 0) {
+        report(QStringLiteral("A restored recovery copy stays where it was: ") +
+               pathFailureText(folder->pathOf(name), osErrorReason(error)));
+        return;
+    }
+    release(leftover);
 }
 
 void FolderRecovery::Worker::read(ReadTask& task)
@@ -383,21 +428,18 @@ void FolderRecovery::Worker::read(ReadTask& task)
                 done(std::move(result));
         });
     };
-    const auto forget = [this](const QString& leftoverId) {
-        shared->post([leftoverId](FolderRecovery& owner) { owner.forget(leftoverId); });
-    };
-    if (!folder || !claimed.contains(task.id))
+    if (!folder || !offered.contains(task.id))
         return answer(HostFailure{QStringLiteral("This recovery copy is no longer there.")});
-    const QByteArray leftoverId = task.id.toLatin1();
-    const QString path = folder->pathOf(copyName(leftoverId));
-    ReadOutcome outcome = readBack(leftoverId);
+    const QByteArray name = QFile::encodeName(task.id);
+    const QString path = folder->pathOf(name);
+    ReadOutcome outcome = readBack(name);
     if (const auto* unreadable = std::get_if<Unreadable>(&outcome))
         return answer(HostFailure{pathFailureText(path, osErrorReason(unreadable->error))});
     if (const auto* damaged = std::get_if<Damaged>(&outcome)) {
         // Damaged since the start's search found it whole.
-        moveAside(leftoverId, damaged->fault);
+        moveAside(name, damaged->fault);
         release(task.id);
-        forget(task.id);
+        shared->post([leftover = task.id](FolderRecovery& owner) { owner.forget(leftover); });
         return answer(HostFailure{pathFailureText(path, damaged->fault)});
     }
     answer(std::move(std::get<ReadBack>(outcome).text));
@@ -405,8 +447,9 @@ void FolderRecovery::Worker::read(ReadTask& task)
 
 void FolderRecovery::Worker::end()
 {
-    folder->remove(copyName(id));
-    folder->remove(temporaryName(id));
+    const QByteArray copy = copyName(id);
+    folder->remove(copy);
+    folder->remove(temporaryName(copy));
     folder->remove(lockName(id));
     lock.close();
     ended = true;

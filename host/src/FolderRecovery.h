@@ -14,11 +14,12 @@ namespace vlt {
 
 // The recovery copies in the user's data folder (`<data folder>/recovery`, see RecoveryFolder).
 // Each running instance holds the lock of its own name there ("<id>.lock") and keeps its copy
-// beside it ("<id>.vltrecovery"); a copy whose lock nobody holds was left by an instance that
-// ended without a normal end. One worker thread does all the disk work, in the order asked; the
-// screen's thread only queues. At start the worker takes this instance's lock and claims every
-// leftover it can lock (so that two instances never offer the same one), reads each back whole,
-// and moves a damaged one aside ("<name>.damaged") rather than deleting it.
+// beside it ("<id>.vltrecovery"); what bears the id of an instance whose lock nobody holds was
+// left by an instance without a normal end, and is offered as a leftover named by its file's
+// name. One worker thread does all the disk work, in the order asked; the screen's thread only
+// queues. At start the worker takes this instance's lock and claims every ended instance it can
+// lock (so that two instances never offer the same leftover), reads each leftover back whole, and
+// moves a damaged one aside ("<name>.damaged") rather than deleting it.
 // Whenever something goes wrong (no folder, no room, a damaged copy) the program goes on and one
 // line on standard error says why.
 class FolderRecovery : public QObject, public RecoveryOperations {

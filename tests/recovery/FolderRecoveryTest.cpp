@@ -210,14 +210,21 @@ TEST_F(FolderRecoveryTest, WhatDoesNotReadBackIsMovedAsideWithALineSayingWhy)
     }
     ASSERT_FALSE(cutCopy.isEmpty());
     ASSERT_TRUE(QFile::link(outside, folder + u"/0123456789abcdef.vltrecovery"_s));
+    {
+        QFile oversized(folder + u"/fedcba9876543210.vltrecovery"_s);  // no disk taken: it has no data
+        ASSERT_TRUE(oversized.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(oversized.resize(qint64(300) << 20));
+    }
 
     auto next = start();
     ASSERT_EQ(next->leftovers().size(), 1);
     EXPECT_EQ(next->leftovers()[0].modName, u"Whole"_s);
-    QStringList said = lines.said();
-    said.sort();
-    ASSERT_EQ(said.size(), 3);
-    EXPECT_EQ(said[0], u"A damaged recovery copy was moved aside to %1/0123456789abcdef.vltrecovery.damaged: it is a symbolic link"_s.arg(folder));
+    const QStringList said = lines.said();
+    ASSERT_EQ(said.size(), 4);
+    EXPECT_TRUE(said.contains(u"A damaged recovery copy was moved aside to %1/0123456789abcdef.vltrecovery.damaged: "
+                              u"it is a symbolic link"_s.arg(folder)));
+    EXPECT_TRUE(said.contains(u"A damaged recovery copy was moved aside to %1/fedcba9876543210.vltrecovery.damaged: "
+                              u"file is larger than 257 MiB"_s.arg(folder)));
     EXPECT_TRUE(said.contains(u"A damaged recovery copy was moved aside to "_s + cutCopy +
                               u".damaged: it is cut short or damaged"_s));
     EXPECT_TRUE(said.filter(u".damaged: stream did not contain valid UTF-8"_s).size() == 1);
