@@ -186,6 +186,10 @@ TEST_F(RecoveryOfferTest, TheKeyboardReachesAndPressesEveryButtonOfTheOffer)
     discardButtons()[0]->setFocus();
     QTest::keyClick(discardButtons()[0], Qt::Key_Space);
     EXPECT_EQ(recovery.calls, (QStringList{u"read a"_s, u"discard a"_s}));
+    // With the last row gone, the keyboard goes on from the menu.
+    deliverPendingAnswers();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"homeLoadButton"_s);
 }
 
 }  // namespace

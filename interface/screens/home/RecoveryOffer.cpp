@@ -1,5 +1,6 @@
 #include "RecoveryOffer.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,6 +99,9 @@ void RecoveryOffer::setLeftovers(const QList<RecoveryLeftover>& leftovers)
     if (leftovers == leftovers_)
         return;
     leftovers_ = leftovers;
+    // A keyboard user who discarded a row goes on from the next one, or from the menu.
+    QWidget* focused = QApplication::focusWidget();
+    const bool hadFocus = focused && isAncestorOf(focused);
     buttons_.clear();
     // Rows are few and rebuilt whole: a leftover is only ever added at start or taken away. The
     // old ones may be inside their own button's click: they go once it returns.
@@ -118,6 +122,10 @@ void RecoveryOffer::setLeftovers(const QList<RecoveryLeftover>& leftovers)
         previous = button;
     }
     setVisible(!leftovers_.isEmpty());
+    if (hadFocus) {
+        if (QWidget* next = buttons_.isEmpty() ? tabPredecessor_ : buttons_.first())
+            next->setFocus(Qt::TabFocusReason);
+    }
 }
 
 QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
