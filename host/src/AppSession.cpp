@@ -21,7 +21,8 @@ QIcon windowIcon(const EmbeddedAssets& assets, const QString& key)
 
 }  // namespace
 
-AppSession::AppSession(QApplication& app) : identity_(appIdentity()), theme_(assets_)
+AppSession::AppSession(QApplication& app, const std::optional<QString>& launchFile)
+    : identity_(appIdentity()), theme_(assets_)
 {
     QApplication::setApplicationName(identity_.productName);
     QApplication::setApplicationDisplayName(identity_.productName);
@@ -32,8 +33,9 @@ AppSession::AppSession(QApplication& app) : identity_(appIdentity()), theme_(ass
     // D-Bus call at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 #endif
-    theme_.install(app);
     host_ = std::make_unique<QtHostOperations>(identity_);
+    if (launchFile)
+        host_->setLaunchFile(*launchFile);
     recovery_ = std::make_unique<FolderRecovery>(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     // Quit and closing the window end the session normally: the held mod goes, as promised, and
     // its copy with it. The desktop session ending, a crash or a kill leave the copy behind.
@@ -45,6 +47,8 @@ AppSession::AppSession(QApplication& app) : identity_(appIdentity()), theme_(ass
     });
     auto* frame = new ScreenFrame(ROUTES, *host_, theme_);
     frame->keepRecoveryCopies(*recovery_);
+    // The look is the screens' own: Qt's dialogs and the About box keep Qt's.
+    theme_.install(app, frame);
     window_ = std::make_unique<MainWindow>(config_, identity_, frame, frame->documentHistory(),
                                            windowIcon(assets_, config_.iconAsset));
     host_->setDialogParent(window_.get());

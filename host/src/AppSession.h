@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
 
 #include "AppIdentity.h"
 #include "EmbeddedAssets.h"
@@ -19,8 +20,9 @@ class ScreenFrame;
 // embedded assets, the theme, the host, and the window showing the home screen.
 class AppSession {
 public:
-    // Names the application, installs the theme and builds the window; `show` shows it.
-    explicit AppSession(QApplication& app);
+    // Names the application, installs the theme and builds the window; `show` shows it. A
+    // `launchFile` (named on the command line) is loaded as if chosen in the home screen's dialog.
+    explicit AppSession(QApplication& app, const std::optional<QString>& launchFile = std::nullopt);
     ~AppSession();
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;

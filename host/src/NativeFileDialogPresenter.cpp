@@ -1,26 +1,18 @@
 #include "NativeFileDialogPresenter.h"
 
-#include <QFileDialog>
 #include <memory>
 #include <utility>
+
+#include "HostFileDialog.h"
 
 namespace vlt {
 
 void NativeFileDialogPresenter::present(const FileDialogRequest& request, Chosen chosen)
 {
-    auto* dialog = new QFileDialog(request.parent, request.title);
+    // The path is taken as the dialog returns it: a missing extension is the dialog's to add.
+    auto* dialog = new HostFileDialog(request.parent, request.title, request.kind, request.nameFilters);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(request.parent ? Qt::WindowModal : Qt::ApplicationModal);
-    if (request.kind == FileDialogKind::Open) {
-        dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog->setFileMode(QFileDialog::ExistingFile);
-    } else {
-        // The path is taken as the dialog returns it: no suffix is added here.
-        dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setFileMode(QFileDialog::AnyFile);
-    }
-    if (!request.nameFilters.isEmpty())
-        dialog->setNameFilters(request.nameFilters);
 
     // Answered once: by the dialog's end or, should the dialog go away without one
     // (its window closed under it), as a cancel.

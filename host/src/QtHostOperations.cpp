@@ -120,13 +120,19 @@ void QtHostOperations::showFileDialog(FileDialogKind kind, const FileDialogOptio
                 answer<std::optional<QString>>(*held, guard, std::move(done), std::optional<QString>());
                 return;
             }
-            // Granting resolves the path on disk, so it runs on a worker; the answer is
-            // queued only once the grant is in place.
-            startWorker([held, guard, done = std::move(done), path = *chosen]() mutable {
-                held->scope.grantChosenFile(path);
-                answer<std::optional<QString>>(*held, guard, std::move(done), std::optional<QString>(path));
-            });
+            grantAndAnswer(held, guard, std::move(done), *chosen);
         });
+}
+
+void QtHostOperations::grantAndAnswer(std::shared_ptr<WorkerShare> share, const QPointer<QObject>& receiver,
+                                      HostCallback<std::optional<QString>> done, const QString& path)
+{
+    // Granting resolves the path on disk, so it runs on a worker; the answer is queued only
+    // once the grant is in place.
+    startWorker([share = std::move(share), receiver, done = std::move(done), path]() mutable {
+        share->scope.grantChosenFile(path);
+        answer<std::optional<QString>>(*share, receiver, std::move(done), std::optional<QString>(path));
+    });
 }
 
 void QtHostOperations::readFileText(const QString& path, QObject* receiver, HostCallback<QString> done)
@@ -157,6 +163,15 @@ void QtHostOperations::writeFileText(const QString& path, const QByteArray& cont
 void QtHostOperations::appVersion(QObject* receiver, HostCallback<QString> done)
 {
     answer<QString>(*share_, QPointer<QObject>(receiver), std::move(done), identity_.version);
+}
+
+void QtHostOperations::takeLaunchFile(QObject* receiver, HostCallback<std::optional<QString>> done)
+{
+    const std::optional<QString> path = std::exchange(launchFile_, std::nullopt);
+    if (!path)
+        answer<std::optional<QString>>(*share_, QPointer<QObject>(receiver), std::move(done), std::nullopt);
+    else
+        grantAndAnswer(share_, QPointer<QObject>(receiver), std::move(done), *path);
 }
 
 void QtHostOperations::openExternalLink(const QString& address)

@@ -36,6 +36,8 @@ public:
 
     // The window the dialogs are modal over.
     void setDialogParent(QWidget* window) { dialogParent_ = window; }
+    // The file the user named when starting the program, for `takeLaunchFile`.
+    void setLaunchFile(const QString& path) { launchFile_ = path; }
 
     void openFileDialog(const FileDialogOptions& options, QObject* receiver,
                         HostCallback<std::optional<QString>> done) override;
@@ -45,6 +47,7 @@ public:
     void writeFileText(const QString& path, const QByteArray& contents, QObject* receiver,
                        HostCallback<HostDone> done) override;
     void appVersion(QObject* receiver, HostCallback<QString> done) override;
+    void takeLaunchFile(QObject* receiver, HostCallback<std::optional<QString>> done) override;
     void openExternalLink(const QString& address) override;
 
 private:
@@ -55,6 +58,9 @@ private:
 
     // Runs `work` on a thread of its own that nobody waits for.
     static void startWorker(std::function<void()> work);
+    // Grants a file the user chose, then answers with its path.
+    static void grantAndAnswer(std::shared_ptr<WorkerShare> share, const QPointer<QObject>& receiver,
+                               HostCallback<std::optional<QString>> done, const QString& path);
 
     // Queues `result` for delivery on the UI thread; callable from any thread, and a no-op
     // once the host is gone.
@@ -66,6 +72,7 @@ private:
     std::unique_ptr<FileDialogPresenter> dialogs_;
     std::unique_ptr<ExternalLinkOpener> links_;
     QPointer<QWidget> dialogParent_;
+    std::optional<QString> launchFile_;  // until taken
     std::shared_ptr<WorkerShare> share_;  // also held by every worker still running
 };
 

@@ -41,15 +41,20 @@ void installStandardMenus(QMainWindow& window, const AppIdentity& identity, QUnd
     });
 
     QMenu* help = bar->addMenu(QObject::tr("&Help"));
-    const QString aboutText = QObject::tr("%1 %2\n%3")
-                                  .arg(identity.productName, identity.version, identity.description);
     QAction* about = help->addAction(QObject::tr("About %1").arg(identity.productName), &window,
-                                     [&window, aboutText, title = identity.productName] {
-                                         QMessageBox box(QMessageBox::NoIcon, title, aboutText, QMessageBox::Ok, &window);
-                                         box.setTextFormat(Qt::PlainText);
-                                         box.exec();
-                                     });
+                                     [&window, identity] { makeAboutBox(window, identity)->exec(); });
     about->setMenuRole(QAction::AboutRole);
+}
+
+std::unique_ptr<QMessageBox> makeAboutBox(QWidget& window, const AppIdentity& identity)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, identity.productName,
+                                             QObject::tr("%1\nVersion %2").arg(identity.productName, identity.version),
+                                             QMessageBox::Ok, &window);
+    box->setTextFormat(Qt::PlainText);
+    constexpr int kIconSize = 64;
+    box->setIconPixmap(window.windowIcon().pixmap(kIconSize, kIconSize));
+    return box;
 }
 
 }  // namespace vlt

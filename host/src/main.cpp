@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     standardMessageHandler() = qInstallMessageHandler(reportFatalStartFailure);
     try {
-        return vlt::launchApplication(argc, argv);
+        return vlt::runProgram(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "running the application failed: %s\n", error.what());
         return 1;

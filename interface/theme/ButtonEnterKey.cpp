@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ThemeScope.h"
+
 namespace vlt {
 
 namespace {
@@ -19,7 +21,7 @@ bool isEnterKey(const QKeyEvent& key)
 QAbstractButton* pressableButton(QObject* watched)
 {
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (!button || qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+    if (!button || qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button) || !isThemed(button))
         return nullptr;
     if (const auto* push = qobject_cast<QPushButton*>(button); push && (push->autoDefault() || push->isDefault()))
         return nullptr;  // presses itself

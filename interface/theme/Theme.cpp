@@ -69,7 +69,7 @@ Theme::~Theme()
     }
 }
 
-void Theme::install(QApplication& app)
+void Theme::install(QApplication& app, QWidget* screens)
 {
     reportMissingFonts(shippedFonts_.registerCommonFaces());
     latoFamily_ = shippedFonts_.family();
@@ -82,9 +82,17 @@ void Theme::install(QApplication& app)
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         colours.setColor(role, palette::DARKER);
     colours.setColor(QPalette::Base, Qt::white);
-    QApplication::setPalette(colours);
     QApplication::setFont(baseFont_);
-    app.setStyleSheet(themeStyleSheet());
+    if (screens) {
+        // Qt's own menus and dialogs keep the style's colours, greyed text of disabled items included.
+        screens->setPalette(colours);
+        screens->setProperty(STYLE_ROOT_PROPERTY, true);
+        screens->setAttribute(Qt::WA_StyledBackground);
+        screens->setStyleSheet(themeStyleSheet());
+    } else {
+        QApplication::setPalette(colours);
+        app.setStyleSheet(themeStyleSheet());
+    }
     if (!eventFilter_) {
         eventFilter_ = std::make_unique<ThemeEventFilter>([this](const QFont& font) { prepareFont(font); });
         app.installEventFilter(eventFilter_.get());

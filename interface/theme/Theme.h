@@ -14,6 +14,7 @@
 
 class QAbstractButton;
 class QApplication;
+class QWidget;
 
 namespace vlt {
 
@@ -36,7 +37,11 @@ public:
     // menu and outline buttons, focus glow of fields, form shadows, icon sizes that follow the
     // text size, hand cursor on buttons), and lets Enter press the focused button as Space does.
     // Call once, before any screen is shown; the effects stop when the theme is destroyed.
-    void install(QApplication& app);
+    // With `screens`, the style sheet and the text colours are set on that widget instead of
+    // the application: the screens and their popups take them, while the windows outside them
+    // (Qt's file dialogs, the About box, the menus) look as Qt draws them. The program passes its screen frame; parts
+    // shown alone (in tests and pictures) take the sheet from the application.
+    void install(QApplication& app, QWidget* screens = nullptr);
 
     // The application text font (valid after install; before, the default font).
     QFont baseFont() const { return baseFont_; }

@@ -20,6 +20,7 @@
 #include "StateFade.h"
 #include "StyleClass.h"
 #include "ThemeEffects.h"
+#include "ThemeScope.h"
 #include "ThemeMetrics.h"
 
 namespace vlt {
@@ -126,6 +127,24 @@ void applyCursor(QWidget* widget)
         widget->setCursor(widget->isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+// The events the look follows; all others pass untouched.
+bool concernsTheLook(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Polish:
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::DynamicPropertyChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 void ThemeEventFilter::refresh(QWidget* widget)
@@ -173,6 +192,8 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
+    if (!concernsTheLook(event->type()) || !isThemed(widget))
+        return false;
     switch (event->type()) {
     case QEvent::Polish:
         if (fontUsed_)

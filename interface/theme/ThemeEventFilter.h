@@ -9,7 +9,7 @@ class QWidget;
 
 namespace vlt {
 
-// Watches every widget of the application for the looks the style sheet cannot express:
+// Watches every widget of the application but Qt's own dialogs (ThemeScope) for the looks the style sheet cannot express:
 // the opacity of disabled and `btn-hover-highlight` buttons, the focus glow of fields, the
 // `form` panel's shadow, round menu buttons' size, icons that follow the text size, the hand
 // cursor on buttons and `unselectable` labels. It also tells `fontUsed` each font a widget

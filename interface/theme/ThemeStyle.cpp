@@ -9,6 +9,7 @@
 
 #include "LazyIconEngine.h"
 #include "Palette.h"
+#include "ThemeScope.h"
 
 namespace vlt {
 
@@ -50,6 +51,10 @@ ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fus
 void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
 {
+    if (!isThemed(widget)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
     if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget))
         return;
     if (element == PE_IndicatorCheckBox) {
@@ -71,7 +76,7 @@ QIcon ThemeStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, 
 
 int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
-    if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+    if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && isThemed(widget))
         return kCheckboxPx;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }

@@ -5,7 +5,7 @@
 namespace vlt {
 
 // What the style sheet cannot draw: checkboxes with a tick in the primary colour, and no
-// focus ring on buttons. The menu bar's overflow arrow is made only when first drawn: making
+// focus ring on buttons. Qt's own dialogs are drawn as the base style draws them. The menu bar's overflow arrow is made only when first drawn: making
 // it reads image files, for which Qt loads every image plugin.
 class ThemeStyle : public QProxyStyle {
     Q_OBJECT

@@ -9,7 +9,7 @@ namespace vlt {
 QString themeStyleSheet()
 {
     return QStringLiteral(R"css(
-QMainWindow, QDialog { background-color: #64b5f6; }
+QMainWindow, QDialog, [themeRoot="true"] { background-color: #64b5f6; }
 
 QLabel[styleClass~="h1"] { font-size: 32px; font-weight: 500; margin: 0px; qproperty-alignment: AlignCenter; }
 QLabel[styleClass~="h2"] { font-size: 28px; font-weight: 500; margin: 0px; padding: 10px 0px;

@@ -9,4 +9,8 @@ namespace vlt {
 // properties "forceHover" and "forceFocus", which the sheet honours like :hover and :focus.
 QString themeStyleSheet();
 
+// Set on the widget that holds the sheet in place of the application (Theme::install):
+// it takes the window's background.
+inline constexpr char STYLE_ROOT_PROPERTY[] = "themeRoot";
+
 }  // namespace vlt

@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include "EmptyAssetSource.h"
 #include "FakeHostOperations.h"
 #include "AppRoutes.h"
 #include "ScreenFrame.h"
+#include "StandardMenus.h"
 #include "Theme.h"
 
 namespace vlt {
@@ -62,6 +64,19 @@ TEST_F(MainWindowTest, HasTheStandardMenus)
                                  "About Voltaria Mod Tool"}) {
         EXPECT_TRUE(items.contains(QString::fromUtf8(expected))) << expected;
     }
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsNameVersionAndIconButNotTheDescription)
+{
+    QPixmap icon(32, 32);
+    icon.fill(Qt::blue);
+    window.setWindowIcon(QIcon(icon));
+    const auto box = makeAboutBox(window, appIdentity());
+    EXPECT_EQ(box->windowTitle(), u"Voltaria Mod Tool"_s);
+    EXPECT_EQ(box->text(), u"Voltaria Mod Tool\nVersion 1.0.0"_s);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(box->text().contains(appIdentity().description));
+    EXPECT_FALSE(box->iconPixmap().isNull());
 }
 
 }  // namespace

@@ -105,6 +105,44 @@ TEST_F(ResearchPreviewTest, ColumnIsCentredAndTheAreaOpensAtItsTopLeft)
     EXPECT_EQ(column->geometry(), QRect(110, 50, 780, 400));
 }
 
+TEST(ResearchPreviewFarEntry, AnEntryFarAwayLeavesEveryOtherBoxDrawn)
+{
+    // Far enough that the tree would be wider and higher than any widget can be.
+    for (const double far : {170000.0, 1e300}) {
+        ModDocument document = modWithEntries();
+        PackageRecord package;
+        package.name = QStringLiteral("30 pin FAR");
+        package.res = 0;
+        document.packages.append(package);
+        ResearchRecord entry;
+        entry.name = package.name;
+        entry.x = far;
+        entry.y = far;
+        document.research->append(entry);
+        ModStore store;
+        store.set(document);
+
+        QWidget window;
+        window.resize(1280, 720);
+        auto* layout = new QVBoxLayout(&window);
+        auto* preview = new ResearchPreview(store, test::installedTheme(), &window);
+        layout->addWidget(preview);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+        QScrollArea* area = preview->drawingArea();
+        EXPECT_GT(preview->canvas()->width(), 11142) << far;
+        EXPECT_GT(preview->canvas()->height(), 1860) << far;
+        EXPECT_TRUE(area->horizontalScrollBar()->isVisible()) << far;
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible()) << far;
+        // The base boxes at the top left show as ever, grey border and white inside.
+        const QImage shown = area->viewport()->grab().toImage();
+        const QRectF first = preview->canvas()->tree().boxes.front().rect;
+        EXPECT_EQ(shown.pixelColor(first.topLeft().toPoint() + QPoint(1, 1)), QColor(0xbb, 0xbb, 0xbb)) << far;
+        EXPECT_EQ(shown.pixelColor(first.center().toPoint() - QPoint(35, 35)), QColor(Qt::white)) << far;
+    }
+}
+
 TEST_F(ResearchPreviewTest, SnapshotDoesNotFollowLaterChanges)
 {
     open(modWithEntries());
@@ -114,6 +152,14 @@ TEST_F(ResearchPreviewTest, SnapshotDoesNotFollowLaterChanges)
     store_.set(ModDocument{});
     EXPECT_EQ(preview_->canvas()->tree().boxes.size(), kBaseBoxes + 2);
     EXPECT_EQ(preview_->canvas()->tree().boxes.last().name, QStringLiteral("20 pin FAR"));
+}
+
+TEST_F(ResearchPreviewTest, EveryBaseBoxKeepsTheLeastWidthInTheShippedFonts)
+{
+    // The mod checker lays the tree out without fonts, and so relies on this.
+    open(ModDocument{});
+    for (const ResearchBox& box : preview_->canvas()->tree().boxes)
+        EXPECT_EQ(box.rect.width(), RESEARCH_BOX_SIZE + 2 * RESEARCH_BOX_BORDER) << box.name.toStdString();
 }
 
 TEST_F(ResearchPreviewTest, CloseButtonFromPointerAndKeyboard)

@@ -82,7 +82,7 @@ void showBoxTooltip(ResearchPreview* preview, const QString& name)
         const ResearchBox& box = tree.boxes[i];
         if (box.name == name) {
             showTooltipAtNow(canvas, ResearchCanvas::tooltipAnchor(box), researchBoxTooltip(tree, i),
-                             box.tooltipPlacement);
+                             ResearchCanvas::tooltipPlacement(box));
             return;
         }
     }

@@ -73,6 +73,12 @@ void FakeHostOperations::appVersion(QObject* receiver, HostCallback<QString> don
     answerWith(versionAnswer, receiver, std::move(done));
 }
 
+void FakeHostOperations::takeLaunchFile(QObject* receiver, HostCallback<std::optional<QString>> done)
+{
+    ++launchFileRequests;
+    answer(launchFileAnswers, receiver, std::move(done));
+}
+
 void FakeHostOperations::openExternalLink(const QString& address)
 {
     openedLinks.append(address);

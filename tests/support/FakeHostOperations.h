@@ -22,6 +22,7 @@ public:
     std::deque<HostResult<QString>> readAnswers;
     std::deque<HostResult<HostDone>> writeAnswers;
     HostResult<QString> versionAnswer = QStringLiteral("1.0.0");
+    std::deque<HostResult<std::optional<QString>>> launchFileAnswers;  // none: no file named, no answer
     bool holdAnswers = false;
 
     // What was asked, in order.
@@ -30,6 +31,7 @@ public:
     QStringList readRequests;
     QList<std::pair<QString, QByteArray>> writeRequests;
     int versionRequests = 0;
+    int launchFileRequests = 0;
     QStringList openedLinks;
 
     void openFileDialog(const FileDialogOptions& options, QObject* receiver,
@@ -40,6 +42,7 @@ public:
     void writeFileText(const QString& path, const QByteArray& contents, QObject* receiver,
                        HostCallback<HostDone> done) override;
     void appVersion(QObject* receiver, HostCallback<QString> done) override;
+    void takeLaunchFile(QObject* receiver, HostCallback<std::optional<QString>> done) override;
     void openExternalLink(const QString& address) override;
 
     // Sends every held answer on its way (they still arrive through the event loop).

@@ -163,6 +163,9 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
         leftovers.watchLeftovers(this, [this, &leftovers] { offer_->setLeftovers(leftovers.leftovers()); });
         offer_->setLeftovers(leftovers.leftovers());
     }
+
+    // A file named when the program was started loads as if it had been chosen in the dialog.
+    loader_->startWithLaunchFile([this](ModFileLoadOutcome outcome) { finishLoad(std::move(outcome)); });
 }
 
 HomeScreen::~HomeScreen() = default;
@@ -170,7 +173,10 @@ HomeScreen::~HomeScreen() = default;
 void HomeScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    setFocus(Qt::OtherFocusReason);
+    // Once, when the screen appears: a window shown again keeps the user's focus.
+    if (!shownBefore_)
+        setFocus(Qt::OtherFocusReason);
+    shownBefore_ = true;
 }
 
 QString HomeScreen::versionWarningMarkup()

@@ -55,6 +55,7 @@ private:
 
     std::optional<QString> heldModName_;
     bool navigating_ = false;
+    bool shownBefore_ = false;
     NotificationDialog* versionWarning_ = nullptr;
     Overlay* overlay_ = nullptr;
 

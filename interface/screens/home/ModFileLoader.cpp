@@ -32,12 +32,7 @@ void ModFileLoader::start(Done done)
     FileDialogOptions options;
     options.filters = {modFileFilter()};
     host_.openFileDialog(options, this, [this, load](HostResult<std::optional<QString>> answer) {
-        if (const auto* failure = std::get_if<HostFailure>(&answer))
-            return finish(load, LoadFailed{failure->message});
-        const auto& path = std::get<std::optional<QString>>(answer);
-        if (!path)
-            return finish(load, LoadCancelled{});
-        read(load, *path);
+        chosen(load, std::move(answer));
     });
 }
 
@@ -47,6 +42,25 @@ void ModFileLoader::startWithText(const QString& text, Done done)
     done_ = std::move(done);
     file_.clear();
     readText(load, text);
+}
+
+void ModFileLoader::startWithLaunchFile(Done done)
+{
+    const quint64 load = ++currentLoad_;
+    done_ = std::move(done);
+    host_.takeLaunchFile(this, [this, load](HostResult<std::optional<QString>> answer) {
+        chosen(load, std::move(answer));
+    });
+}
+
+void ModFileLoader::chosen(quint64 load, HostResult<std::optional<QString>> answer)
+{
+    if (const auto* failure = std::get_if<HostFailure>(&answer))
+        return finish(load, LoadFailed{failure->message});
+    const auto& path = std::get<std::optional<QString>>(answer);
+    if (!path)
+        return finish(load, LoadCancelled{});
+    read(load, *path);
 }
 
 void ModFileLoader::read(quint64 load, const QString& path)

@@ -5,12 +5,11 @@
 #include <functional>
 #include <variant>
 
+#include "HostOperations.h"
 #include "ModDocument.h"
 #include "ModFileText.h"
 
 namespace vlt {
-
-class HostOperations;
 
 struct LoadCancelled {};
 using ModFileLoadOutcome = std::variant<LoadCancelled, LoadFailed, ModDocument>;
@@ -29,6 +28,9 @@ public:
 
     // Calls `done` exactly once, later, unless a newer start or the end of this loader comes first.
     void start(Done done);
+    // The same for the file named when the program was started, taken from the host instead of
+    // a dialog: a load cancelled at once when none was named.
+    void startWithLaunchFile(Done done);
     // The same for a text already read (a recovery copy's): it is read as a chosen file's text is.
     void startWithText(const QString& text, Done done);
 
@@ -36,6 +38,7 @@ public:
     const QString& file() const { return file_; }
 
 private:
+    void chosen(quint64 load, HostResult<std::optional<QString>> answer);
     void read(quint64 load, const QString& path);
     void readText(quint64 load, const QString& text);
     void finish(quint64 load, ModFileLoadOutcome outcome);

@@ -95,7 +95,10 @@ NewModScreen::NewModScreen(ScreenContext& context, QWidget* parent)
 void NewModScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    name_->lineEdit()->setFocus(Qt::OtherFocusReason);
+    // Once, when the screen appears: a window shown again keeps the user's focus.
+    if (!shownBefore_)
+        name_->lineEdit()->setFocus(Qt::OtherFocusReason);
+    shownBefore_ = true;
 }
 
 void NewModScreen::createMod()

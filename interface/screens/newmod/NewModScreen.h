@@ -37,6 +37,7 @@ private:
     // Set once the checks passed: the mod is on its way to the store, and
     // further confirms must not store a second one.
     bool creating_ = false;
+    bool shownBefore_ = false;
 };
 
 }  // namespace vlt

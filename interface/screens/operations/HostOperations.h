@@ -64,6 +64,10 @@ public:
 
     virtual void appVersion(QObject* receiver, HostCallback<QString> done) = 0;
 
+    // The file the user named when starting the program, granted like a dialog's choice. Only
+    // the first call gets it; later calls, and every call when none was named, get nullopt.
+    virtual void takeLaunchFile(QObject* receiver, HostCallback<std::optional<QString>> done) = 0;
+
     // Opens a web or mail address in the system's handler; silently refuses anything else.
     virtual void openExternalLink(const QString& address) = 0;
 };

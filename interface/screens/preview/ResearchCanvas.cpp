@@ -80,7 +80,10 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
         imageOfBox_.append(*slot);
     }
 
-    const QSizeF extent = tree_.extent.boundedTo(QSizeF(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    // Qt takes a widget of exactly QWIDGETSIZE_MAX for one without a size and shows nothing of
+    // it: a box too far to reach stops the canvas one pixel short, and the others still draw.
+    constexpr qreal largest = QWIDGETSIZE_MAX - 1;
+    const QSizeF extent = tree_.extent.boundedTo(QSizeF(largest, largest));
     setFixedSize(int(std::ceil(extent.width())), int(std::ceil(extent.height())));
 }
 
@@ -90,6 +93,11 @@ TextLabelWidth ResearchCanvas::textLabelWidth(const Theme& theme)
             tail = QFontMetricsF(theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight))](const ResearchTextLabel& label) {
         return std::max(bold.horizontalAdvance(label.bold), tail.horizontalAdvance(label.tail));
     };
+}
+
+TooltipPlacement ResearchCanvas::tooltipPlacement(const ResearchBox& box)
+{
+    return box.row == 0 ? TooltipPlacement::Below : TooltipPlacement::Above;
 }
 
 std::optional<int> ResearchCanvas::boxAt(QPointF point) const
@@ -219,7 +227,7 @@ void ResearchCanvas::hover(std::optional<int> box)
         return;
     }
     const ResearchBox& shown = tree_.boxes[index];
-    showTooltipAt(this, tooltipAnchor(shown), researchBoxTooltip(tree_, index), shown.tooltipPlacement);
+    showTooltipAt(this, tooltipAnchor(shown), researchBoxTooltip(tree_, index), tooltipPlacement(shown));
 }
 
 }  // namespace vlt

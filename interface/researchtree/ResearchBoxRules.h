@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringView>
 
-#include "TooltipPlacement.h"
 
 namespace vlt {
 
@@ -56,7 +55,5 @@ ResearchTextLabel splitResearchTextLabel(const QString& label);
 // The five tooltip lines of an entry, numbers in their shortest decimal form.
 QString researchTooltipText(QStringView name, double cost, double resPoints, double x, double y, double xp,
                             double year);
-// Where the tooltip sits: below the boxes of the first row, where there is no room above.
-TooltipPlacement researchTooltipPlacement(double row);
 
 }  // namespace vlt

@@ -103,9 +103,4 @@ QString researchTooltipText(QStringView name, double cost, double resPoints, dou
              formatNumber(year));
 }
 
-TooltipPlacement researchTooltipPlacement(double row)
-{
-    return row == 0 ? TooltipPlacement::Below : TooltipPlacement::Above;
-}
-
 }  // namespace vlt

@@ -90,23 +90,23 @@ TEST(ResearchBoxRulesTest, PositionFromRowAndColumnWithCategoryDefaults)
         double x, y;
         QString category;
         QPointF topLeft;
-        TooltipPlacement placement;
+        double row;
     };
     const Case cases[] = {
-        {1, 1, QStringLiteral("Custom"), {24, 24}, TooltipPlacement::Below},
-        {1, 0, QStringLiteral("DIP"), {24, 24}, TooltipPlacement::Below},
-        {1, 0, QStringLiteral("Clock"), {24, 126}, TooltipPlacement::Above},
-        {1, 0, QStringLiteral("PLCC"), {24, 228}, TooltipPlacement::Above},
-        {1, 0, QStringLiteral("Core"), {24, 330}, TooltipPlacement::Above},
-        {1, 0, QStringLiteral("Custom"), {24, 330}, TooltipPlacement::Above},
-        {1, -2, QStringLiteral("PLCC"), {24, 228}, TooltipPlacement::Above},
-        {1, nan, QStringLiteral("Clock"), {24, 126}, TooltipPlacement::Above},
+        {1, 1, QStringLiteral("Custom"), {24, 24}, 0},
+        {1, 0, QStringLiteral("DIP"), {24, 24}, 0},
+        {1, 0, QStringLiteral("Clock"), {24, 126}, 1},
+        {1, 0, QStringLiteral("PLCC"), {24, 228}, 2},
+        {1, 0, QStringLiteral("Core"), {24, 330}, 3},
+        {1, 0, QStringLiteral("Custom"), {24, 330}, 3},
+        {1, -2, QStringLiteral("PLCC"), {24, 228}, 2},
+        {1, nan, QStringLiteral("Clock"), {24, 126}, 1},
         // A positive y wins over the category: "CPU Development" stands in the second row.
-        {1, 2, QStringLiteral("CPU"), {24, 126}, TooltipPlacement::Above},
-        {110, 19, QStringLiteral("DIP"), {11142, 1860}, TooltipPlacement::Above},
+        {1, 2, QStringLiteral("CPU"), {24, 126}, 1},
+        {110, 19, QStringLiteral("DIP"), {11142, 1860}, 18},
         // Fractional positions stay fractional, also before the grid's first position.
-        {2.2, 0, QStringLiteral("DIP"), {146.4, 24}, TooltipPlacement::Below},
-        {0.5, 0.5, QStringLiteral("DIP"), {-27, -27}, TooltipPlacement::Above},
+        {2.2, 0, QStringLiteral("DIP"), {146.4, 24}, 0},
+        {0.5, 0.5, QStringLiteral("DIP"), {-27, -27}, -0.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " y " << c.y << " " << c.category.toStdString());
@@ -114,7 +114,7 @@ TEST(ResearchBoxRulesTest, PositionFromRowAndColumnWithCategoryDefaults)
         const QPointF topLeft = researchBoxPosition(row, researchBoxColumn(c.x));
         EXPECT_NEAR(topLeft.x(), c.topLeft.x(), 1e-9);
         EXPECT_NEAR(topLeft.y(), c.topLeft.y(), 1e-9);
-        EXPECT_EQ(researchTooltipPlacement(row), c.placement);
+        EXPECT_EQ(row, c.row);
     }
     EXPECT_EQ(researchBoxSize(0), QSizeF(88, 88));
     EXPECT_EQ(researchBoxSize(120.5), QSizeF(124.5, 88));

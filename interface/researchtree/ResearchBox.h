@@ -5,7 +5,6 @@
 
 #include "ResearchBoxRules.h"
 #include "ResearchOverlaps.h"
-#include "TooltipPlacement.h"
 
 namespace vlt {
 
@@ -20,8 +19,8 @@ struct ResearchBox {
     QString label;
     // The entry's stored numbers, as the tooltip shows them.
     double cost = 0, resPoints = 0, x = 0, y = 0, xp = 0, year = 0;
-    TooltipPlacement tooltipPlacement = TooltipPlacement::Above;
     BoxOverlaps overlaps;  // found for the mod's boxes only
+    qsizetype entry = -1;  // a mod's box: the index of its entry in the document's research list
 
     bool overlapsOthers() const { return overlaps.count > 0; }
 };

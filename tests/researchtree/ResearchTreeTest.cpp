@@ -77,7 +77,7 @@ TEST(ResearchTreeTest, BaseBoxesAsTheCatalogueDescribesThem)
     EXPECT_EQ(dip->rect.top(), 24);
     EXPECT_EQ(tooltipOf(tree, QStringLiteral("14 pin DIP")),
               QStringLiteral("14 pin DIP\nCost: $5000\nResearch needed: 20\nX 2.2, Y 0\nMin. 0 xp, Y1964"));
-    EXPECT_EQ(dip->tooltipPlacement, TooltipPlacement::Below);
+    EXPECT_EQ(dip->row, 0);
 
     // A text label wider than a box widens it; the others keep the least size.
     const ResearchBox* clock = boxNamed(tree, QStringLiteral("1.5MHz max clock speed"));
@@ -85,7 +85,7 @@ TEST(ResearchTreeTest, BaseBoxesAsTheCatalogueDescribesThem)
     EXPECT_EQ(clock->image.kind, ResearchBoxImage::Kind::None);
     EXPECT_EQ(clock->rect.size(), QSizeF(104, 88));
     EXPECT_EQ(clock->rect.top(), 126);
-    EXPECT_EQ(clock->tooltipPlacement, TooltipPlacement::Above);
+    EXPECT_EQ(clock->row, 1);
     EXPECT_EQ(boxNamed(tree, QStringLiteral("200kHz max clock speed"))->rect.size(), QSizeF(88, 88));
     EXPECT_EQ(boxNamed(tree, QStringLiteral("64 pin DIP"))->image.name, QStringLiteral("DIP56"));
 }
@@ -114,11 +114,13 @@ TEST(ResearchTreeTest, ModEntriesFollowThePackagesInDocumentOrder)
     EXPECT_TRUE(late.isMod);
     EXPECT_EQ(late.rect, QRectF(24, 24, 88, 88));
     EXPECT_EQ(late.image.name, QStringLiteral("PGAGold"));
-    EXPECT_EQ(late.tooltipPlacement, TooltipPlacement::Below);
+    EXPECT_EQ(late.row, 0);
+    EXPECT_EQ(late.entry, 2);  // where its entry stands in the research list
     // A package without an image: the box picks one by the name rule.
     EXPECT_EQ(early.name, QStringLiteral("23 pin EARLY"));
     EXPECT_EQ(early.image.name, QStringLiteral("LGA"));
     EXPECT_EQ(early.rect.left(), 11142);
+    EXPECT_EQ(early.entry, 0);
     // The area scrolls to the farthest box and its spacing beyond.
     EXPECT_EQ(tree.extent.width(), 11142 + 88 + 24);
 }

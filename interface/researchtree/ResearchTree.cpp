@@ -39,7 +39,6 @@ ResearchBox makeBox(const BoxEntry& entry, const TextLabelWidth& textLabelWidth)
     box.y = entry.y;
     box.xp = entry.xp;
     box.year = entry.year;
-    box.tooltipPlacement = researchTooltipPlacement(box.row);
     return box;
 }
 
@@ -84,6 +83,7 @@ ResearchTree buildResearchTree(const ModDocument* document, const TextLabelWidth
             tree.boxes.append(makeBox({record.name, record.category, record.cost, record.resPoints, record.xp,
                                        record.year, record.x, record.y, package.img, true},
                                       textLabelWidth));
+            tree.boxes.last().entry = *found;
         }
     }
     markOverlaps(tree.boxes);

@@ -1,0 +1,37 @@
+#include "NameOnlyIconProvider.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace vlt {
+
+namespace {
+
+bool isDrive(const QFileInfo& info)
+{
+    const QString path = info.absoluteFilePath();
+    return path.isEmpty() || QDir(path).isRoot();
+}
+
+}  // namespace
+
+QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const
+{
+    if (isDrive(info))
+        return icon(Drive);
+    return icon(info.isDir() ? Folder : File);
+}
+
+QString NameOnlyIconProvider::type(const QFileInfo& info) const
+{
+    if (isDrive(info))
+        return QCoreApplication::translate("NameOnlyIconProvider", "Drive");
+    if (info.isDir())
+        return QCoreApplication::translate("NameOnlyIconProvider", "Folder");
+    const QString suffix = info.suffix();
+    if (suffix.isEmpty())
+        return QCoreApplication::translate("NameOnlyIconProvider", "File");
+    return QCoreApplication::translate("NameOnlyIconProvider", "%1 File").arg(suffix);
+}
+
+}  // namespace vlt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace vlt {
+
+enum class ProblemSeverity { Error, Warning };
+
+// One thing wrong with a mod file, at the line of the row it concerns (1 for the header and for
+// the file as a whole). The message is plain text.
+struct ModProblem {
+    qsizetype line = 1;
+    ProblemSeverity severity = ProblemSeverity::Error;
+    QString message;
+
+    friend bool operator==(const ModProblem&, const ModProblem&) = default;
+};
+
+}  // namespace vlt
