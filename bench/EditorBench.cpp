@@ -15,6 +15,7 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 #include <map>
 #include <string>
@@ -243,8 +244,17 @@ void redoStep(benchmark::State& state)
 enum RecoveryCopy { kCopyOff, kCopyOn, kCopyHeld };
 
 // Every change's time in ms, by RecoveryCopy: a change that meets the machine busy with something
-// else weighs on a mean, not on the median of the changes.
+// else weighs on a mean, not on the median of the changes. Also the processor time the UI thread
+// spent on it, which the rest of the machine does not change.
 std::map<int, std::vector<double>> gChangeMs;
+std::map<int, std::vector<double>> gChangeCpuMs;
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double medianOf(std::vector<double> values)
 {
@@ -277,6 +287,7 @@ void publishChange(benchmark::State& state)
         vlt::PackageRecord edited = held.packages[kEdited];
         edited.cost = ++cost;
         vlt::ModChange change = vlt::packageCommit(held, kEdited, edited, std::nullopt);
+        const double cpuBefore = threadCpuMs();
         const double publishing = timed(
             [&] { editor.store.history().push(new vlt::ModChangeCommand(editor.store, u"Edit"_s, std::move(change))); });
         QElapsedTimer snapshot;
@@ -284,6 +295,7 @@ void publishChange(benchmark::State& state)
         if (keeper)
             keeper->keepNow();
         const double seconds = publishing + static_cast<double>(snapshot.nsecsElapsed()) / 1e9;
+        gChangeCpuMs[copy].push_back(threadCpuMs() - cpuBefore);
         state.SetIterationTime(seconds);
         gChangeMs[copy].push_back(seconds * 1000);
         if (folder && !folder->waitUntilIdle())
@@ -428,10 +440,14 @@ int main(int argc, char** argv)
     const double copyOff = medianOf(gChangeMs[kCopyOff]);
     const double copyOn = medianOf(gChangeMs[kCopyOn]);
     const double copyHeld = medianOf(gChangeMs[kCopyHeld]);
-    if (copyOff >= 0 && copyOn >= 0 && copyHeld >= 0)
+    if (copyOff >= 0 && copyOn >= 0 && copyHeld >= 0) {
         std::printf("publish a change, 10 000, median of %zu changes: %.3f ms without the recovery copy, "
                     "%.3f ms with it (%+.3f ms), %.3f ms with the last snapshot still held (%+.3f ms)\n",
                     gChangeMs[kCopyOff].size(), copyOff, copyOn, copyOn - copyOff, copyHeld, copyHeld - copyOff);
+        const double cpuOff = medianOf(gChangeCpuMs[kCopyOff]);
+        std::printf("  the UI thread's processor time: %.3f ms without, %+.3f ms with it, %+.3f ms with it held\n",
+                    cpuOff, medianOf(gChangeCpuMs[kCopyOn]) - cpuOff, medianOf(gChangeCpuMs[kCopyHeld]) - cpuOff);
+    }
     const double small = reporter.find("showEditor/100");
     const double big = reporter.find("showEditor/10000");
     if (small > 0 && big > 0)

@@ -13,6 +13,12 @@
 #include <new>
 #include <optional>
 #include <variant>
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "HostFailureText.h"
 #include "RecoveryCopyFile.h"
@@ -34,6 +40,8 @@ constexpr qsizetype ID_LENGTH = 16;
 
 // What an instance may leave behind, by how its files' names end.
 constexpr QByteArrayView LEFTOVER_SUFFIXES[] = {COPY_SUFFIX};
+
+constexpr int WORKER_NICENESS = 10;
 
 // Room for a copy's header lines beside the longest text a chosen file may have.
 constexpr qint64 HEADER_ROOM = qint64(1) << 20;
@@ -79,6 +87,17 @@ std::optional<QByteArray> instanceOf(const QByteArray& name)
     if (name.endsWith(LOCK_SUFFIX) || name.endsWith(TEMPORARY_SUFFIX) || isLeftoverName(name))
         return name.first(ID_LENGTH);
     return std::nullopt;
+}
+
+// The worker's writing must not take the processor from the screen's thread: woken by a
+// snapshot, it does not preempt the thread that woke it, and it runs at a lower priority.
+void yieldToTheScreen()
+{
+#ifdef __linux__
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+    setpriority(PRIO_PROCESS, id_t(gettid()), WORKER_NICENESS);
+#endif
 }
 
 QByteArray newId()
@@ -196,6 +215,7 @@ struct FolderRecovery::Worker {
 
 void FolderRecovery::Worker::run()
 {
+    yieldToTheScreen();
     start();
     for (;;) {
         std::unique_lock guard(shared->mutex);
