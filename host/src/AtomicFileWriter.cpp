@@ -75,18 +75,18 @@ bool leavesWritingInPlace(int error)
     }
 }
 
-// Gives the new file the old one's owner and group. Only the owner may give a file away, but
-// a member of the old file's group may still give it that group, so shared files stay shared.
-// Neither is essential to the save, so a refusal is not a failure.
-void copyOwnership(int fd, const struct stat& original)
+// Gives the new file the old one's owner and group, and answers whether it has them now. Only
+// the owner may give a file away, and only to a group they belong to; where the new file
+// cannot take the old one's place with the same owner and group, it must not take it at all,
+// or the save would change who may read the file.
+bool takeOwnership(int fd, const struct stat& original)
 {
     struct stat current {};
-    if (fstat(fd, &current) != 0 || (current.st_uid == original.st_uid && current.st_gid == original.st_gid))
-        return;
-    if (fchown(fd, original.st_uid, original.st_gid) == 0)
-        return;
-    if (current.st_gid != original.st_gid)
-        std::ignore = fchown(fd, uid_t(-1), original.st_gid);
+    if (fstat(fd, &current) != 0)
+        return false;
+    if (current.st_uid == original.st_uid && current.st_gid == original.st_gid)
+        return true;
+    return fchown(fd, original.st_uid, original.st_gid) == 0;
 }
 
 // Copies the old file's extended attributes (access lists, labels, a user's own notes) to the
@@ -205,18 +205,20 @@ Save::Replacement Save::replaceThroughTemporary(const std::optional<struct stat>
     // Private while it is written when it replaces a file; a new file starts as any new file would.
     if (const int error = temporary.create(existing ? 0600 : 0666); error != 0)
         return {pathFailure(error), leavesWritingInPlace(error)};
-    if (existing)
+    if (existing) {
+        // A file of another owner, or of a group the user is not in, is rewritten where it is.
+        if (!takeOwnership(temporary.fd(), *existing))
+            return {pathFailure(EPERM), true};
         copyExtendedAttributes(folderFd_, name_, temporary.fd());
+    }
     if (const int error = writeAll(temporary.fd(), contents_); error != 0)
         return {HostFailure{writeFailureReason(error)}, isOutOfSpace(error)};
     if (fsync(temporary.fd()) != 0) {
         const int error = errno;
         return {HostFailure{osErrorReason(error)}, isOutOfSpace(error)};
     }
-    if (existing) {
-        copyOwnership(temporary.fd(), *existing);
+    if (existing)
         std::ignore = fchmod(temporary.fd(), existing->st_mode & 07777);
-    }
     if (const int error = temporary.renameOverTarget(); error != 0)
         return {pathFailure(error), leavesWritingInPlace(error)};
     syncFolder(folderFd_);
@@ -277,10 +279,7 @@ HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString
 {
     // Runs on a worker thread, where an exception would end the whole program.
     try {
-        auto folder = openFolderWithoutLinks(location.folder);
-        if (const int* error = std::get_if<int>(&folder))
-            return HostFailure{pathFailureText(shownPath, osErrorReason(*error))};
-        return Save(std::get<FileDescriptor>(folder).get(), location, shownPath, contents).run();
+        return Save(location.folder.get(), location, shownPath, contents).run();
     } catch (const std::bad_alloc&) {
         return HostFailure{OUT_OF_MEMORY_REASON.toString()};
     }

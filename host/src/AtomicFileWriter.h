@@ -14,10 +14,10 @@ class FileScope;
 // - Normally the bytes go to a new file beside the target, which is flushed to disk and then
 //   renamed over the target: the file is either the old one or the new one, never a mix.
 //   The new file is private to the user until it takes the target's place; it gets the old
-//   file's permission bits, owner (or at least group, where allowed) and extended attributes.
+//   file's permission bits, owner and group, and extended attributes.
 // - Where that route is impossible (a folder the user may not write to, a sticky shared
-//   folder, a file mounted in place, no room for a second copy) or the file has other hard
-//   links, the file is rewritten in place: its new length is reserved first, so that a full
+//   folder, a file mounted in place, no room for a second copy, a file whose owner or group
+//   the new one cannot have) or the file has other hard links, the file is rewritten in place: its new length is reserved first, so that a full
 //   disk fails before any old byte changes; then the bytes, a flush, and the cut to length.
 // - A new file gets read and write for everyone less the umask.
 // - A target that is not a regular file (a device, a pipe) is written as it is.

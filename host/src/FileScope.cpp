@@ -2,34 +2,14 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
-#include <optional>
 #include <sys/stat.h>
 
 #include "HostFailureText.h"
+#include "TrustedPathResolution.h"
 
 namespace vlt {
 
 namespace {
-
-// The resolved absolute form of an existing path, or nothing (errno set) if it cannot be resolved.
-std::optional<QByteArray> canonicalNativePath(const QByteArray& nativePath)
-{
-    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(nativePath.constData(), nullptr),
-                                                               &std::free);
-    if (!resolved)
-        return std::nullopt;
-    return QByteArray(resolved.get());
-}
-
-std::optional<QString> canonicalPath(const QByteArray& nativePath)
-{
-    const auto resolved = canonicalNativePath(nativePath);
-    if (!resolved)
-        return std::nullopt;
-    return QFile::decodeName(*resolved);
-}
 
 bool somethingExistsAt(const QByteArray& nativePath)
 {
@@ -51,35 +31,6 @@ QSet<QString> comparableForms(const QStringList& paths)
     return forms;
 }
 
-// Where a chosen file really lives: the file itself resolved, or for a name that does not
-// exist yet its resolved folder plus the name.
-std::optional<QString> canonicalLocationOfChoice(const QString& path)
-{
-    const QByteArray nativePath = QFile::encodeName(path);
-    if (somethingExistsAt(nativePath))
-        return canonicalPath(nativePath);
-    const qsizetype slash = path.lastIndexOf(u'/');
-    if (slash < 0)
-        return std::nullopt;
-    const QString folder = slash == 0 ? QStringLiteral("/") : path.left(slash);
-    const auto canonicalFolder = canonicalPath(QFile::encodeName(folder));
-    if (!canonicalFolder)
-        return std::nullopt;
-    return *canonicalFolder + u'/' + path.mid(slash + 1);
-}
-
-// The folder and last name of a resolved absolute path; the root itself is "." in "/".
-FileLocation locationOf(const QByteArray& canonical)
-{
-    const qsizetype slash = canonical.lastIndexOf('/');
-    if (slash < 0)
-        return {QByteArrayLiteral("."), canonical};
-    FileLocation location{slash == 0 ? QByteArrayLiteral("/") : canonical.left(slash), canonical.mid(slash + 1)};
-    if (location.name.isEmpty())
-        location.name = QByteArrayLiteral(".");
-    return location;
-}
-
 // locate() with the grant check left to `granted`, which is given the form to compare. Without
 // a check (`checking` false) a path that cannot be resolved fails with the system's reason.
 template <typename Granted>
@@ -92,28 +43,25 @@ HostResult<FileLocation> findLocation(const QString& requestedPath, bool checkin
     if (!isUsablePath(requestedPath))
         return refused();
     const QByteArray nativePath = QFile::encodeName(requestedPath);
-    if (somethingExistsAt(nativePath)) {
-        const auto canonical = canonicalNativePath(nativePath);
-        if (!canonical)
-            return checking ? refused() : failed(errno);
-        if (!granted(QFile::decodeName(*canonical)))
+    auto resolved = resolveTrustedPath(nativePath);
+    if (const int* error = std::get_if<int>(&resolved)) {
+        if (!checking)
+            return failed(*error);
+        if (!granted(requestedPath))
             return refused();
-        return locationOf(*canonical);
+        // A granted name that exists but leads nowhere (a link left dangling or going round in
+        // circles) is refused as before; a link the user must not follow, or a folder that
+        // cannot be searched, fails with the system's reason, as with any other program.
+        if (*error != EACCES && somethingExistsAt(nativePath))
+            return refused();
+        return failed(*error);
     }
-    if (!granted(requestedPath))
+    FileLocation& location = std::get<FileLocation>(resolved);
+    // What is checked is where the path leads now: a name or folder turned into a link
+    // elsewhere since the grant leads outside it.
+    if (!granted(QFile::decodeName(location.path())))
         return refused();
-    // A new file goes into its folder as that folder resolves now. The grant recorded where the
-    // folder led when the user chose the name; a folder turned into a link elsewhere since is refused.
-    const FileLocation asRequested = locationOf(QFile::encodeName(FileScope::comparableForm(requestedPath)));
-    const auto folder = canonicalNativePath(asRequested.folder);
-    if (!folder)
-        return failed(errno);
-    FileLocation location{*folder, asRequested.name};
-    const QByteArray joined = location.folder.endsWith('/') ? location.folder + location.name
-                                                            : location.folder + '/' + location.name;
-    if (!granted(QFile::decodeName(joined)))
-        return refused();
-    return location;
+    return std::move(location);
 }
 
 }  // namespace
@@ -139,26 +87,22 @@ void FileScope::grantChosenFile(const QString& path)
     if (!isUsablePath(path))
         return;
     const QString asChosen = comparableForm(path);
-    const std::optional<QString> canonical = canonicalLocationOfChoice(path);
+    const auto resolved = resolveTrustedPath(QFile::encodeName(path));
     const std::lock_guard lock(mutex_);
     granted_.insert(asChosen);
-    if (canonical)
-        granted_.insert(comparableForm(*canonical));
+    if (const auto* location = std::get_if<FileLocation>(&resolved))
+        granted_.insert(comparableForm(QFile::decodeName(location->path())));
 }
 
 bool FileScope::permits(const QString& requestedPath) const
 {
     if (!isUsablePath(requestedPath))
         return false;
-    QString checked = requestedPath;
     const QByteArray nativePath = QFile::encodeName(requestedPath);
-    if (somethingExistsAt(nativePath)) {
-        const auto canonical = canonicalPath(nativePath);
-        if (!canonical)
-            return false;
-        checked = *canonical;
-    }
-    return isGranted(checked);
+    const auto resolved = resolveTrustedPath(nativePath);
+    if (const auto* location = std::get_if<FileLocation>(&resolved))
+        return isGranted(QFile::decodeName(location->path()));
+    return !somethingExistsAt(nativePath) && isGranted(requestedPath);
 }
 
 HostResult<FileLocation> FileScope::locate(const QString& requestedPath) const

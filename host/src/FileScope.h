@@ -22,19 +22,19 @@ public:
     FileScope& operator=(const FileScope&) = delete;
 
     // Grants a file the user chose: the path as the dialog gave it and, where it can be
-    // resolved, its canonical form (for a file not created yet: the canonical folder plus
-    // the name), so that a file chosen through a symbolic link can be used right away.
+    // resolved, where it leads (for a file not created yet: the resolved folder plus the name),
+    // so that a file chosen through the user's own symbolic link can be used right away. Only
+    // the user's own and root's links are followed, never another user's.
     // Touches the disk: call it off the UI thread.
     void grantChosenFile(const QString& path);
 
-    // Whether `requestedPath` may be read or written. Something existing there is judged by
-    // its canonical form; a path that exists but cannot be resolved is refused. Touches the disk.
+    // Whether `requestedPath` may be read or written: where it leads must be granted. A path
+    // that exists but cannot be resolved is refused. Touches the disk.
     bool permits(const QString& requestedPath) const;
 
-    // The check and where it leads: for something that exists, its canonical location; for a
-    // new file, its folder as that resolves now plus the name, which must be where the grant
-    // pointed too. Fails with the scope's refusal, or with "path: <path>: <reason>" when a
-    // permitted new file's folder cannot be resolved. Touches the disk.
+    // The check and where it leads, resolved once: the folder, opened on the way, and the name
+    // in it. Fails with the scope's refusal, or with "path: <path>: <reason>" when a granted
+    // path cannot be followed (a missing folder, another user's link). Touches the disk.
     HostResult<FileLocation> locate(const QString& requestedPath) const;
 
     // Where `path` leads, as locate() finds it, without asking whether it is granted.

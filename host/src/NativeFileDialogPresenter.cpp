@@ -4,13 +4,15 @@
 #include <utility>
 
 #include "HostFileDialog.h"
+#include "SystemTitle.h"
 
 namespace vlt {
 
 void NativeFileDialogPresenter::present(const FileDialogRequest& request, Chosen chosen)
 {
     // The path is taken as the dialog returns it: a missing extension is the dialog's to add.
-    auto* dialog = new HostFileDialog(request.parent, request.title, request.kind, request.nameFilters);
+    // The title may carry a mod's name of any length; the window system gets a safe share of it.
+    auto* dialog = new HostFileDialog(request.parent, systemTitle(request.title), request.kind, request.nameFilters);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(request.parent ? Qt::WindowModal : Qt::ApplicationModal);
 

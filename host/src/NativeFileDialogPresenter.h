@@ -7,7 +7,8 @@
 namespace vlt {
 
 // The platform's own open and save dialogs (Qt's where the platform has none), window-modal
-// over the request's parent, one file at a time, no preset folder or name.
+// over the request's parent, one file at a time, no preset folder or name, under the request's
+// title cut to what the window system takes (`systemTitle`).
 class NativeFileDialogPresenter : public QObject, public FileDialogPresenter {
     Q_OBJECT
 public:

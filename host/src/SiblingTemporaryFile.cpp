@@ -40,6 +40,15 @@ bool isRandomPart(QByteArrayView text)
     return true;
 }
 
+// Whether `name` in the folder is still the file open as `fd`.
+bool stillNamed(int folderFd, const char* name, int fd)
+{
+    struct stat named {};
+    struct stat opened {};
+    return fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &opened) == 0
+           && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
 // Removes `name` if it is a temporary file of ours that no save holds any longer.
 void removeIfLeftOver(int folderFd, const char* name)
 {
@@ -48,7 +57,7 @@ void removeIfLeftOver(int folderFd, const char* name)
         || info.st_uid != geteuid())
         return;
     const FileDescriptor file(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!file.isOpen() || flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+    if (!file.isOpen() || flock(file.get(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(folderFd, name, file.get()))
         return;
     ::unlinkat(folderFd, name, 0);
 }
@@ -70,16 +79,24 @@ int SiblingTemporaryFile::create(mode_t mode)
     for (int attempt = 0; attempt < NAME_ATTEMPTS && error == EEXIST; ++attempt) {
         const QByteArray candidate =
             prefix + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(RANDOM_DIGITS, '0');
-        const int fd = ::openat(folderFd_, candidate.constData(),
-                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
-        if (fd >= 0) {
-            file_.reset(fd);
-            name_ = candidate;
-            // Some file systems have no locks; the file is then merely never taken for a leftover.
-            flock(fd, LOCK_EX | LOCK_NB);
-            return 0;
+        FileDescriptor file(::openat(folderFd_, candidate.constData(),
+                                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
+        if (!file.isOpen()) {
+            error = errno;
+            continue;
         }
-        error = errno;
+        // Until it is locked, another save's clean-up may take the new file for a leftover. The
+        // file is ours only once it is locked and still bears its name; otherwise that clean-up
+        // has it (and removes it), and another name is tried. Some file systems have no locks;
+        // there the file is merely never taken for a leftover.
+        if ((flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+            || !stillNamed(folderFd_, candidate.constData(), file.get())) {
+            error = EEXIST;
+            continue;
+        }
+        file_ = std::move(file);
+        name_ = candidate;
+        return 0;
     }
     return error;
 }

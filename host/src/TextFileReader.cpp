@@ -10,7 +10,6 @@
 #include "FileDescriptor.h"
 #include "FileScope.h"
 #include "HostFailureText.h"
-#include "LinkFreeFolder.h"
 #include "StrictUtf8Decoder.h"
 
 namespace vlt {
@@ -35,10 +34,7 @@ HostResult<QString> readOpenedFile(const FileLocation& location, const QString& 
 {
     const auto failure = [&shownPath](const QString& reason) { return HostFailure{pathFailureText(shownPath, reason)}; };
 
-    auto folder = openFolderWithoutLinks(location.folder);
-    if (const int* error = std::get_if<int>(&folder))
-        return failure(osErrorReason(*error));
-    const int folderFd = std::get<FileDescriptor>(folder).get();
+    const int folderFd = location.folder.get();
 
     // A look before opening: opening a device or a pipe can have effects of its own.
     struct stat info {};

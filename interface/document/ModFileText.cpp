@@ -4,49 +4,6 @@
 
 namespace vlt {
 
-namespace {
-
-// Walks a text line by line, a line being what lies between line feeds.
-class LineWalk {
-public:
-    explicit LineWalk(QStringView text) : text_(text) {}
-
-    bool next(QStringView& line)
-    {
-        if (done_)
-            return false;
-        const qsizetype feed = text_.indexOf(u'\n', start_);
-        if (feed < 0) {
-            line = text_.sliced(start_);
-            done_ = true;
-        } else {
-            line = text_.sliced(start_, feed - start_);
-            start_ = feed + 1;
-        }
-        return true;
-    }
-
-private:
-    QStringView text_;
-    qsizetype start_ = 0;
-    bool done_ = false;
-};
-
-// Counts the rows of a block up to and including the first line that ends with "}".
-// Answers whether the block was closed by such a line.
-bool countBlock(LineWalk& lines, qsizetype& rows, qsizetype maxRows)
-{
-    QStringView line;
-    while (rows <= maxRows && lines.next(line)) {
-        ++rows;
-        if (line.endsWith(u'}'))
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 QString tooManyRowsMessage(qsizetype maxRows)
 {
     // Thousands set apart with spaces: "1 000 000".
@@ -56,22 +13,12 @@ QString tooManyRowsMessage(qsizetype maxRows)
     return QStringLiteral("This mod file has more than %1 rows.").arg(digits);
 }
 
-qsizetype countModFileRows(QStringView text, qsizetype maxRows)
+qsizetype countModFileLines(QStringView text, qsizetype maxLines)
 {
-    LineWalk lines(text);
-    QStringView line;
-    for (int header = 0; header < 3; ++header) {
-        if (!lines.next(line))
-            return 0;
-    }
-    if (line != u"Packages{")
-        return 0;
-    qsizetype rows = 0;
-    if (!countBlock(lines, rows, maxRows) || rows > maxRows)
-        return rows;
-    if (lines.next(line) && line == u"Research{")
-        countBlock(lines, rows, maxRows);
-    return rows;
+    qsizetype lines = 1;
+    for (qsizetype feed = text.indexOf(u'\n'); feed >= 0 && lines <= maxLines; feed = text.indexOf(u'\n', feed + 1))
+        ++lines;
+    return lines;
 }
 
 std::variant<ModDocument, LoadFailed> readModText(const QString& text, qsizetype maxRows)
@@ -79,8 +26,8 @@ std::variant<ModDocument, LoadFailed> readModText(const QString& text, qsizetype
     if (text.isEmpty())
         return LoadFailed{QString::fromUtf16(EMPTY_FILE_MESSAGE)};
     // Counted before the text is split: a file of nothing but line feeds would otherwise
-    // cost many times its size before any row is read.
-    if (countModFileRows(text, maxRows) > maxRows)
+    // cost many times its size before any row is read, wherever those lines stand.
+    if (countModFileLines(text, maxRows) > maxRows)
         return LoadFailed{tooManyRowsMessage(maxRows)};
     if (auto document = parseModFile(splitAtLineFeeds(text)))
         return std::move(*document);

@@ -15,20 +15,22 @@ struct LoadFailed {
 inline constexpr char16_t EMPTY_FILE_MESSAGE[] = u"Given file is empty.";
 inline constexpr char16_t INVALID_MOD_MESSAGE[] = u"Given mod file is empty or invalid.";
 
-// Far more rows, packages and research entries together, than any real mod has. Each row
-// becomes a record of its own however short its line, so the count bounds what a file costs.
+// Far more rows, packages and research entries together, than any real mod has. Each line of
+// the file becomes an entry in the list of lines however short it is, and a row of a block a
+// record of its own, so the count of lines bounds what a file costs.
 inline constexpr qsizetype MAX_MOD_FILE_ROWS = 1'000'000;
 
 // "This mod file has more than 1 000 000 rows." for the given ceiling.
 QString tooManyRowsMessage(qsizetype maxRows);
 
-// How many rows the mod file reader would make of `text`: the lines of the packages block
-// and of a research block right after it. Counts no further than `maxRows` + 1 and allocates
+// How many lines `text` has, wherever they stand: the header's, the blocks', and blank lines
+// before, between or after them alike. Counts no further than `maxLines` + 1 and allocates
 // nothing, so it is cheap for any text.
-qsizetype countModFileRows(QStringView text, qsizetype maxRows);
+qsizetype countModFileLines(QStringView text, qsizetype maxLines);
 
-// A file's whole text to a document, or the message that refuses it. Slow for a large file:
-// call it off the UI thread.
+// A file's whole text to a document, or the message that refuses it: "Given file is empty.",
+// the ceiling's message when the text has more than `maxRows` lines, or "Given mod file is
+// empty or invalid.". Slow for a large file: call it off the UI thread.
 std::variant<ModDocument, LoadFailed> readModText(const QString& text, qsizetype maxRows = MAX_MOD_FILE_ROWS);
 
 }  // namespace vlt

@@ -2,7 +2,7 @@
 // and decoded as strict UTF-8 in the pieces a read delivers, counted and split into lines,
 // read into a document and saved again. Nothing may crash, and along the way:
 // - the verdict on the bytes and the text must not depend on where the pieces were cut;
-// - the rows counted before reading must be the rows the reader made;
+// - the reader must make no more rows than the lines counted before reading;
 // - whatever loads must settle after one save.
 #include <QByteArrayView>
 #include <QString>
@@ -56,13 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (*text != *whole || text->toUtf8() != bytes)
         failWith("the decoded text is not exactly the bytes");
 
-    const qsizetype rows = vlt::countModFileRows(*text, vlt::MAX_MOD_FILE_ROWS);
+    const qsizetype lines = vlt::countModFileLines(*text, vlt::MAX_MOD_FILE_ROWS);
     const auto read = vlt::readModText(*text);
     const auto* document = std::get_if<vlt::ModDocument>(&read);
     if (!document)
         return 0;
-    if (document->packages.size() + document->researchOrEmpty().size() != rows)
-        failWith("the rows counted before reading are not the rows read");
+    if (document->packages.size() + document->researchOrEmpty().size() > lines)
+        failWith("the reader made more rows than the text has lines");
 
     const QString saved = vlt::serializeModFile(*document);
     const auto reread = vlt::readModText(saved);

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 
 #include <QByteArray>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,16 @@ void writeAll(int fd, const QByteArray& bytes)
 }
 
 }  // namespace
+
+QString runInChildAs(const ChildUser& user, const std::function<QString()>& work)
+{
+    return runInChild([&user, &work] {
+        if (setgroups(user.groups.size(), user.groups.data()) != 0 || setresgid(user.gid, user.gid, user.gid) != 0
+            || setresuid(user.uid, user.uid, user.uid) != 0)
+            _exit(3);
+        return work();
+    });
+}
 
 QString runInChild(const std::function<QString()>& work, bool asUnprivilegedUser)
 {

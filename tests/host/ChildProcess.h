@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <functional>
+#include <sys/types.h>
+#include <vector>
 
 namespace vlt::test {
 
@@ -10,5 +12,16 @@ namespace vlt::test {
 // With `asUnprivilegedUser`, a child running as root first becomes the user "nobody", so
 // that permission checks apply to it.
 QString runInChild(const std::function<QString()>& work, bool asUnprivilegedUser = false);
+
+// A user a child of root becomes: any ids will do, they need no entry in the user database.
+struct ChildUser {
+    uid_t uid;
+    gid_t gid;
+    std::vector<gid_t> groups = {};  // besides `gid`
+};
+
+// As runInChild, with the child turned into `user` (for good: real, effective and saved ids)
+// before it works. Only root can do this; check geteuid() first.
+QString runInChildAs(const ChildUser& user, const std::function<QString()>& work);
 
 }  // namespace vlt::test

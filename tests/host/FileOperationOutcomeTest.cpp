@@ -298,27 +298,31 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
 }
 
 // Between the access check and the use, another program turns the granted name, or a folder on
-// the way to it, into a link to a file that was never granted.
+// the way to it, into a link to a file that was never granted. The check opened the folder it
+// judged, so the use reaches the granted file where it now is, or nothing.
 TEST(FileOperationOutcome, ASwapBetweenCheckAndUseReachesNoOtherFile)
 {
     const struct {
         const char* name;
         const char* chosen;  // inside the scratch folder
         std::function<void(QDir&)> swap;
-        QString reason;
+        QString readOutcome;
+        QString writeOutcome;
+        const char* granted;  // where the granted file is afterwards
     } swaps[] = {
         {"the name becomes a link", "chosen.vltmod",
          [](QDir& d) {
-             d.remove(u"chosen.vltmod"_s);
+             d.rename(u"chosen.vltmod"_s, u"chosen-moved.vltmod"_s);
              makeLink(d.filePath(u"secret/chosen.vltmod"_s), d.filePath(u"chosen.vltmod"_s));
          },
-         QStringLiteral("Too many levels of symbolic links (os error 40)")},
+         u"failure: path: {path}: Too many levels of symbolic links (os error 40)"_s,
+         u"failure: path: {path}: Too many levels of symbolic links (os error 40)"_s, "chosen-moved.vltmod"},
         {"a folder on the way becomes a link", "sub/chosen.vltmod",
          [](QDir& d) {
              d.rename(u"sub"_s, u"sub-moved"_s);
              makeLink(d.filePath(u"secret"_s), d.filePath(u"sub"_s));
          },
-         QStringLiteral("Not a directory (os error 20)")},
+         u"text: chosen"_s, u"done"_s, "sub-moved/chosen.vltmod"},
     };
     for (const auto& row : swaps) {
         for (const bool writing : {false, true}) {
@@ -338,15 +342,19 @@ TEST(FileOperationOutcome, ASwapBetweenCheckAndUseReachesNoOtherFile)
 
             FileScope scope;
             scope.grantChosenFile(chosen);
-            const auto located = scope.locate(chosen);
+            auto located = scope.locate(chosen);
             ASSERT_TRUE(std::holds_alternative<FileLocation>(located));
             row.swap(d);
 
             const QString outcome = writing
                 ? outcomeOf(writeFileSafely(std::get<FileLocation>(located), chosen, "overwritten"))
                 : outcomeOf(readTextFile(std::get<FileLocation>(located), chosen));
-            EXPECT_EQ(outcome, u"failure: path: "_s + chosen + u": "_s + row.reason);
+            QString expected = writing ? row.writeOutcome : row.readOutcome;
+            expected.replace(u"{path}"_s, chosen);
+            EXPECT_EQ(outcome.toStdString(), expected.toStdString());
             EXPECT_EQ(contentOf(d.filePath(u"secret/chosen.vltmod"_s)), "never granted");
+            EXPECT_EQ(contentOf(d.filePath(QString::fromUtf8(row.granted))),
+                      writing && outcome == u"done"_s ? "overwritten" : "chosen");
             // Checked afresh, the swapped name leads outside the grant.
             EXPECT_EQ(outcomeOf(readTextFile(scope, chosen)),
                       u"failure: path not allowed on the configured scope: "_s + chosen);
@@ -377,7 +385,7 @@ TEST(FileOperationOutcome, ReadingStopsAtTheCeilingEvenWhereTheSizeIsNotKnownBef
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        const auto located = FileScope::locateWithoutCheck(row.path);
+        auto located = FileScope::locateWithoutCheck(row.path);
         ASSERT_TRUE(std::holds_alternative<FileLocation>(located));
         QString expected = row.expected;
         expected.replace(QStringLiteral("{path}"), row.path);

@@ -5,21 +5,26 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <atomic>
 #include <csignal>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <mutex>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
 
 #include "AtomicFileWriter.h"
 #include "ChildProcess.h"
 #include "HostHarness.h"
+#include "LinkFreeFolder.h"
+#include "SiblingTemporaryFile.h"
 #include "TextFileReader.h"
 
 namespace vlt::test {
@@ -384,6 +389,109 @@ TEST(SafeSave, AMemberOfASharedFilesGroupKeepsTheGroupAndItsRights)
     ASSERT_EQ(stat(QFile::encodeName(target).constData(), &info), 0);
     EXPECT_EQ(info.st_gid, SHARED_GROUP);
     EXPECT_EQ(info.st_mode & 07777, mode_t(0664));
+}
+
+constexpr uid_t SAVING_USER = 4243;
+constexpr uid_t OTHER_USER = 4244;
+constexpr gid_t GROUP_OF_OTHERS = 4246;  // the saving user is not in it
+
+struct OwnershipCase {
+    const char* name;
+    uid_t folderOwner;
+    gid_t folderGroup;
+    mode_t folderMode;
+    uid_t fileOwner;
+    gid_t fileGroup;
+    mode_t fileMode;
+    QString after;  // "<outcome> <owner>:<group> <mode> <same file or new file>"
+};
+
+// Whoever may read the file before the save may read it after: where the replacing file
+// cannot have the old one's owner and group, the file is rewritten in place.
+TEST(SafeSave, ASaveNeverChangesTheFilesOwnerOrGroup)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as two users";
+    const ChildUser savingUser{SAVING_USER, SAVING_USER, {SHARED_GROUP}};
+    const OwnershipCase cases[] = {
+        {"the user's own file of a group the user is not in", SAVING_USER, SAVING_USER, 0755, SAVING_USER,
+         GROUP_OF_OTHERS, 0640, u"done 4243:4246 640 same file"_s},
+        {"another user's file in a shared folder that passes its group on", 0, SHARED_GROUP, 02775, OTHER_USER,
+         SHARED_GROUP, 0664, u"done 4244:4242 664 same file"_s},
+        {"the user's own file of a group the user is in", SAVING_USER, SAVING_USER, 0755, SAVING_USER, SHARED_GROUP,
+         0640, u"done 4243:4242 640 new file"_s},
+        {"the user's own file in a folder that passes another group on", 0, SHARED_GROUP, 02777, SAVING_USER,
+         SAVING_USER, 0644, u"done 4243:4243 644 new file"_s},
+    };
+    for (const OwnershipCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir scratch;
+        setMode(scratch.path(), 0755);
+        const QString folder = QDir(scratch.path()).filePath(u"folder"_s);
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_EQ(chown(QFile::encodeName(folder).constData(), row.folderOwner, row.folderGroup), 0);
+        setMode(folder, row.folderMode);
+        const QString target = QDir(folder).filePath(u"mod.vltmod"_s);
+        writeFile(target, OLD_CONTENT);
+        ASSERT_EQ(chown(QFile::encodeName(target).constData(), row.fileOwner, row.fileGroup), 0);
+        setMode(target, row.fileMode);
+        const ino_t before = inodeOf(target);
+
+        const QString outcome =
+            runInChildAs(savingUser, [&] { return describe(writeFileSafely(target, NEW_CONTENT)); });
+
+        struct stat info {};
+        ASSERT_EQ(stat(QFile::encodeName(target).constData(), &info), 0);
+        const QString after = QStringLiteral("%1 %2:%3 %4 %5")
+                                  .arg(outcome)
+                                  .arg(info.st_uid)
+                                  .arg(info.st_gid)
+                                  .arg(info.st_mode & 07777, 0, 8)
+                                  .arg(info.st_ino == before ? u"same file"_s : u"new file"_s);
+        EXPECT_EQ(after.toStdString(), row.after.toStdString());
+        EXPECT_EQ(holdings(folder), QStringList{u"mod.vltmod=new"_s});
+    }
+}
+
+// Each save clears away what killed saves left, while other saves of the same file may be
+// creating their temporary files: a clean-up takes none that a live save holds.
+TEST(SafeSave, SavesOfTheSameFileAtOnceAllSucceedWhileLeftoversAreClearedAway)
+{
+    QTemporaryDir scratch;
+    const QString target = QDir(scratch.path()).filePath(u"mod.vltmod"_s);
+    writeFile(target, "old");
+    auto folder = openFolderWithoutLinks(QFile::encodeName(scratch.path()));
+    ASSERT_TRUE(std::holds_alternative<FileDescriptor>(folder));
+
+    // A clean-up without end, as from a stream of other saves finishing, beside two saving threads.
+    std::atomic<bool> saving{true};
+    std::thread cleaner([&] {
+        while (saving)
+            SiblingTemporaryFile::removeLeftovers(std::get<FileDescriptor>(folder).get(), "mod.vltmod");
+    });
+    constexpr int SAVES = 300;
+    std::atomic<int> failures{0};
+    QString firstFailure;
+    std::mutex failureMutex;
+    const auto saveMany = [&](char mark) {
+        for (int i = 0; i < SAVES; ++i) {
+            const QString outcome = describe(writeFileSafely(target, QByteArray(64, mark)));
+            if (outcome != u"done"_s && failures++ == 0) {
+                const std::lock_guard lock(failureMutex);
+                firstFailure = outcome;
+            }
+        }
+    };
+    std::thread second(saveMany, 'b');
+    saveMany('a');
+    second.join();
+    saving = false;
+    cleaner.join();
+
+    EXPECT_EQ(failures, 0) << firstFailure.toStdString();
+    const QByteArray last = contentOf(target);
+    EXPECT_TRUE(last == QByteArray(64, 'a') || last == QByteArray(64, 'b'));
+    EXPECT_EQ(entriesOf(scratch), QStringList{u"mod.vltmod"_s});
 }
 
 TEST(SafeSave, ExtendedAttributesMoveToTheReplacingFile)

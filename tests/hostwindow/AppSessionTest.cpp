@@ -4,13 +4,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 #include "HomeFooter.h"
+#include "RecordDefaults.h"
+#include "Routes.h"
 #include "ScreenFrame.h"
+#include "SystemTitle.h"
 
 namespace vlt {
 
@@ -134,6 +139,48 @@ TEST_F(AppSessionLaunch, TheHomeScreenAnswersAsItDoesForADialogsChoice)
     EXPECT_EQ(plain.errorText(), QString());
     EXPECT_EQ(plain.warning(), nullptr);
     EXPECT_EQ(plain.frame->store().document(), nullptr);
+}
+
+QFileDialog* visibleFileDialog()
+{
+    QFileDialog* found = nullptr;
+    std::ignore = QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible())
+                    found = dialog;
+            }
+            return found != nullptr;
+        },
+        5000);
+    return found;
+}
+
+// A mod's name may run to millions of characters; the title the window system gets for the
+// save dialog stays within what it takes, and the mod keeps its name whole.
+TEST(AppSession, SavingAModOfAHugeNameShowsTheSaveDialogUnderAShortTitle)
+{
+    constexpr qsizetype NAME_LENGTH = 20'000'000;
+    AppSession session(application());
+    session.show();
+    auto* frame = session.window().findChild<ScreenFrame*>();
+    ASSERT_NE(frame, nullptr);
+    frame->store().set(newModDocument(QString(NAME_LENGTH, u'W'), QStringLiteral("Ann"), QStringLiteral("1.0"),
+                                      QStringLiteral("1.0.0")));
+    frame->navigateTo(EDITOR_ROUTE);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->currentRoute() == EDITOR_ROUTE; }, 5000));
+    session.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&session.window()));
+
+    QTest::keyClick(&session.window(), Qt::Key_S, Qt::ControlModifier);
+    QFileDialog* dialog = visibleFileDialog();
+    ASSERT_NE(dialog, nullptr);
+
+    const QString title = dialog->windowTitle();
+    ASSERT_EQ(title.size(), LONGEST_SYSTEM_TITLE);
+    EXPECT_EQ(title, QStringLiteral("Save ") + QString(LONGEST_SYSTEM_TITLE - 6, u'W') + u'\u2026');
+    EXPECT_EQ(frame->store().document()->meta.name.size(), NAME_LENGTH);
+    dialog->reject();
 }
 
 }  // namespace

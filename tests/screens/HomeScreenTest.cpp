@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "ElidedTextButton.h"
 #include "HomeFooter.h"
@@ -409,41 +410,41 @@ TEST_F(HomeScreenTest, SubtitleStartsAtTheMiddleOfTheWindow)
     EXPECT_NEAR(subtitle->mapTo(screen.get(), QPoint(0, 0)).x(), screen->width() / 2, 1);
 }
 
-TEST(ModFileText, CountsRowsAsTheReaderMakesThemAndRefusesMoreThanTheCeiling)
+// Every line costs its place in the list of lines, so every line counts toward the ceiling,
+// wherever it stands: blank lines after the blocks or after a wrong third line too.
+TEST(ModFileText, EveryLineCountsTowardTheCeilingWhereverItStands)
 {
     const QString head = QStringLiteral("[A: 1][B: 2][C: 3][D: 4][E: 5]\n--x--\n");
     const struct {
         const char* name;
         QString text;
-        qsizetype rows;
+        qsizetype lines;
     } cases[] = {
-        {"no packages block", head + QStringLiteral("Research{\na;}"), 0},
-        {"an opener and nothing else", head + QStringLiteral("Packages{"), 0},
-        {"blank lines up to the end", head + QStringLiteral("Packages{\n\n\n"), 3},
-        {"packages then research", head + QStringLiteral("Packages{\na;\nb;}\nResearch{\nc;}"), 3},
-        {"lines after the blocks do not count", head + QStringLiteral("Packages{\na;}\nResearch{\nc;}\n\n\n\n"), 2},
-        {"a research block after a blank line does not count", head + QStringLiteral("Packages{\na;}\n\nResearch{\nc;}"), 1},
-        {"a space after the brace runs on", head + QStringLiteral("Packages{\na;} \nResearch{\nc;}\nd;"), 3},
-        {"carriage returns keep a block open", head + QStringLiteral("Packages{\na;}\r\nb;}\nResearch{\nc;}"), 3},
+        {"no line feed at all", QStringLiteral("x"), 1},
+        {"an opener and nothing else", head + QStringLiteral("Packages{"), 3},
+        {"blank rows up to the end", head + QStringLiteral("Packages{\n\n\n"), 6},
+        {"packages then research", head + QStringLiteral("Packages{\na;\nb;}\nResearch{\nc;}"), 7},
+        {"blank lines after the closing brace", head + QStringLiteral("Packages{\na;}\n\n\n\n\n"), 9},
+        {"blank lines after a third line that is no opener", head + QStringLiteral("Packages {\n\n\n\n"), 7},
+        {"blank lines before the header", QStringLiteral("\n\n") + head + QStringLiteral("Packages{\na;}"), 6},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(countModFileRows(row.text, 100), row.rows);
-        // The count is what the reader makes of the same text.
+        EXPECT_EQ(countModFileLines(row.text, 100), row.lines);
+        EXPECT_EQ(countModFileLines(row.text, 1), std::min<qsizetype>(row.lines, 2));  // stops past the ceiling
+        // The reader makes no more rows than there are lines.
         const auto read = readModText(row.text, 100);
         if (const auto* document = std::get_if<ModDocument>(&read)) {
-            EXPECT_EQ(document->packages.size() + document->researchOrEmpty().size(), row.rows);
+            EXPECT_LE(document->packages.size() + document->researchOrEmpty().size(), row.lines);
         }
 
-        const auto atCeiling = readModText(row.text, row.rows);
+        const auto atCeiling = readModText(row.text, row.lines);
         EXPECT_FALSE(std::holds_alternative<LoadFailed>(atCeiling)
                      && std::get<LoadFailed>(atCeiling).message.startsWith(QStringLiteral("This mod file has more")));
-        if (row.rows > 0) {
-            const auto overCeiling = readModText(row.text, row.rows - 1);
-            ASSERT_TRUE(std::holds_alternative<LoadFailed>(overCeiling));
-            EXPECT_EQ(std::get<LoadFailed>(overCeiling).message,
-                      QStringLiteral("This mod file has more than %1 rows.").arg(row.rows - 1));
-        }
+        const auto overCeiling = readModText(row.text, row.lines - 1);
+        ASSERT_TRUE(std::holds_alternative<LoadFailed>(overCeiling));
+        EXPECT_EQ(std::get<LoadFailed>(overCeiling).message,
+                  QStringLiteral("This mod file has more than %1 rows.").arg(row.lines - 1));
     }
     EXPECT_EQ(tooManyRowsMessage(1'000'000), QStringLiteral("This mod file has more than 1 000 000 rows."));
     EXPECT_EQ(tooManyRowsMessage(12'345), QStringLiteral("This mod file has more than 12 345 rows."));

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QThreadPool>
 
 #include "AssetSource.h"
 #include "FakeHostOperations.h"
+#include "ModFileLoader.h"
 #include "ModStore.h"
 #include "RecordingNavigator.h"
 #include "ScreenContext.h"
@@ -36,7 +36,7 @@ inline void deliverPendingAnswers()
     for (int round = 0; round < 20; ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThreadPool::globalInstance()->waitForDone();
+        ModFileLoader::waitForReadings();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "AppIdentity.h"
 #include "AppRoutes.h"
 #include "ModConstants.h"
+#include "ModFileLoader.h"
 #include "ScreenFrame.h"
 
 namespace vlt::test {
@@ -244,6 +245,7 @@ void AssembledWindow::settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QThreadPool::globalInstance()->waitForDone();
+        ModFileLoader::waitForReadings();
     }
 }
 

@@ -261,17 +261,6 @@ protected:
         EXPECT_EQ(app.frame().currentRoute(), route) << itemText.toStdString();
     }
 
-    // Known fault, left to the editor's rewrite: the editor takes the focus back whenever the
-    // window shows again, so a window restored after Minimize loses the user's place there.
-    // Switch this on once the editor keeps it.
-    static constexpr bool kEditorKeepsFocusWhenShownAgain = false;
-
-    void expectFocusKeptWhenShownAgain(const char* after)
-    {
-        if (kEditorKeepsFocusWhenShownAgain || route != u"/edit"_s)
-            expectFocusKept(after);
-    }
-
     void useWindowItem(const QString& itemText)
     {
         use(itemText);
@@ -367,7 +356,7 @@ TEST_P(MenuItemsEverywhere, KeepTheProgramRunningAndDoWhatTheySay)
     useWindowItem(u"Minimize"_s);
     EXPECT_TRUE(app.window().isMinimized());
     app.restore();
-    expectFocusKeptWhenShownAgain("Minimize");
+    expectFocusKept("Minimize");
     if (way == Way::Menu) {
         AboutBoxCloser closer;
         useWindowItem(u"About Voltaria Mod Tool"_s);
@@ -385,7 +374,7 @@ TEST_P(MenuItemsEverywhere, KeepTheProgramRunningAndDoWhatTheySay)
     if (way == Way::Menu || !close->shortcut().isEmpty()) {
         EXPECT_FALSE(app.window().isVisible());
         app.restore();
-        expectFocusKeptWhenShownAgain("Close Window");
+        expectFocusKept("Close Window");
     }
 }
 

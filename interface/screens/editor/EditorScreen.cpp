@@ -285,7 +285,11 @@ void EditorScreen::paintEvent(QPaintEvent* event)
 void EditorScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The table takes the keyboard at once, so arrows, Enter and Delete work without a click.
+    // Once, when the screen appears, the table takes the keyboard, so arrows, Enter and Delete
+    // work without a click; a window shown again keeps the user's focus.
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
     if (main_->currentWidget() == workArea_ && content_->currentWidget() == table_)
         table_->view()->setFocus(Qt::OtherFocusReason);
     else

@@ -106,6 +106,7 @@ private:
     int savedScroll_ = 0;
     bool menuExpanded_ = false;
     bool packageFormScheduled_ = false;
+    bool shownBefore_ = false;
 
     QWidget* header_;
     EdgeShadow* headerShadow_;

@@ -1,8 +1,8 @@
 #include "ModFileLoader.h"
 
-#include <QCoreApplication>
-#include <QPointer>
+#include <QMetaObject>
 #include <QThreadPool>
+#include <mutex>
 #include <new>
 
 #include "HostOperations.h"
@@ -12,18 +12,48 @@ namespace vlt {
 namespace {
 
 // Runs on a worker thread, where an exception would end the whole program.
-ModFileLoadOutcome outcomeOfText(const QString& text)
+ModFileLoadOutcome outcomeOfText(const ModFileLoader::TextReader& readText, const QString& text)
 {
     try {
-        return std::visit([](auto&& result) -> ModFileLoadOutcome { return std::move(result); }, readModText(text));
+        return std::visit([](auto&& result) -> ModFileLoadOutcome { return std::move(result); }, readText(text));
     } catch (const std::bad_alloc&) {
         return LoadFailed{QStringLiteral("There is not enough memory to open this mod file.")};
     }
 }
 
+// Where texts are read. Not Qt's shared pool, which the application waits for as it ends, and
+// never destroyed, since a pool waits for its work when it goes: quitting while a large file is
+// being read ends the program at once.
+QThreadPool& readingPool()
+{
+    static QThreadPool* const pool = new QThreadPool;
+    return *pool;
+}
+
 }  // namespace
 
-ModFileLoader::ModFileLoader(HostOperations& host, QObject* parent) : QObject(parent), host_(host) {}
+// Where a worker hands its outcome in: the loader while it exists, nobody afterwards.
+struct ModFileLoader::Delivery {
+    std::mutex mutex;
+    ModFileLoader* loader = nullptr;
+};
+
+ModFileLoader::ModFileLoader(HostOperations& host, QObject* parent)
+    : ModFileLoader(host, [](const QString& text) { return readModText(text); }, parent)
+{
+}
+
+ModFileLoader::ModFileLoader(HostOperations& host, TextReader readText, QObject* parent)
+    : QObject(parent), host_(host), readText_(std::move(readText)), delivery_(std::make_shared<Delivery>())
+{
+    delivery_->loader = this;
+}
+
+ModFileLoader::~ModFileLoader()
+{
+    const std::lock_guard lock(delivery_->mutex);
+    delivery_->loader = nullptr;
+}
 
 void ModFileLoader::start(Done done)
 {
@@ -79,23 +109,25 @@ void ModFileLoader::readText(quint64 load, const QString& text)
 {
     if (load != currentLoad_)
         return;
-    // The outcome comes back through the application object, which outlives this loader;
-    // the guard is looked at only there, on the UI thread.
-    QPointer<ModFileLoader> self(this);
-    QThreadPool::globalInstance()->start([self = std::move(self), load, text]() mutable {
-        ModFileLoadOutcome outcome = outcomeOfText(text);
-        // While the application shuts down there is nobody left to tell.
-        QCoreApplication* application = QCoreApplication::instance();
-        if (!application)
+    readingPool().start([delivery = delivery_, readText = readText_, load, text]() mutable {
+        ModFileLoadOutcome outcome = outcomeOfText(readText, text);
+        // Posted under the lock, so the loader cannot go between the look and the post; an
+        // event posted to it is discarded with it.
+        const std::lock_guard lock(delivery->mutex);
+        if (!delivery->loader)
             return;
         QMetaObject::invokeMethod(
-            application,
-            [self = std::move(self), load, outcome = std::move(outcome)]() mutable {
-                if (self)
-                    self->finish(load, std::move(outcome));
+            delivery->loader,
+            [loader = delivery->loader, load, outcome = std::move(outcome)]() mutable {
+                loader->finish(load, std::move(outcome));
             },
             Qt::QueuedConnection);
     });
+}
+
+void ModFileLoader::waitForReadings()
+{
+    readingPool().waitForDone();
 }
 
 void ModFileLoader::finish(quint64 load, ModFileLoadOutcome outcome)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <variant>
 
 #include "HostOperations.h"
@@ -19,12 +20,18 @@ using ModFileLoadOutcome = std::variant<LoadCancelled, LoadFailed, ModDocument>;
 // Every start begins a new load, even while an earlier one still waits for its dialog, its
 // read or its reading of the text: the earlier load is then superseded and whatever answers
 // it still gets are dropped, so an older file never lands after a newer one.
+// The workers are threads that nothing waits for: quitting while a large file is being read
+// ends the program at once, and the reading's outcome goes nowhere.
 class ModFileLoader : public QObject {
     Q_OBJECT
 public:
     using Done = std::function<void(ModFileLoadOutcome)>;
+    // Turns a file's whole text into a document or a refusal; runs on the worker thread.
+    using TextReader = std::function<std::variant<ModDocument, LoadFailed>(const QString& text)>;
 
     explicit ModFileLoader(HostOperations& host, QObject* parent = nullptr);
+    ModFileLoader(HostOperations& host, TextReader readText, QObject* parent = nullptr);
+    ~ModFileLoader() override;
 
     // Calls `done` exactly once, later, unless a newer start or the end of this loader comes first.
     void start(Done done);
@@ -37,13 +44,21 @@ public:
     // The file the latest load reads, once chosen; empty for a text given as it is.
     const QString& file() const { return file_; }
 
+    // Waits until every reading of a text started so far, by any loader, has ended; their
+    // outcomes are then on their way to the UI thread. For tests and measurements.
+    static void waitForReadings();
+
 private:
     void chosen(quint64 load, HostResult<std::optional<QString>> answer);
     void read(quint64 load, const QString& path);
     void readText(quint64 load, const QString& text);
     void finish(quint64 load, ModFileLoadOutcome outcome);
 
+    struct Delivery;
+
     HostOperations& host_;
+    TextReader readText_;
+    std::shared_ptr<Delivery> delivery_;  // also held by every worker still reading
     Done done_;
     quint64 currentLoad_ = 0;  // the load whose answers count; earlier ones are superseded
     QString file_;
