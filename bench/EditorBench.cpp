@@ -4,27 +4,37 @@
 // notice's undo, and the Edit menu's undo and redo of a step of the mod's history (a package
 // edited while the table is sorted by a column, so the rows are sorted afresh each time). Each
 // is timed as the user meets it, events and repaint included. Showing is also timed with 100
-// packages, and showing and sorting with 100 000. Prints the medians against one 60 Hz frame,
-// the ratio of showing 10 000 to 100, and the heap taken by 1 000 steps of history.
+// packages, and showing and sorting with 100 000. Publishing a change is timed with the recovery
+// copy off and on. Prints the medians against one 60 Hz frame, the ratio of showing 10 000 to
+// 100, what the recovery copy adds to a change, and the heap taken by 1 000 steps of history.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QUndoStack>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 #include <map>
 #include <string>
 #include <memory>
+#include <vector>
 
 #include "EditorController.h"
 #include "EditorScreen.h"
 #include "EmbeddedAssets.h"
 #include "FakeHostOperations.h"
+#include "FakeRecoveryOperations.h"
+#include "FolderRecovery.h"
+#include "ModChangeCommand.h"
+#include "ModEdits.h"
 #include "ModStore.h"
 #include "PackageTable.h"
 #include "RecordDefaults.h"
 #include "RecordingNavigator.h"
+#include "RecoveryKeeper.h"
 #include "Theme.h"
 
 namespace {
@@ -224,6 +234,85 @@ void redoStep(benchmark::State& state)
     }
 }
 
+// Publishing a change while the editor shows the table: a package's cost changed as a step of the
+// history, which applies it and tells every observer, and the repaint. The recovery copy is off,
+// on, or on with the snapshot still held when the next change comes (so that change pays for
+// copying the package list the snapshot shares). With the copy on, the time of the snapshot the
+// keeper takes (as if the change ended a burst) is added: the UI thread's whole share of the
+// copy. The worker makes the text and writes it between the timed parts, as it does while the
+// user is idle between changes.
+enum RecoveryCopy { kCopyOff, kCopyOn, kCopyHeld };
+
+// Every change's time in ms, by RecoveryCopy: a change that meets the machine busy with something
+// else weighs on a mean, not on the median of the changes. Also the processor time the UI thread
+// spent on it, which the rest of the machine does not change.
+std::map<int, std::vector<double>> gChangeMs;
+std::map<int, std::vector<double>> gChangeCpuMs;
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double medianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+void publishChange(benchmark::State& state)
+{
+    Editor editor(static_cast<int>(state.range(0)));
+    const auto copy = static_cast<RecoveryCopy>(state.range(1));
+    QTemporaryDir data;
+    vlt::test::FakeRecoveryOperations holding;
+    std::unique_ptr<vlt::FolderRecovery> folder;
+    std::unique_ptr<vlt::RecoveryKeeper> keeper;
+    if (copy == kCopyOn) {
+        folder = std::make_unique<vlt::FolderRecovery>(data.path());
+        folder->waitUntilIdle();
+        keeper = std::make_unique<vlt::RecoveryKeeper>(editor.store, *folder);
+    } else if (copy == kCopyHeld) {
+        keeper = std::make_unique<vlt::RecoveryKeeper>(editor.store, holding);
+    }
+    constexpr qsizetype kEdited = 5001;  // a package without research
+    double cost = 0;
+    for (auto _ : state) {
+        const vlt::ModDocument& held = *editor.store.document();
+        vlt::PackageRecord edited = held.packages[kEdited];
+        edited.cost = ++cost;
+        vlt::ModChange change = vlt::packageCommit(held, kEdited, edited, std::nullopt);
+        const double cpuBefore = threadCpuMs();
+        const double publishing = timed(
+            [&] { editor.store.history().push(new vlt::ModChangeCommand(editor.store, u"Edit"_s, std::move(change))); });
+        QElapsedTimer snapshot;
+        snapshot.start();
+        if (keeper)
+            keeper->keepNow();
+        const double seconds = publishing + static_cast<double>(snapshot.nsecsElapsed()) / 1e9;
+        gChangeCpuMs[copy].push_back(threadCpuMs() - cpuBefore);
+        state.SetIterationTime(seconds);
+        gChangeMs[copy].push_back(seconds * 1000);
+        if (folder && !folder->waitUntilIdle())
+            state.SkipWithError("the copy was not written");
+        if (holding.kept.size() > 1)
+            holding.kept.erase(holding.kept.begin(), holding.kept.end() - 1);
+        // The user's pause between two changes, alike with the copy on or off; the worker writes
+        // during it.
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 50)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (folder)
+        folder->endSession();
+}
+
 // The heap that 1 000 steps of history take at 10 000 packages: edits of packages all over the
 // table and, every tenth step, a removal. Measured as the heap that clearing the history gives
 // back, and, for comparison, as the heap in use after the steps less the heap in use before.
@@ -280,6 +369,7 @@ BENCHMARK(removeRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)-
 BENCHMARK(undoRemoval)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(undoStep)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(redoStep)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(publishChange)->Args({kBig, kCopyOff})->Args({kBig, kCopyOn})->Args({kBig, kCopyHeld})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(historyMemory)->Arg(kBig)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(showHuge)->Arg(kHuge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(sortHuge)->Arg(kHuge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -347,6 +437,17 @@ int main(int argc, char** argv)
     if (gHistoryMegabytes >= 0)
         std::printf("1 000 steps of history at 10 000 packages: %.2f MB of heap (the heap grew by %.2f MB)\n",
                     gHistoryMegabytes, gGrowthMegabytes);
+    const double copyOff = medianOf(gChangeMs[kCopyOff]);
+    const double copyOn = medianOf(gChangeMs[kCopyOn]);
+    const double copyHeld = medianOf(gChangeMs[kCopyHeld]);
+    if (copyOff >= 0 && copyOn >= 0 && copyHeld >= 0) {
+        std::printf("publish a change, 10 000, median of %zu changes: %.3f ms without the recovery copy, "
+                    "%.3f ms with it (%+.3f ms), %.3f ms with the last snapshot still held (%+.3f ms)\n",
+                    gChangeMs[kCopyOff].size(), copyOff, copyOn, copyOn - copyOff, copyHeld, copyHeld - copyOff);
+        const double cpuOff = medianOf(gChangeCpuMs[kCopyOff]);
+        std::printf("  the UI thread's processor time: %.3f ms without, %+.3f ms with it, %+.3f ms with it held\n",
+                    cpuOff, medianOf(gChangeCpuMs[kCopyOn]) - cpuOff, medianOf(gChangeCpuMs[kCopyHeld]) - cpuOff);
+    }
     const double small = reporter.find("showEditor/100");
     const double big = reporter.find("showEditor/10000");
     if (small > 0 && big > 0)

@@ -1,6 +1,8 @@
 #include "AppSession.h"
 
 #include <QPixmap>
+#include <QSessionManager>
+#include <QStandardPaths>
 
 #include "AppRoutes.h"
 #include "PngImage.h"
@@ -34,7 +36,17 @@ AppSession::AppSession(QApplication& app, const std::optional<QString>& launchFi
     host_ = std::make_unique<QtHostOperations>(identity_);
     if (launchFile)
         host_->setLaunchFile(*launchFile);
+    recovery_ = std::make_unique<FolderRecovery>(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    // Quit and closing the window end the session normally: the held mod goes, as promised, and
+    // its copy with it. The desktop session ending, a crash or a kill leave the copy behind.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, recovery_.get(),
+                     [this] { desktopSessionEnding_ = true; });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, recovery_.get(), [this] {
+        if (!desktopSessionEnding_)
+            recovery_->endSession();
+    });
     auto* frame = new ScreenFrame(ROUTES, *host_, theme_);
+    frame->keepRecoveryCopies(*recovery_);
     // The look is the screens' own: Qt's dialogs and the About box keep Qt's.
     theme_.install(app, frame);
     window_ = std::make_unique<MainWindow>(config_, identity_, frame, frame->documentHistory(),

@@ -6,6 +6,7 @@
 
 #include "AppIdentity.h"
 #include "EmbeddedAssets.h"
+#include "FolderRecovery.h"
 #include "MainWindow.h"
 #include "MainWindowConfig.h"
 #include "QtHostOperations.h"
@@ -32,6 +33,7 @@ public:
 
     MainWindow& window() { return *window_; }
     QtHostOperations& host() { return *host_; }
+    FolderRecovery& recovery() { return *recovery_; }
 
 private:
     AppIdentity identity_;
@@ -39,7 +41,9 @@ private:
     EmbeddedAssets assets_;
     Theme theme_;
     std::unique_ptr<QtHostOperations> host_;
-    std::unique_ptr<MainWindow> window_;  // destroyed before the host its screens use
+    std::unique_ptr<FolderRecovery> recovery_;
+    bool desktopSessionEnding_ = false;
+    std::unique_ptr<MainWindow> window_;  // destroyed before the host and recovery its screens use
 };
 
 }  // namespace vlt

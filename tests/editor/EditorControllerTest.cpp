@@ -291,6 +291,8 @@ TEST_F(EditorControllerTest, SaveModFileReportsFailuresAndMarksTheSavedState)
     controller->saveModFile();
     deliverPendingAnswers();
     EXPECT_TRUE(history().isClean());
+    EXPECT_TRUE(store.isSaved());
+    EXPECT_EQ(store.file(), u"/mods/b.vltmod"_s);
     EXPECT_EQ(controller->errorText(), u"Disk full"_s);  // a later success leaves the band as it is
     controller->addPackage();
     controller->closeForms();
@@ -310,6 +312,8 @@ TEST_F(EditorControllerTest, SaveModFileReportsFailuresAndMarksTheSavedState)
     deliverPendingAnswers();
     ASSERT_EQ(host.writeRequests.size(), 3);
     EXPECT_FALSE(history().isClean());
+    EXPECT_FALSE(store.isSaved());
+    EXPECT_EQ(store.file(), u"/mods/c.vltmod"_s);
     history().undo();
     EXPECT_FALSE(history().isClean());
 }

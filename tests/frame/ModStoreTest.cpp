@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QUndoCommand>
 
 namespace vlt {
 
@@ -115,6 +116,42 @@ TEST(ModStore, AnObservationMayOutliveItsStore)
         observation = store.observe([](const ModDocument*) {});
     }
     SUCCEED();  // destroying the observation afterwards must not touch the dead store (ASan checks)
+}
+
+// A step that changes nothing but where the history stands.
+class EmptyStep : public QUndoCommand {
+public:
+    void redo() override {}
+    void undo() override {}
+};
+
+// A save marks the held document saved until the next change, and again once that is undone; a
+// save the document changed during marks no state. Loaded or new, a document is not saved.
+TEST(ModStore, KnowsItsFileAndWhetherAFileHoldsItAsItIs)
+{
+    ModStore store;
+    store.set(named(u"A"_s), u"/mods/a.vltmod"_s);
+    EXPECT_EQ(store.file(), u"/mods/a.vltmod"_s);
+    EXPECT_TRUE(store.history().isClean());
+    EXPECT_FALSE(store.isSaved());
+
+    store.markSaved(u"/mods/b.vltmod"_s, true);
+    EXPECT_EQ(store.file(), u"/mods/b.vltmod"_s);
+    EXPECT_TRUE(store.isSaved());
+    store.history().push(new EmptyStep);
+    EXPECT_FALSE(store.isSaved());
+    store.history().undo();
+    EXPECT_TRUE(store.isSaved());
+
+    store.markSaved(u"/mods/c.vltmod"_s, false);
+    EXPECT_FALSE(store.isSaved());
+    store.history().redo();
+    store.history().undo();
+    EXPECT_FALSE(store.isSaved());
+
+    store.set(named(u"B"_s));
+    EXPECT_EQ(store.file(), std::nullopt);
+    EXPECT_FALSE(store.isSaved());
 }
 
 }  // namespace

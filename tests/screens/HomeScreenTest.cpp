@@ -143,6 +143,8 @@ TEST_F(HomeScreenTest, LoadFlowOutcomes)
 
         EXPECT_EQ(shownError(), c.error);
         EXPECT_EQ(kit.store.document()->meta.name, c.heldName);
+        // A loaded mod knows its file, for its recovery copy.
+        EXPECT_EQ(kit.store.file(), c.heldName == u"New"_s ? chosen : std::nullopt);
         EXPECT_EQ(warning() != nullptr, c.warns);
         EXPECT_EQ(kit.navigator.routes, c.opensEditor ? QStringList{u"/edit"_s} : QStringList{});
         EXPECT_EQ(overlayShown(), c.opensEditor);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "FakeHostOperations.h"
+#include "FakeRecoveryOperations.h"
 #include "HomeLinks.h"
 #include "HomeScreen.h"
 #include "ModDocument.h"
@@ -24,10 +25,15 @@ namespace {
 // A window holding the frame at a route, with a host whose answers the scene scripts.
 class ScriptedScreenWindow : public QMainWindow {
 public:
-    ScriptedScreenWindow(const Theme& theme, const QString& route, const QString& heldModName)
+    ScriptedScreenWindow(const Theme& theme, const QString& route, const QString& heldModName,
+                         const QList<RecoveryLeftover>& leftovers = {})
     {
         frame_ = new ScreenFrame(ROUTES, host_, theme, this);
         setCentralWidget(frame_);
+        if (!leftovers.isEmpty()) {
+            recovery_.offer(leftovers);
+            frame_->keepRecoveryCopies(recovery_);
+        }
         if (!heldModName.isEmpty()) {
             ModDocument held;
             held.meta.name = heldModName;
@@ -46,6 +52,7 @@ public:
 
 private:
     test::FakeHostOperations host_;
+    test::FakeRecoveryOperations recovery_;
     ScreenFrame* frame_;
 };
 
@@ -98,6 +105,35 @@ void type(ScriptedScreenWindow& window, const char* field, const QString& text)
 {
     if (auto* target = window.find<QLineEdit>(field))
         QTest::keyClicks(target, text);
+}
+
+// Copies left by runs that did not end normally, the newest first.
+QList<RecoveryLeftover> leftovers(int count)
+{
+    const QDate day(2024, 5, 12);
+    const QList<RecoveryLeftover> all{
+        {QStringLiteral("a"), RecoveryLeftover::Kind::UnsavedMod, QStringLiteral("Tiny Chips"),
+         QDateTime(day, QTime(14, 2)), QStringLiteral("/home/ann/mods/tiny-chips.vltmod")},
+        {QStringLiteral("b"), RecoveryLeftover::Kind::UnsavedMod, QStringLiteral("Big & Bold Processors of the Future"),
+         QDateTime(day.addDays(-3), QTime(9, 41)), std::nullopt},
+        {QStringLiteral("c"), RecoveryLeftover::Kind::UnsavedMod, QStringLiteral("Old Sockets"),
+         QDateTime(day.addDays(-40), QTime(18, 5)), QStringLiteral("/home/ann/old.vltmod")},
+    };
+    return all.mid(0, count);
+}
+
+Scene offerScene(const QString& name, QSize size, int count, std::function<void(ScriptedScreenWindow&)> act = {})
+{
+    return {name, size,
+            [count](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                return std::make_unique<ScriptedScreenWindow>(context.theme, QStringLiteral("/"), QString(),
+                                                              leftovers(count));
+            },
+            [act](QWidget* shown) {
+                QCoreApplication::processEvents();
+                if (act)
+                    act(windowOf(shown));
+            }};
 }
 
 const QString kModText = QStringLiteral(
@@ -155,6 +191,14 @@ void addHomeAndNewModScenes(SceneList& scenes)
                     if (auto* entry = shown->findChild<QPushButton*>(QStringLiteral("homeContinueButton")))
                         QTest::mouseClick(entry, Qt::LeftButton);
                 }});
+    scenes.add(offerScene(QStringLiteral("home-recovery-offer"), {1280, 720}, 2, [](ScriptedScreenWindow& window) {
+        if (auto* discard = window.find<QPushButton>("recoveryDiscardButton")) {
+            discard->setProperty("forceHover", true);
+            repolish(discard);
+        }
+    }));
+    // The smallest window the program allows, with more copies than fit: they scroll.
+    scenes.add(offerScene(QStringLiteral("home-recovery-offer-small"), {600, 400}, 3));
     scenes.add(screenScene(QStringLiteral("new-mod-typing"), QStringLiteral("/new"), QString(),
                            [](ScriptedScreenWindow& window) {
                                type(window, "newModName", QStringLiteral("Tiny Chips"));

@@ -81,9 +81,11 @@ ModStore::Observation ModStore::observe(Observer observer)
     return Observation(state_, id);
 }
 
-void ModStore::set(ModDocument document)
+void ModStore::set(ModDocument document, std::optional<QString> file)
 {
     history_.clear();
+    file_ = std::move(file);
+    saved_ = false;
     state_->value = std::make_shared<ModDocument>(std::move(document));
     state_->notifyAll();
 }
@@ -92,6 +94,17 @@ void ModStore::publish()
 {
     if (state_->value)
         state_->notifyAll();
+}
+
+void ModStore::markSaved(const QString& path, bool unchanged)
+{
+    file_ = path;
+    saved_ = true;
+    // Told through the history's clean signal, also when it stood clean already (a document
+    // saved as it was loaded or made).
+    history_.resetClean();
+    if (unchanged)
+        history_.setClean();
 }
 
 ModDocument* ModStore::document() const

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QUndoStack>
@@ -52,8 +53,9 @@ public:
 
     [[nodiscard]] Observation observe(Observer observer);
 
-    // Replaces the held document; the history of the one before goes with it.
-    void set(ModDocument document);
+    // Replaces the held document; the history of the one before goes with it. `file`: where
+    // it was read from, if anywhere.
+    void set(ModDocument document, std::optional<QString> file = std::nullopt);
 
     // Tells every observer that the held document changed in place. No change while nothing is held.
     void publish();
@@ -64,9 +66,22 @@ public:
     // The changes made to the held document that can be undone and redone.
     QUndoStack& history() { return history_; }
 
+    // The file the held document was read from or last saved to, where known.
+    const std::optional<QString>& file() const { return file_; }
+
+    // A save of the held document to `path` succeeded. `unchanged`: the document is still what
+    // was written, so the history's present state is the file's; otherwise no state is.
+    void markSaved(const QString& path, bool unchanged);
+
+    // Whether a file holds the held document as it is now: a save of it succeeded, and the
+    // history stands where it stood then. A new or loaded document is not saved.
+    bool isSaved() const { return saved_ && history_.isClean(); }
+
 private:
     std::shared_ptr<Observation::State> state_;
     QUndoStack history_;
+    std::optional<QString> file_;
+    bool saved_ = false;  // a save of the held document succeeded
 };
 
 }  // namespace vlt

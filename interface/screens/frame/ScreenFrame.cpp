@@ -8,6 +8,7 @@
 
 #include "ErrorScreen.h"
 #include "InputSuppressor.h"
+#include "RecoveryKeeper.h"
 #include "ScreenContext.h"
 
 namespace vlt {
@@ -32,6 +33,11 @@ ScreenFrame::~ScreenFrame()
     screen_ = nullptr;
 }
 
+void ScreenFrame::keepRecoveryCopies(RecoveryOperations& recovery)
+{
+    recoveryKeeper_ = std::make_unique<RecoveryKeeper>(store_, recovery);
+}
+
 void ScreenFrame::navigateTo(QStringView route)
 {
     QTimer::singleShot(0, this, [this, target = route.toString()] { showRoute(target); });
@@ -52,7 +58,7 @@ std::unique_ptr<QWidget> ScreenFrame::buildScreen(const QString& route)
         if (candidate.path != route)
             continue;
         try {
-            ScreenContext context{store_, host_, *this, theme_};
+            ScreenContext context{store_, host_, *this, theme_, recoveryKeeper_.get()};
             if (auto screen = candidate.create(context))
                 return screen;
             std::fprintf(stderr, "Error 500: the screen of %s could not be created\n", qUtf8Printable(route));

@@ -14,6 +14,8 @@ namespace vlt {
 
 class HostOperations;
 class InputSuppressor;
+class RecoveryKeeper;
+class RecoveryOperations;
 class Theme;
 
 // Holds whichever screen the current route shows, and the document store that
@@ -26,6 +28,11 @@ public:
     ~ScreenFrame() override;
 
     ModStore& store() { return store_; }
+
+    // From now on the held mod has a recovery copy in `recovery`, and the screens offer what
+    // earlier instances left there. `recovery` must outlive the frame.
+    void keepRecoveryCopies(RecoveryOperations& recovery);
+    RecoveryKeeper* recoveryKeeper() const { return recoveryKeeper_.get(); }
 
     // What the Edit menu's Undo and Redo act on outside text fields: the held document's
     // history, while a screen that edits the document has made it the active one.
@@ -51,6 +58,7 @@ private:
     std::span<const Route> routes_;
     ModStore store_;
     QUndoGroup documentHistory_;
+    std::unique_ptr<RecoveryKeeper> recoveryKeeper_;  // goes before the store it observes
     HostOperations& host_;
     const Theme& theme_;
     std::unique_ptr<InputSuppressor> inputSuppressor_;

@@ -14,6 +14,9 @@
 #include "NotificationDialog.h"
 #include "Overlay.h"
 #include "Palette.h"
+#include "RecoveryKeeper.h"
+#include "RecoveryOffer.h"
+#include "RecoveryOperations.h"
 #include "Routes.h"
 #include "StyleClass.h"
 #include "ThemeEffects.h"
@@ -76,7 +79,7 @@ Button* makeMenuButton(const QString& objectName, QWidget* parent)
 
 HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
     : QWidget(parent), store_(context.store), navigator_(context.navigator), theme_(context.theme),
-      loader_(new ModFileLoader(context.host, this))
+      loader_(new ModFileLoader(context.host, this)), recovery_(context.recovery)
 {
     setObjectName(QStringLiteral("homeScreen"));
     setStyleSheet(screenStyle());
@@ -114,6 +117,13 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
     errorLabel_->hide();
     AlertAccessible::mark(errorLabel_);
 
+    // Made before the footer, so that Tab reaches it after the menu.
+    if (recovery_) {
+        offer_ = new RecoveryOffer(this);
+        offer_->followInTabOrder(loadButton_);
+        connect(offer_, &RecoveryOffer::restoreRequested, this, &HomeScreen::restore);
+        connect(offer_, &RecoveryOffer::discardRequested, this, &HomeScreen::discard);
+    }
     footer_ = new HomeFooter(context.host, std::move(links), this);
 
     auto* menu = new QVBoxLayout;
@@ -123,6 +133,8 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
     menu->addWidget(newModButton_);
     menu->addWidget(loadButton_);
     menu->addWidget(errorLabel_);
+    if (offer_)
+        menu->addWidget(offer_, 1);
     menu->addStretch();
 
     auto* column = new QVBoxLayout(this);
@@ -147,6 +159,12 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
         heldModName_ = document ? std::optional<QString>(document->meta.name) : std::nullopt;
         refresh();
     });
+
+    if (recovery_) {
+        RecoveryOperations& leftovers = recovery_->operations();
+        leftovers.watchLeftovers(this, [this, &leftovers] { offer_->setLeftovers(leftovers.leftovers()); });
+        offer_->setLeftovers(leftovers.leftovers());
+    }
 
     // A file named when the program was started loads as if it had been chosen in the dialog.
     loader_->startWithLaunchFile([this](ModFileLoadOutcome outcome) { finishLoad(std::move(outcome)); });
@@ -177,7 +195,8 @@ void HomeScreen::load()
 {
     if (navigating_ || versionWarning_)
         return;
-    // Every click starts afresh, even while an earlier load still waits; that one is dropped.
+    // Every click starts afresh, even while an earlier load or restore still waits; that one is dropped.
+    ++restoreCount_;
     setErrorText(QString());
     loader_->start([this](ModFileLoadOutcome outcome) { finishLoad(std::move(outcome)); });
 }
@@ -193,8 +212,55 @@ void HomeScreen::finishLoad(ModFileLoadOutcome outcome)
     auto* document = std::get_if<ModDocument>(&outcome);
     if (!document)
         return;  // cancelled
-    const bool supported = document->meta.gameVersion == SUPPORTED_GAME_VERSION;
-    store_.set(std::move(*document));
+    open(std::move(*document), loader_->file());
+}
+
+void HomeScreen::restore(const RecoveryLeftover& leftover)
+{
+    if (navigating_ || versionWarning_ || !recovery_)
+        return;
+    const quint64 restore = ++restoreCount_;
+    setErrorText(QString());
+    // The copy's text goes the way a chosen file's does: the same reader, limits and messages.
+    recovery_->operations().readLeftover(leftover.id, this, [this, restore, leftover](HostResult<QString> answer) {
+        if (restore != restoreCount_ || navigating_)
+            return;
+        if (const auto* failure = std::get_if<HostFailure>(&answer)) {
+            setErrorText(failure->message);
+            return;
+        }
+        loader_->startWithText(std::get<QString>(answer), [this, leftover](ModFileLoadOutcome outcome) {
+            finishRestore(leftover, std::move(outcome));
+        });
+    });
+}
+
+void HomeScreen::finishRestore(const RecoveryLeftover& leftover, ModFileLoadOutcome outcome)
+{
+    if (navigating_)
+        return;
+    if (const auto* failure = std::get_if<LoadFailed>(&outcome)) {
+        setErrorText(failure->message);
+        return;
+    }
+    auto* document = std::get_if<ModDocument>(&outcome);
+    if (!document)
+        return;
+    recovery_->restoring(leftover);
+    open(std::move(*document), leftover.file);
+}
+
+void HomeScreen::discard(const QString& id)
+{
+    if (navigating_ || versionWarning_ || !recovery_)
+        return;
+    recovery_->operations().discardLeftover(id);
+}
+
+void HomeScreen::open(ModDocument document, std::optional<QString> file)
+{
+    const bool supported = document.meta.gameVersion == SUPPORTED_GAME_VERSION;
+    store_.set(std::move(document), std::move(file));
     if (supported)
         leaveFor(EDITOR_ROUTE);
     else
@@ -243,6 +309,8 @@ void HomeScreen::refresh()
     continueButton_->setEnabled(!warning);
     newModButton_->setEnabled(!navigating_ && !warning);
     loadButton_->setEnabled(!navigating_ && !warning);
+    if (offer_)
+        offer_->setEnabled(!navigating_ && !warning);
     if (navigating_ && !overlay_) {
         overlay_ = new Overlay(this);
         overlay_->show();

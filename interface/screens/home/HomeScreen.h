@@ -17,6 +17,9 @@ class ElidedTextButton;
 class HomeFooter;
 class NotificationDialog;
 class Overlay;
+class RecoveryKeeper;
+class RecoveryOffer;
+struct RecoveryLeftover;
 
 // The first screen: continue the held mod, start a new one, or load one from a file.
 class HomeScreen : public QWidget {
@@ -34,6 +37,10 @@ protected:
 private:
     void load();
     void finishLoad(ModFileLoadOutcome outcome);
+    void restore(const RecoveryLeftover& leftover);
+    void finishRestore(const RecoveryLeftover& leftover, ModFileLoadOutcome outcome);
+    void discard(const QString& id);
+    void open(ModDocument document, std::optional<QString> file);
     void showVersionWarning();
     void leaveFor(QStringView route);
     void setErrorText(const QString& text);
@@ -43,6 +50,8 @@ private:
     Navigator& navigator_;
     const Theme& theme_;
     ModFileLoader* loader_;
+    RecoveryKeeper* recovery_;  // null where the program keeps no recovery copies
+    quint64 restoreCount_ = 0;  // a restore whose copy arrives after a newer load or restore is dropped
 
     std::optional<QString> heldModName_;
     bool navigating_ = false;
@@ -54,6 +63,7 @@ private:
     QPushButton* newModButton_;
     QPushButton* loadButton_;
     QLabel* errorLabel_;
+    RecoveryOffer* offer_ = nullptr;
     HomeFooter* footer_;
 
     ModStore::Observation observation_;

@@ -66,6 +66,14 @@ void ModFileLoader::start(Done done)
     });
 }
 
+void ModFileLoader::startWithText(const QString& text, Done done)
+{
+    const quint64 load = ++currentLoad_;
+    done_ = std::move(done);
+    file_.clear();
+    readText(load, text);
+}
+
 void ModFileLoader::startWithLaunchFile(Done done)
 {
     const quint64 load = ++currentLoad_;
@@ -89,6 +97,7 @@ void ModFileLoader::read(quint64 load, const QString& path)
 {
     if (load != currentLoad_)
         return;
+    file_ = path;
     host_.readFileText(path, this, [this, load](HostResult<QString> answer) {
         if (const auto* failure = std::get_if<HostFailure>(&answer))
             return finish(load, LoadFailed{failure->message});

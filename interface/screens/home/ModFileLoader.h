@@ -38,6 +38,11 @@ public:
     // The same for the file named when the program was started, taken from the host instead of
     // a dialog: a load cancelled at once when none was named.
     void startWithLaunchFile(Done done);
+    // The same for a text already read (a recovery copy's): it is read as a chosen file's text is.
+    void startWithText(const QString& text, Done done);
+
+    // The file the latest load reads, once chosen; empty for a text given as it is.
+    const QString& file() const { return file_; }
 
     // Waits until every reading of a text started so far, by any loader, has ended; their
     // outcomes are then on their way to the UI thread. For tests and measurements.
@@ -56,6 +61,7 @@ private:
     std::shared_ptr<Delivery> delivery_;  // also held by every worker still reading
     Done done_;
     quint64 currentLoad_ = 0;  // the load whose answers count; earlier ones are superseded
+    QString file_;
 };
 
 }  // namespace vlt

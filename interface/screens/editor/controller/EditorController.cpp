@@ -296,24 +296,21 @@ void EditorController::saveModFile()
             return;
         const quint64 savedRevision = revision_;
         host_.writeFileText(*path, serializeModFile(*current).toUtf8(), this,
-                            [this, savedRevision](HostResult<HostDone> written) {
+                            [this, savedRevision, path = *path](HostResult<HostDone> written) {
                                 if (const auto* failure = std::get_if<HostFailure>(&written))
                                     setErrorText(failure->message);
                                 else
-                                    markSaved(savedRevision);
+                                    markSaved(path, savedRevision);
                             });
     });
 }
 
-void EditorController::markSaved(quint64 savedRevision)
+void EditorController::markSaved(const QString& path, quint64 savedRevision)
 {
     // The file holds the document as it stood when its text was made. When nothing changed
     // since, that is where the history stands now; otherwise no state of the history is known
     // to match a file.
-    if (revision_ == savedRevision)
-        store_.history().setClean();
-    else
-        store_.history().resetClean();
+    store_.markSaved(path, revision_ == savedRevision);
 }
 
 void EditorController::setErrorText(const QString& text)

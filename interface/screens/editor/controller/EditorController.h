@@ -93,7 +93,7 @@ private:
     void setRemovedItem(std::optional<RemovedPackage> removed);
     bool removalInEffect() const;
     void refreshHistoryActive();
-    void markSaved(quint64 savedRevision);
+    void markSaved(const QString& path, quint64 savedRevision);
 
     ModStore& store_;
     HostOperations& host_;

@@ -1,0 +1,606 @@
+#include "FolderRecovery.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <variant>
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include "HostFailureText.h"
+#include "RecoveryCopyFile.h"
+#include "RecoveryFolder.h"
+#include "StrictUtf8Decoder.h"
+#include "TextFileReader.h"
+
+namespace vlt {
+
+namespace {
+
+// Names in the folder, each starting with the id of the instance it belongs to (16 lower-case hex
+// digits): "<id>.lock", held by the running instance; "<id>.vltrecovery", its copy of the held
+// mod; "<id>.vltrecovery.tmp", a copy being written. A leftover is named by its file's name.
+constexpr QByteArrayView LOCK_SUFFIX = ".lock";
+constexpr QByteArrayView COPY_SUFFIX = ".vltrecovery";
+constexpr QByteArrayView TEMPORARY_SUFFIX = ".tmp";
+constexpr qsizetype ID_LENGTH = 16;
+
+// What an instance may leave behind, by how its files' names end.
+constexpr QByteArrayView LEFTOVER_SUFFIXES[] = {COPY_SUFFIX};
+
+constexpr int WORKER_NICENESS = 10;
+
+// Room for a copy's header lines beside the longest text a chosen file may have.
+constexpr qint64 HEADER_ROOM = qint64(1) << 20;
+
+QByteArray lockName(const QByteArray& id)
+{
+    return id + LOCK_SUFFIX.toByteArray();
+}
+
+QByteArray copyName(const QByteArray& id)
+{
+    return id + COPY_SUFFIX.toByteArray();
+}
+
+QByteArray temporaryName(const QByteArray& name)
+{
+    return name + TEMPORARY_SUFFIX.toByteArray();
+}
+
+bool isId(QByteArrayView text)
+{
+    if (text.size() != ID_LENGTH)
+        return false;
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+bool isLeftoverName(QByteArrayView name)
+{
+    return std::any_of(std::begin(LEFTOVER_SUFFIXES), std::end(LEFTOVER_SUFFIXES),
+                       [name](QByteArrayView suffix) { return name.endsWith(suffix); });
+}
+
+// The instance a name of the folder belongs to, or nothing for any other name (one moved aside,
+// say).
+std::optional<QByteArray> instanceOf(const QByteArray& name)
+{
+    if (name.size() <= ID_LENGTH || name[ID_LENGTH] != '.' || !isId(QByteArrayView(name).first(ID_LENGTH)))
+        return std::nullopt;
+    if (name.endsWith(LOCK_SUFFIX) || name.endsWith(TEMPORARY_SUFFIX) || isLeftoverName(name))
+        return name.first(ID_LENGTH);
+    return std::nullopt;
+}
+
+// The worker's writing must not take the processor from the screen's thread: woken by a
+// snapshot, it does not preempt the thread that woke it, and it runs at a lower priority.
+void yieldToTheScreen()
+{
+#ifdef __linux__
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+    setpriority(PRIO_PROCESS, id_t(gettid()), WORKER_NICENESS);
+#endif
+}
+
+QByteArray newId()
+{
+    return QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(ID_LENGTH, '0');
+}
+
+RecoveryLeftover::Kind leftoverKind(RecoveryCopyFile::Kind kind)
+{
+    switch (kind) {
+    case RecoveryCopyFile::Kind::UnsavedMod:
+        break;
+    }
+    return RecoveryLeftover::Kind::UnsavedMod;
+}
+
+void reportOnStandardError(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+}
+
+struct KeepTask {
+    RecoverySnapshot snapshot;
+};
+struct RemoveTask {};
+struct DiscardTask {
+    QString id;
+};
+struct AdoptTask {
+    QString id;
+};
+struct ReadTask {
+    QString id;
+    QPointer<QObject> receiver;
+    HostCallback<QString> done;
+};
+struct EndTask {};
+using Task = std::variant<KeepTask, RemoveTask, DiscardTask, AdoptTask, ReadTask, EndTask>;
+
+// A leftover read back: its file, and its text as a chosen file's text is made.
+struct ReadBack {
+    RecoveryCopyFile copy;
+    QString text;
+};
+// The system could not read it: it stays where it is.
+struct Unreadable {
+    int error;
+};
+// What bears its name is no leftover that reads back: it is moved aside.
+struct Damaged {
+    QString fault;
+};
+using ReadOutcome = std::variant<ReadBack, Unreadable, Damaged>;
+
+}  // namespace
+
+struct FolderRecovery::Shared {
+    std::mutex mutex;
+    std::condition_variable wake;     // a task was queued, or the owner is going
+    std::condition_variable settled;  // the worker ran out of tasks, or ended
+    std::deque<Task> tasks;
+    bool working = true;  // the start's search runs before any task
+    bool stopping = false;
+    bool finished = false;
+    FolderRecovery* owner = nullptr;  // null once the owner is being destroyed
+    QString copyPath;
+
+    // Runs `apply` with the owner on the UI thread, if the owner is still there by then.
+    template <typename Apply>
+    void post(Apply apply)
+    {
+        // Posted under the lock, so the owner cannot go between the look and the post; an event
+        // posted to it is discarded with it.
+        const std::lock_guard lock(mutex);
+        if (!owner)
+            return;
+        QMetaObject::invokeMethod(
+            owner, [owner = owner, apply = std::move(apply)]() mutable { apply(*owner); }, Qt::QueuedConnection);
+    }
+};
+
+// What only the worker thread touches.
+struct FolderRecovery::Worker {
+    Worker(std::shared_ptr<Shared> state, QString data, Report reporter)
+        : shared(std::move(state)), dataFolder(std::move(data)), report(std::move(reporter))
+    {
+    }
+
+    std::shared_ptr<Shared> shared;
+    QString dataFolder;
+    Report report;
+
+    std::optional<RecoveryFolder> folder;  // none while copies are off
+    QByteArray id;
+    FileDescriptor lock;
+    std::map<QByteArray, FileDescriptor> claimed;  // the ended instances whose leftovers this one offers
+    std::map<QString, QByteArray> offered;         // each leftover offered, by its name, and its instance
+    bool ended = false;
+    QString lastWriteFailure;  // said once, until a write succeeds again
+
+    void run();
+    void start();
+    QList<RecoveryLeftover> claimLeftovers();
+    void claim(const QByteArray& instance, const QList<QByteArray>& names, QList<RecoveryLeftover>& found);
+    ReadOutcome readBack(const QByteArray& name) const;
+    void moveAside(const QByteArray& name, const QString& fault) const;
+    void release(const QString& leftover);
+    void perform(Task& task);
+    void keep(RecoverySnapshot snapshot);
+    void discard(const QString& leftover);
+    void adopt(const QString& leftover);
+    void read(ReadTask& task);
+    void end();
+};
+
+void FolderRecovery::Worker::run()
+{
+    yieldToTheScreen();
+    start();
+    for (;;) {
+        std::unique_lock guard(shared->mutex);
+        shared->working = false;
+        shared->settled.notify_all();
+        shared->wake.wait(guard, [this] { return !shared->tasks.empty() || shared->stopping; });
+        if (shared->tasks.empty())
+            break;  // stopping, with everything asked done
+        Task task = std::move(shared->tasks.front());
+        shared->tasks.pop_front();
+        shared->working = true;
+        guard.unlock();
+        perform(task);
+    }
+    const std::lock_guard guard(shared->mutex);
+    shared->finished = true;
+    shared->settled.notify_all();
+}
+
+void FolderRecovery::Worker::start()
+{
+    auto opened = RecoveryFolder::open(dataFolder);
+    if (const QString* reason = std::get_if<QString>(&opened)) {
+        report(QStringLiteral("Recovery copies are off: ") + *reason);
+        return;
+    }
+    folder.emplace(std::move(std::get<RecoveryFolder>(opened)));
+    id = newId();
+    std::optional<FileDescriptor> held = folder->createLocked(lockName(id));
+    if (!held) {
+        report(QStringLiteral("Recovery copies are off: ") + folder->pathOf(lockName(id)) + QStringLiteral(": ") +
+               osErrorReason(errno));
+        folder.reset();
+        return;
+    }
+    lock = std::move(*held);
+    {
+        const std::lock_guard guard(shared->mutex);
+        shared->copyPath = folder->pathOf(copyName(id));
+    }
+    QList<RecoveryLeftover> found = claimLeftovers();
+    std::stable_sort(found.begin(), found.end(), [](const RecoveryLeftover& a, const RecoveryLeftover& b) {
+        return a.changedAt > b.changedAt;
+    });
+    shared->post([found = std::move(found)](FolderRecovery& owner) mutable { owner.setLeftovers(std::move(found)); });
+}
+
+QList<RecoveryLeftover> FolderRecovery::Worker::claimLeftovers()
+{
+    std::map<QByteArray, QList<QByteArray>> namesByInstance;
+    for (const QByteArray& name : folder->names()) {
+        if (const std::optional<QByteArray> instance = instanceOf(name); instance && *instance != id)
+            namesByInstance[*instance].append(name);
+    }
+    QList<RecoveryLeftover> found;
+    for (const auto& [instance, names] : namesByInstance)
+        claim(instance, names, found);
+    return found;
+}
+
+// Takes over what `instance` left, if it has ended: its leftovers that read back are offered.
+void FolderRecovery::Worker::claim(const QByteArray& instance, const QList<QByteArray>& names,
+                                   QList<RecoveryLeftover>& found)
+{
+    // A running instance holds its lock: what it keeps is not left over.
+    std::optional<FileDescriptor> instanceLock = folder->claimLock(lockName(instance));
+    if (!instanceLock)
+        return;
+    qsizetype offeredBefore = found.size();
+    for (const QByteArray& name : names) {
+        if (name.endsWith(TEMPORARY_SUFFIX)) {
+            folder->remove(name);  // a write its instance never finished
+            continue;
+        }
+        if (!isLeftoverName(name))
+            continue;
+        ReadOutcome outcome = readBack(name);
+        if (const auto* damaged = std::get_if<Damaged>(&outcome)) {
+            moveAside(name, damaged->fault);
+            continue;
+        }
+        if (const auto* unreadable = std::get_if<Unreadable>(&outcome)) {
+            report(QStringLiteral("A recovery copy could not be read: ") +
+                   pathFailureText(folder->pathOf(name), osErrorReason(unreadable->error)));
+            continue;
+        }
+        const RecoveryCopyFile& copy = std::get<ReadBack>(outcome).copy;
+        const QString leftover = QFile::decodeName(name);
+        found.append({leftover, leftoverKind(copy.kind), copy.modName, copy.changedAt, copy.file});
+        offered.emplace(leftover, instance);
+    }
+    if (found.size() > offeredBefore)
+        claimed.emplace(instance, std::move(*instanceLock));
+    else
+        folder->remove(lockName(instance));  // nothing left to offer: the instance is gone for good
+}
+
+ReadOutcome FolderRecovery::Worker::readBack(const QByteArray& name) const
+{
+    try {
+        auto bytes = folder->read(name, MAX_TEXT_FILE_BYTES + HEADER_ROOM);
+        if (const int* error = std::get_if<int>(&bytes))
+            return Unreadable{*error};
+        if (const QString* fault = std::get_if<QString>(&bytes))
+            return Damaged{*fault};
+        auto decoded = decodeRecoveryCopyFile(std::get<QByteArray>(bytes));
+        if (const QString* fault = std::get_if<QString>(&decoded))
+            return Damaged{*fault};
+        ReadBack read{std::move(std::get<RecoveryCopyFile>(decoded)), QString()};
+        // The limits and the strictness of a chosen file's reading.
+        if (read.copy.text.size() > MAX_TEXT_FILE_BYTES)
+            return Damaged{fileTooLargeReason(MAX_TEXT_FILE_BYTES)};
+        StrictUtf8Decoder decoder;
+        decoder.reserve(read.copy.text.size());
+        std::optional<QString> text = decoder.feed(read.copy.text) ? decoder.finish() : std::nullopt;
+        if (!text)
+            return Damaged{INVALID_UTF8_REASON.toString()};
+        read.text = std::move(*text);
+        return read;
+    } catch (const std::bad_alloc&) {
+        return Unreadable{ENOMEM};
+    }
+}
+
+void FolderRecovery::Worker::moveAside(const QByteArray& name, const QString& fault) const
+{
+    if (const std::optional<QByteArray> aside = folder->moveAside(name))
+        report(QStringLiteral("A damaged recovery copy was moved aside to ") + folder->pathOf(*aside) +
+               QStringLiteral(": ") + fault);
+    else
+        report(QStringLiteral("A damaged recovery copy could not be moved aside: ") +
+               pathFailureText(folder->pathOf(name), fault));
+}
+
+// The leftover is no longer offered; an instance with nothing more to offer is let go.
+void FolderRecovery::Worker::release(const QString& leftover)
+{
+    const auto entry = offered.find(leftover);
+    if (entry == offered.end())
+        return;
+    const QByteArray instance = entry->second;
+    offered.erase(entry);
+    for (const auto& [name, owner] : offered) {
+        if (owner == instance)
+            return;
+    }
+    // The name goes while the lock is still held, so nobody takes it for a leftover meanwhile.
+    folder->remove(lockName(instance));
+    claimed.erase(instance);
+}
+
+void FolderRecovery::Worker::perform(Task& task)
+{
+    if (auto* reading = std::get_if<ReadTask>(&task))
+        return read(*reading);
+    // Once the session ended, or while copies are off, nothing is written.
+    if (!folder || ended)
+        return;
+    if (auto* keeping = std::get_if<KeepTask>(&task))
+        return keep(std::move(keeping->snapshot));
+    if (std::holds_alternative<RemoveTask>(task)) {
+        folder->remove(copyName(id));
+        return;
+    }
+    if (const auto* discarding = std::get_if<DiscardTask>(&task))
+        return discard(discarding->id);
+    if (const auto* adopting = std::get_if<AdoptTask>(&task))
+        return adopt(adopting->id);
+    if (std::holds_alternative<EndTask>(task))
+        end();
+}
+
+void FolderRecovery::Worker::keep(RecoverySnapshot snapshot)
+{
+    QByteArray bytes;
+    try {
+        RecoveryCopyFile copy{RecoveryCopyFile::Kind::UnsavedMod, snapshot.changedAt, snapshot.modName, snapshot.file,
+                              snapshot.text()};
+        // The document the snapshot shares goes back to the screen's thread's alone before the
+        // disk is waited for: a change made meanwhile then copies nothing.
+        snapshot = {};
+        bytes = encodeRecoveryCopyFile(copy);
+    } catch (const std::bad_alloc&) {
+        report(QStringLiteral("The recovery copy could not be written: ") + OUT_OF_MEMORY_REASON.toString());
+        return;
+    }
+    const QByteArray name = copyName(id);
+    const int error = folder->write(name, temporaryName(name), bytes);
+    if (error == 0) {
+        lastWriteFailure.clear();
+        return;
+    }
+    const QString failure = pathFailureText(folder->pathOf(name), osErrorReason(error));
+    if (failure != lastWriteFailure)
+        report(QStringLiteral("The recovery copy could not be written: ") + failure);
+    lastWriteFailure = failure;
+}
+
+void FolderRecovery::Worker::discard(const QString& leftover)
+{
+    if (!offered.contains(leftover))
+        return;
+    const QByteArray name = QFile::encodeName(leftover);
+    if (const int error = folder->remove(name); error != 0)
+        report(QStringLiteral("A recovery copy could not be discarded: ") +
+               pathFailureText(folder->pathOf(name), osErrorReason(error)));
+    release(leftover);
+}
+
+void FolderRecovery::Worker::adopt(const QString& leftover)
+{
+    if (!offered.contains(leftover))
+        return;
+    // Renamed, not copied: at every moment one of the two names holds the copy.
+    const QByteArray name = QFile::encodeName(leftover);
+    if (const int error = folder->rename(name, copyName(id)); error != 0) {
+        report(QStringLiteral("A restored recovery copy stays where it was: ") +
+               pathFailureText(folder->pathOf(name), osErrorReason(error)));
+        return;
+    }
+    release(leftover);
+}
+
+void FolderRecovery::Worker::read(ReadTask& task)
+{
+    const auto answer = [this, &task](HostResult<QString> result) {
+        shared->post([receiver = task.receiver, done = std::move(task.done),
+                      result = std::move(result)](FolderRecovery&) mutable {
+            if (receiver)
+                done(std::move(result));
+        });
+    };
+    if (!folder || !offered.contains(task.id))
+        return answer(HostFailure{QStringLiteral("This recovery copy is no longer there.")});
+    const QByteArray name = QFile::encodeName(task.id);
+    const QString path = folder->pathOf(name);
+    ReadOutcome outcome = readBack(name);
+    if (const auto* unreadable = std::get_if<Unreadable>(&outcome))
+        return answer(HostFailure{pathFailureText(path, osErrorReason(unreadable->error))});
+    if (const auto* damaged = std::get_if<Damaged>(&outcome)) {
+        // Damaged since the start's search found it whole.
+        moveAside(name, damaged->fault);
+        release(task.id);
+        shared->post([leftover = task.id](FolderRecovery& owner) { owner.forget(leftover); });
+        return answer(HostFailure{pathFailureText(path, damaged->fault)});
+    }
+    answer(std::move(std::get<ReadBack>(outcome).text));
+}
+
+void FolderRecovery::Worker::end()
+{
+    const QByteArray copy = copyName(id);
+    folder->remove(copy);
+    folder->remove(temporaryName(copy));
+    folder->remove(lockName(id));
+    lock.close();
+    ended = true;
+}
+
+// ---- the UI thread's side ----------------------------------------------------------------------
+
+FolderRecovery::FolderRecovery(const QString& dataFolder, Report report, QObject* parent)
+    : QObject(parent), shared_(std::make_shared<Shared>())
+{
+    shared_->owner = this;
+    thread_ = std::thread([worker = Worker{shared_, dataFolder, report ? std::move(report) : reportOnStandardError}]() mutable {
+        worker.run();
+    });
+}
+
+FolderRecovery::~FolderRecovery()
+{
+    bool finished = false;
+    {
+        std::unique_lock guard(shared_->mutex);
+        shared_->stopping = true;
+        shared_->owner = nullptr;
+        shared_->wake.notify_all();
+        finished = shared_->settled.wait_for(guard, END_GRACE, [this] { return shared_->finished; });
+    }
+    // A worker stuck on the disk is left to it: the program must be able to end.
+    if (finished)
+        thread_.join();
+    else
+        thread_.detach();
+}
+
+void FolderRecovery::endSession()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    {
+        const std::lock_guard guard(shared_->mutex);
+        std::erase_if(shared_->tasks, [](const Task& task) { return std::holds_alternative<KeepTask>(task); });
+        shared_->tasks.emplace_back(EndTask{});
+        shared_->wake.notify_all();
+    }
+    waitUntilIdle(END_GRACE);
+}
+
+bool FolderRecovery::waitUntilIdle(std::chrono::milliseconds limit)
+{
+    std::unique_lock guard(shared_->mutex);
+    return shared_->settled.wait_for(guard, limit, [this] {
+        return shared_->finished || (shared_->tasks.empty() && !shared_->working);
+    });
+}
+
+QString FolderRecovery::copyPath() const
+{
+    const std::lock_guard guard(shared_->mutex);
+    return shared_->copyPath;
+}
+
+void FolderRecovery::keepCopy(RecoverySnapshot snapshot)
+{
+    if (ended_)
+        return;
+    const std::lock_guard guard(shared_->mutex);
+    // Only the newest snapshot is worth writing.
+    if (!shared_->tasks.empty())
+        if (auto* waiting = std::get_if<KeepTask>(&shared_->tasks.back())) {
+            waiting->snapshot = std::move(snapshot);
+            return;
+        }
+    shared_->tasks.emplace_back(KeepTask{std::move(snapshot)});
+    shared_->wake.notify_all();
+}
+
+void FolderRecovery::removeCopy()
+{
+    if (ended_)
+        return;
+    const std::lock_guard guard(shared_->mutex);
+    std::erase_if(shared_->tasks, [](const Task& task) { return std::holds_alternative<KeepTask>(task); });
+    shared_->tasks.emplace_back(RemoveTask{});
+    shared_->wake.notify_all();
+}
+
+void FolderRecovery::watchLeftovers(QObject* receiver, std::function<void()> changed)
+{
+    connect(this, &FolderRecovery::leftoversChanged, receiver, std::move(changed));
+}
+
+void FolderRecovery::readLeftover(const QString& id, QObject* receiver, HostCallback<QString> done)
+{
+    const std::lock_guard guard(shared_->mutex);
+    shared_->tasks.emplace_back(ReadTask{id, QPointer<QObject>(receiver), std::move(done)});
+    shared_->wake.notify_all();
+}
+
+void FolderRecovery::discardLeftover(const QString& id)
+{
+    if (ended_)
+        return;
+    forget(id);
+    const std::lock_guard guard(shared_->mutex);
+    shared_->tasks.emplace_back(DiscardTask{id});
+    shared_->wake.notify_all();
+}
+
+void FolderRecovery::adoptLeftover(const QString& id)
+{
+    if (ended_)
+        return;
+    forget(id);
+    const std::lock_guard guard(shared_->mutex);
+    shared_->tasks.emplace_back(AdoptTask{id});
+    shared_->wake.notify_all();
+}
+
+void FolderRecovery::forget(const QString& id)
+{
+    QList<RecoveryLeftover> remaining = leftovers_;
+    remaining.removeIf([&id](const RecoveryLeftover& leftover) { return leftover.id == id; });
+    setLeftovers(std::move(remaining));
+}
+
+void FolderRecovery::setLeftovers(QList<RecoveryLeftover> leftovers)
+{
+    if (leftovers == leftovers_)
+        return;
+    leftovers_ = std::move(leftovers);
+    emit leftoversChanged();
+}
+
+}  // namespace vlt

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "RecoveryOperations.h"
+
+namespace vlt {
+
+// The recovery copies in the user's data folder (`<data folder>/recovery`, see RecoveryFolder).
+// Each running instance holds the lock of its own name there ("<id>.lock") and keeps its copy
+// beside it ("<id>.vltrecovery"); what bears the id of an instance whose lock nobody holds was
+// left by an instance without a normal end, and is offered as a leftover named by its file's
+// name. One worker thread does all the disk work, in the order asked; the screen's thread only
+// queues. At start the worker takes this instance's lock and claims every ended instance it can
+// lock (so that two instances never offer the same leftover), reads each leftover back whole, and
+// moves a damaged one aside ("<name>.damaged") rather than deleting it.
+// Whenever something goes wrong (no folder, no room, a damaged copy) the program goes on and one
+// line on standard error says why.
+class FolderRecovery : public QObject, public RecoveryOperations {
+    Q_OBJECT
+public:
+    using Report = std::function<void(const QString& line)>;
+
+    // How long a normal end, and the end of this object, wait for the disk.
+    static constexpr std::chrono::milliseconds END_GRACE{2000};
+
+    // Starts the worker, which opens the folder and looks for leftovers at once.
+    explicit FolderRecovery(const QString& dataFolder, Report report = {}, QObject* parent = nullptr);
+    // Leaves this instance's copy where it is (only a normal end removes it); lets the worker
+    // finish what was asked, waiting up to END_GRACE.
+    ~FolderRecovery() override;
+
+    // A normal end: this instance's copy and lock go, and nothing is written after. Waits up to
+    // END_GRACE for the disk.
+    void endSession();
+
+    // Waits until everything asked so far is done; false when `limit` passed first.
+    bool waitUntilIdle(std::chrono::milliseconds limit = END_GRACE);
+
+    // The copy this instance keeps (whether or not it exists yet); empty when there is none.
+    QString copyPath() const;
+
+    void keepCopy(RecoverySnapshot snapshot) override;
+    void removeCopy() override;
+    QList<RecoveryLeftover> leftovers() const override { return leftovers_; }
+    void watchLeftovers(QObject* receiver, std::function<void()> changed) override;
+    void readLeftover(const QString& id, QObject* receiver, HostCallback<QString> done) override;
+    void discardLeftover(const QString& id) override;
+    void adoptLeftover(const QString& id) override;
+
+signals:
+    void leftoversChanged();
+
+private:
+    struct Shared;
+    struct Worker;
+
+    void forget(const QString& id);
+    void setLeftovers(QList<RecoveryLeftover> leftovers);
+
+    std::shared_ptr<Shared> shared_;
+    std::thread thread_;
+    QList<RecoveryLeftover> leftovers_;
+    bool ended_ = false;
+};
+
+}  // namespace vlt

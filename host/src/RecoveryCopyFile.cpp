@@ -1,0 +1,128 @@
+#include "RecoveryCopyFile.h"
+
+#include <QCryptographicHash>
+#include <QStringDecoder>
+
+namespace vlt {
+
+namespace {
+
+constexpr QByteArrayView MAGIC = "Voltaria Mod Tool recovery 1 ";
+constexpr qsizetype DIGEST_HEX_LENGTH = 64;
+constexpr QByteArrayView UNSAVED_MOD_KIND = "unsaved-mod";
+
+QByteArray digestHex(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray kindName(RecoveryCopyFile::Kind kind)
+{
+    switch (kind) {
+    case RecoveryCopyFile::Kind::UnsavedMod:
+        break;
+    }
+    return UNSAVED_MOD_KIND.toByteArray();
+}
+
+// Strict: text that is not UTF-8 is no text of ours.
+std::optional<QString> decodedText(QByteArrayView percentEncoded)
+{
+    const QByteArray bytes = QByteArray::fromPercentEncoding(percentEncoded.toByteArray());
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// Walks the header's lines, each "key: value".
+class HeaderLines {
+public:
+    explicit HeaderLines(QByteArrayView bytes) : bytes_(bytes) {}
+
+    // The value of the next line, which must bear `key`.
+    std::optional<QByteArrayView> value(QByteArrayView key)
+    {
+        const qsizetype end = bytes_.indexOf('\n', at_);
+        if (end < 0)
+            return std::nullopt;
+        const QByteArrayView line = bytes_.sliced(at_, end - at_);
+        at_ = end + 1;
+        if (!line.startsWith(key) || !line.sliced(key.size()).startsWith(": "))
+            return std::nullopt;
+        return line.sliced(key.size() + 2);
+    }
+
+    // True when the next line is empty; what follows it is the body.
+    bool blankLine()
+    {
+        if (at_ >= bytes_.size() || bytes_[at_] != '\n')
+            return false;
+        ++at_;
+        return true;
+    }
+
+    QByteArrayView rest() const { return bytes_.sliced(at_); }
+
+private:
+    QByteArrayView bytes_;
+    qsizetype at_ = 0;
+};
+
+}  // namespace
+
+QByteArray encodeRecoveryCopyFile(const RecoveryCopyFile& copy)
+{
+    QByteArray body;
+    body.reserve(copy.text.size() + 512);
+    body += "kind: " + kindName(copy.kind) + '\n';
+    body += "changed: " + copy.changedAt.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
+    body += "name: " + copy.modName.toUtf8().toPercentEncoding() + '\n';
+    body += "file: " + (copy.file ? copy.file->toUtf8().toPercentEncoding() : QByteArray()) + '\n';
+    body += "text: " + QByteArray::number(copy.text.size()) + "\n\n";
+    body += copy.text;
+    return MAGIC.toByteArray() + digestHex(body) + '\n' + body;
+}
+
+std::variant<RecoveryCopyFile, QString> decodeRecoveryCopyFile(QByteArrayView bytes)
+{
+    const qsizetype firstEnd = bytes.indexOf('\n');
+    if (!bytes.startsWith(MAGIC) || firstEnd != MAGIC.size() + DIGEST_HEX_LENGTH)
+        return QStringLiteral("it is not a recovery copy");
+    const QByteArrayView body = bytes.sliced(firstEnd + 1);
+    if (bytes.sliced(MAGIC.size(), DIGEST_HEX_LENGTH) != digestHex(body))
+        return QStringLiteral("it is cut short or damaged");
+
+    // The checksum matched: what follows was written by this program, but is checked all the same.
+    const QString damagedHeader = QStringLiteral("its header is damaged");
+    HeaderLines lines(body);
+    RecoveryCopyFile copy;
+    const auto kind = lines.value("kind");
+    if (!kind)
+        return damagedHeader;
+    if (*kind != UNSAVED_MOD_KIND)
+        return QStringLiteral("it is of a kind this program does not know");
+    const auto changed = lines.value("changed");
+    if (!changed)
+        return damagedHeader;
+    copy.changedAt = QDateTime::fromString(QString::fromLatin1(*changed), Qt::ISODateWithMs);
+    const auto name = lines.value("name");
+    const auto file = lines.value("file");
+    const auto length = lines.value("text");
+    if (!copy.changedAt.isValid() || !name || !file || !length || !lines.blankLine())
+        return damagedHeader;
+    const auto modName = decodedText(*name);
+    const auto path = decodedText(*file);
+    bool numeric = false;
+    const qsizetype textLength = length->toLongLong(&numeric);
+    if (!modName || !path || !numeric || textLength != lines.rest().size())
+        return damagedHeader;
+    copy.modName = *modName;
+    if (!path->isEmpty())
+        copy.file = *path;
+    copy.text = lines.rest().toByteArray();
+    return copy;
+}
+
+}  // namespace vlt

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <variant>
+
+namespace vlt {
+
+// One file of the recovery folder: a mod file's text with what the program knew of it. The
+// file is a few header lines, an empty line and the text's bytes exactly as the writer made
+// them:
+//
+//   Voltaria Mod Tool recovery 1 <SHA-256 of everything after this line, in hex>
+//   kind: unsaved-mod
+//   changed: 2024-05-12T14:02:03.120Z
+//   name: <the mod's name, percent-encoded UTF-8>
+//   file: <its file's path, percent-encoded UTF-8; empty when none is known>
+//   text: <the text's length in bytes>
+//
+// The checksum covers the rest, so a file cut short, or changed by anything but this program,
+// does not read back.
+struct RecoveryCopyFile {
+    enum class Kind {
+        UnsavedMod,
+    };
+
+    Kind kind = Kind::UnsavedMod;
+    QDateTime changedAt;
+    QString modName;
+    std::optional<QString> file;
+    QByteArray text;  // UTF-8, as the writer made it
+
+    friend bool operator==(const RecoveryCopyFile&, const RecoveryCopyFile&) = default;
+};
+
+QByteArray encodeRecoveryCopyFile(const RecoveryCopyFile& copy);
+
+// The copy the bytes hold, or why they hold none (a short text for a line on standard error).
+// The text is taken as it is; whether it is UTF-8 is the reader's to tell.
+std::variant<RecoveryCopyFile, QString> decodeRecoveryCopyFile(QByteArrayView bytes);
+
+}  // namespace vlt

@@ -1,0 +1,314 @@
+#include "RecoveryFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "HostFailureText.h"
+
+namespace vlt {
+
+namespace {
+
+constexpr mode_t PRIVATE_FOLDER = 0700;
+constexpr mode_t PRIVATE_FILE = 0600;
+constexpr size_t LARGEST_SINGLE_WRITE = size_t(1) << 30;
+constexpr qsizetype READ_CHUNK = 64 * 1024;
+constexpr int ASIDE_ATTEMPTS = 100;
+
+// A folder that is only walked through needs search permission, not read permission.
+#ifdef O_PATH
+constexpr int WALK_FLAGS = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int WALK_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+// The folder `name` inside `parentFd`, made when it is missing. Without `followLink`, a
+// symbolic link there is refused rather than followed.
+std::variant<FileDescriptor, int> openOrMakeFolder(int parentFd, const QByteArray& name, int flags, bool followLink)
+{
+    const int openFlags = flags | (followLink ? 0 : O_NOFOLLOW);
+    int fd = ::openat(parentFd, name.constData(), openFlags);
+    if (fd < 0 && errno == ENOENT) {
+        if (::mkdirat(parentFd, name.constData(), PRIVATE_FOLDER) != 0 && errno != EEXIST)
+            return errno;
+        fd = ::openat(parentFd, name.constData(), openFlags);
+    }
+    if (fd < 0)
+        return errno;
+    FileDescriptor folder(fd);
+    struct stat info {};
+    if (fstat(folder.get(), &info) != 0)
+        return errno;
+    if (!S_ISDIR(info.st_mode))  // a link opened as itself
+        return ENOTDIR;
+    return folder;
+}
+
+// Why `name` inside `parentFd`, shown as `path`, could not be opened as a folder.
+QString folderRefusal(int parentFd, const QByteArray& name, const QString& path, int error)
+{
+    struct stat info {};
+    if (fstatat(parentFd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(info.st_mode))
+            return path + QStringLiteral(" is a symbolic link");
+        if (!S_ISDIR(info.st_mode))
+            return path + QStringLiteral(" is not a folder");
+    }
+    return path + QStringLiteral(": ") + osErrorReason(error);
+}
+
+// Gives `from` the name `to`, unless something bears that name already.
+int renameWithoutReplacing(int folderFd, const char* from, const char* to)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(folderFd, from, folderFd, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    // Where the system offers no such rename: a second name, made only where there is none.
+    if (::linkat(folderFd, from, folderFd, to, 0) != 0)
+        return errno;
+    ::unlinkat(folderFd, from, 0);
+    return 0;
+}
+
+// Whether `name` in the folder is still the file open as `fd`.
+bool stillNamed(int folderFd, const char* name, int fd)
+{
+    struct stat named {};
+    struct stat opened {};
+    return fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+int writeAll(int fd, QByteArrayView bytes)
+{
+    const char* next = bytes.data();
+    size_t remaining = size_t(bytes.size());
+    while (remaining > 0) {
+        const ssize_t written = ::write(fd, next, std::min(remaining, LARGEST_SINGLE_WRITE));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0)
+            return ENOSPC;  // the system takes no more and names no reason: there is no room
+        next += written;
+        remaining -= size_t(written);
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::variant<RecoveryFolder, QString> RecoveryFolder::open(const QString& dataFolder)
+{
+    if (dataFolder.isEmpty())
+        return QStringLiteral("there is no folder for the program's data");
+    const QString absolute = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath());
+    QList<QByteArray> components = QFile::encodeName(absolute).split('/');
+    components.removeAll(QByteArray());
+    if (components.isEmpty())
+        return QStringLiteral("the program's data folder cannot be the root folder");
+    const QByteArray ownFolder = components.takeLast();
+
+    FileDescriptor current(::open("/", WALK_FLAGS));
+    if (!current.isOpen())
+        return QStringLiteral("/: ") + osErrorReason(errno);
+    QString walked;
+    for (const QByteArray& component : components) {
+        walked += u'/' + QFile::decodeName(component);
+        auto next = openOrMakeFolder(current.get(), component, WALK_FLAGS, true);
+        if (const int* error = std::get_if<int>(&next))
+            return folderRefusal(current.get(), component, walked, *error);
+        current = std::move(std::get<FileDescriptor>(next));
+    }
+
+    const QString dataPath = walked + u'/' + QFile::decodeName(ownFolder);
+    auto data = openOrMakeFolder(current.get(), ownFolder, WALK_FLAGS, false);
+    if (const int* error = std::get_if<int>(&data))
+        return folderRefusal(current.get(), ownFolder, dataPath, *error);
+
+    const QString recoveryPath = dataPath + u'/' + QString::fromLatin1(NAME);
+    const int dataFd = std::get<FileDescriptor>(data).get();
+    auto recovery = openOrMakeFolder(dataFd, NAME.toByteArray(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, false);
+    if (const int* error = std::get_if<int>(&recovery))
+        return folderRefusal(dataFd, NAME.toByteArray(), recoveryPath, *error);
+    FileDescriptor folder = std::move(std::get<FileDescriptor>(recovery));
+
+    struct stat info {};
+    if (fstat(folder.get(), &info) != 0)
+        return recoveryPath + QStringLiteral(": ") + osErrorReason(errno);
+    if (info.st_uid != geteuid())
+        return recoveryPath + QStringLiteral(" belongs to another user");
+    if ((info.st_mode & 07777) != PRIVATE_FOLDER && fchmod(folder.get(), PRIVATE_FOLDER) != 0)
+        return recoveryPath + QStringLiteral(": ") + osErrorReason(errno);
+    return RecoveryFolder(std::move(folder), recoveryPath);
+}
+
+QString RecoveryFolder::pathOf(QByteArrayView name) const
+{
+    return path_ + u'/' + QFile::decodeName(name.toByteArray());
+}
+
+QList<QByteArray> RecoveryFolder::names() const
+{
+    QList<QByteArray> found;
+    const int listingFd = ::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listingFd < 0)
+        return found;
+    DIR* listing = fdopendir(listingFd);
+    if (listing == nullptr) {
+        ::close(listingFd);
+        return found;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            found.append(name);
+    }
+    closedir(listing);
+    return found;
+}
+
+bool RecoveryFolder::contains(const QByteArray& name) const
+{
+    struct stat info {};
+    return fstatat(folder_.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+std::optional<FileDescriptor> RecoveryFolder::createLocked(const QByteArray& name) const
+{
+    // Made and locked under a name of its own first, so that nobody finds it unlocked.
+    const QByteArray fresh = name + ".new";
+    FileDescriptor file(::openat(folder_.get(), fresh.constData(),
+                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, PRIVATE_FILE));
+    if (!file.isOpen())
+        return std::nullopt;
+    const int error = flock(file.get(), LOCK_EX | LOCK_NB) != 0
+                          ? errno
+                          : renameWithoutReplacing(folder_.get(), fresh.constData(), name.constData());
+    if (error != 0) {
+        ::unlinkat(folder_.get(), fresh.constData(), 0);
+        errno = error;
+        return std::nullopt;
+    }
+    return file;
+}
+
+std::optional<FileDescriptor> RecoveryFolder::claimLock(const QByteArray& name) const
+{
+    FileDescriptor file(::openat(folder_.get(), name.constData(),
+                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, PRIVATE_FILE));
+    if (!file.isOpen())
+        return std::nullopt;
+    struct stat info {};
+    if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid())
+        return std::nullopt;
+    // Held by a running instance, or removed and made anew by one since it was opened.
+    if (flock(file.get(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(folder_.get(), name.constData(), file.get()))
+        return std::nullopt;
+    return file;
+}
+
+int RecoveryFolder::write(const QByteArray& name, const QByteArray& temporaryName, QByteArrayView bytes) const
+{
+    // Whatever bears the temporary name (an earlier write cut short, or anything put there) is
+    // not written through: the file is made anew.
+    ::unlinkat(folder_.get(), temporaryName.constData(), 0);
+    FileDescriptor file(::openat(folder_.get(), temporaryName.constData(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, PRIVATE_FILE));
+    if (!file.isOpen())
+        return errno;
+    int error = fchmod(file.get(), PRIVATE_FILE) == 0 ? writeAll(file.get(), bytes) : errno;
+    if (error == 0 && fsync(file.get()) != 0)
+        error = errno;
+    if (error == 0)
+        error = file.close();
+    if (error == 0 && ::renameat(folder_.get(), temporaryName.constData(), folder_.get(), name.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlinkat(folder_.get(), temporaryName.constData(), 0);
+        return error;
+    }
+    // The rename itself lasts only once the folder is on disk; some file systems cannot tell.
+    fsync(folder_.get());
+    return 0;
+}
+
+std::variant<QByteArray, int, QString> RecoveryFolder::read(const QByteArray& name, qint64 maxBytes) const
+{
+    // Never through a link, and never waiting on a pipe put in a copy's place.
+    FileDescriptor file(
+        ::openat(folder_.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.isOpen()) {
+        if (errno == ELOOP)
+            return QStringLiteral("it is a symbolic link");
+        return errno;
+    }
+    struct stat info {};
+    if (fstat(file.get(), &info) != 0)
+        return errno;
+    if (!S_ISREG(info.st_mode))
+        return NOT_REGULAR_FILE_REASON.toString();
+    if (info.st_size > maxBytes)
+        return fileTooLargeReason(maxBytes);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.st_size));
+    char chunk[READ_CHUNK];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (got == 0)
+            break;
+        if (bytes.size() + got > maxBytes)
+            return fileTooLargeReason(maxBytes);
+        bytes.append(chunk, qsizetype(got));
+    }
+    return bytes;
+}
+
+int RecoveryFolder::remove(const QByteArray& name) const
+{
+    if (::unlinkat(folder_.get(), name.constData(), 0) == 0 || errno == ENOENT)
+        return 0;
+    return errno;
+}
+
+int RecoveryFolder::rename(const QByteArray& from, const QByteArray& to) const
+{
+    if (::renameat(folder_.get(), from.constData(), folder_.get(), to.constData()) != 0)
+        return errno;
+    fsync(folder_.get());
+    return 0;
+}
+
+std::optional<QByteArray> RecoveryFolder::moveAside(const QByteArray& name) const
+{
+    for (int attempt = 1; attempt <= ASIDE_ATTEMPTS; ++attempt) {
+        const QByteArray aside = name + ".damaged" + (attempt == 1 ? QByteArray() : '-' + QByteArray::number(attempt));
+        if (contains(aside))
+            continue;
+        if (rename(name, aside) != 0)
+            return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vlt

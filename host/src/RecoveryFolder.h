@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <variant>
+
+#include "FileDescriptor.h"
+
+namespace vlt {
+
+// The folder the recovery copies live in, opened once and reached only through that opening:
+// no symbolic link is followed into it or inside it, and nothing is written anywhere else.
+// Everything it makes is readable and writable by its owner alone. Every call blocks on the
+// disk; failures are the system's error numbers, or reasons as short texts.
+class RecoveryFolder {
+public:
+    static constexpr QByteArrayView NAME = "recovery";
+
+    // Opens `<dataFolder>/recovery`, making it (mode 0700) and whatever is missing of the way
+    // there. The data folder's parents may be links the user set up; the data folder, which is
+    // the program's own, and the recovery folder may not be. The recovery folder must belong to
+    // the user, and is made private to them when it is not. On failure, why, for one line:
+    // "/home/ann/.local/share/App/recovery is a symbolic link".
+    static std::variant<RecoveryFolder, QString> open(const QString& dataFolder);
+
+    const QString& path() const { return path_; }
+    QString pathOf(QByteArrayView name) const;
+
+    // The names of everything in the folder.
+    QList<QByteArray> names() const;
+    bool contains(const QByteArray& name) const;
+
+    // A new empty file `name`, locked for as long as the descriptor is open, which appears
+    // under its name already locked. Nothing when it cannot be made (errno tells).
+    std::optional<FileDescriptor> createLocked(const QByteArray& name) const;
+    // Takes the lock of the file `name`, making it when it is missing. Nothing when another
+    // process holds it, or the name is no plain file of its own.
+    std::optional<FileDescriptor> claimLock(const QByteArray& name) const;
+
+    // Puts `bytes` under `name` so that it is the old file or the new one, never a mix: they go
+    // to `temporaryName`, are flushed to disk and renamed over `name`. 0 or the error number.
+    int write(const QByteArray& name, const QByteArray& temporaryName, QByteArrayView bytes) const;
+
+    // The bytes of the plain file `name`, at most `maxBytes` of them. Otherwise the error number
+    // when the system could not read it, or what is wrong with what bears the name (a link, a
+    // pipe, too many bytes) as a short text.
+    std::variant<QByteArray, int, QString> read(const QByteArray& name, qint64 maxBytes) const;
+
+    // 0 or the error number; a name already gone counts as removed.
+    int remove(const QByteArray& name) const;
+    int rename(const QByteArray& from, const QByteArray& to) const;
+    // Gives `name` a name no search takes for a leftover ("<name>.damaged"), keeping what it is.
+    // The new name, or nothing.
+    std::optional<QByteArray> moveAside(const QByteArray& name) const;
+
+private:
+    RecoveryFolder(FileDescriptor folder, QString path) : folder_(std::move(folder)), path_(std::move(path)) {}
+
+    FileDescriptor folder_;  // opened for reading, so that it can be listed and flushed
+    QString path_;
+};
+
+}  // namespace vlt

@@ -1,0 +1,77 @@
+#include "RecoveryKeeper.h"
+
+#include <QStringList>
+#include <QUndoStack>
+#include <utility>
+
+#include "ModFileReader.h"
+#include "ModFileWriter.h"
+#include "RecoveryOperations.h"
+
+namespace vlt {
+
+namespace {
+
+// Whether the reader takes the writer's text of `document` back. It refuses a mod without
+// packages, whose text has no packages block, and a header with an empty field: both show in
+// the first three lines alone, so the rows need not be written to tell.
+bool readsBack(const ModDocument& document)
+{
+    if (document.packages.isEmpty())
+        return false;
+    QStringList head = serializeModFile(ModDocument{document.meta, {}, std::nullopt}).split(u'\n');
+    head.append(QStringLiteral("Packages{"));
+    return parseModFile(head).has_value();
+}
+
+}  // namespace
+
+RecoveryKeeper::RecoveryKeeper(ModStore& store, RecoveryOperations& operations, QObject* parent)
+    : QObject(parent), store_(store), operations_(operations)
+{
+    delay_.setObjectName(QStringLiteral("recoveryDelay"));
+    delay_.setSingleShot(true);
+    delay_.setInterval(DELAY_MS);
+    connect(&delay_, &QTimer::timeout, this, &RecoveryKeeper::keepNow);
+    // A save that succeeded, or steps undone back to where one was, make the copy needless.
+    connect(&store_.history(), &QUndoStack::cleanChanged, this, &RecoveryKeeper::noteChange);
+    observation_ = store_.observe([this](const ModDocument* document) {
+        if (!document)
+            return;
+        changedAt_ = restoredChangedAt_ ? *std::exchange(restoredChangedAt_, std::nullopt)
+                                        : QDateTime::currentDateTimeUtc();
+        noteChange();
+    });
+}
+
+RecoveryKeeper::~RecoveryKeeper() = default;
+
+void RecoveryKeeper::restoring(const RecoveryLeftover& leftover)
+{
+    operations_.adoptLeftover(leftover.id);
+    restoredChangedAt_ = leftover.changedAt;
+}
+
+void RecoveryKeeper::noteChange()
+{
+    // Not restarted by later changes: a steady stream of them is still written every delay.
+    if (!delay_.isActive())
+        delay_.start();
+}
+
+void RecoveryKeeper::keepNow()
+{
+    delay_.stop();
+    const ModDocument* held = store_.document();
+    if (!held)
+        return;
+    // A copy of a document that cannot be read back would be offered for nothing.
+    if (store_.isSaved() || !readsBack(*held)) {
+        operations_.removeCopy();
+        return;
+    }
+    operations_.keepCopy({[document = *held] { return serializeModFile(document).toUtf8(); }, held->meta.name,
+                          changedAt_, store_.file()});
+}
+
+}  // namespace vlt

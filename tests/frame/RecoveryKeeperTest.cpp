@@ -1,0 +1,129 @@
+// The keeper of the held mod's recovery copy, over a store and a recovery folder that records
+// what it is asked: when a snapshot is taken, what it holds, and when the copy goes instead.
+#include "RecoveryKeeper.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QUndoCommand>
+
+#include "FakeRecoveryOperations.h"
+#include "ModFileWriter.h"
+#include "RecordDefaults.h"
+
+namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+ModDocument chips(int packages)
+{
+    ModDocument document;
+    document.meta = {u"Ann"_s, u"Chips"_s, u"1.0"_s, u"0.2.12"_s, u"1.0.0"_s};
+    for (int i = 0; i < packages; ++i) {
+        PackageRecord package = newPackage();
+        package.name = u"%1 pin DIP"_s.arg(10 + i);
+        document.packages.append(package);
+    }
+    return document;
+}
+
+// A change of the held document as the editor makes one: a step of its history that publishes.
+class CostStep : public QUndoCommand {
+public:
+    CostStep(ModStore& store, double cost) : store_(store), cost_(cost) {}
+    void redo() override { swap(); }
+    void undo() override { swap(); }
+
+private:
+    void swap()
+    {
+        std::swap(store_.document()->packages[0].cost, cost_);
+        store_.publish();
+    }
+    ModStore& store_;
+    double cost_;
+};
+
+class RecoveryKeeperTest : public ::testing::Test {
+protected:
+    ModStore store;
+    test::FakeRecoveryOperations recovery;
+    RecoveryKeeper keeper{store, recovery};
+};
+
+TEST_F(RecoveryKeeperTest, ABurstOfChangesIsKeptOnceWithinASecondAsTheWriterWouldSaveIt)
+{
+    EXPECT_LE(RecoveryKeeper::DELAY_MS, 1000);
+    const QDateTime before = QDateTime::currentDateTimeUtc();
+    store.set(chips(2), u"/mods/chips.vltmod"_s);
+    for (int step = 1; step <= 5; ++step)
+        store.history().push(new CostStep(store, step));
+    EXPECT_TRUE(recovery.calls.isEmpty());  // nothing is asked of the disk while the burst goes on
+
+    QTRY_COMPARE_WITH_TIMEOUT(recovery.keeps(), 1, 2 * RecoveryKeeper::DELAY_MS);
+    const RecoverySnapshot& snapshot = recovery.kept.back();
+    EXPECT_EQ(snapshot.text(), serializeModFile(*store.document()).toUtf8());
+    EXPECT_EQ(snapshot.modName, u"Chips"_s);
+    EXPECT_EQ(snapshot.file, u"/mods/chips.vltmod"_s);
+    EXPECT_GE(snapshot.changedAt, before);
+    EXPECT_LE(snapshot.changedAt, QDateTime::currentDateTimeUtc());
+
+    // Nothing changed since: nothing more is asked.
+    EXPECT_FALSE(keeper.pending());
+    QTest::qWait(RecoveryKeeper::DELAY_MS + 100);
+    EXPECT_EQ(recovery.calls, QStringList{u"keep"_s});
+}
+
+TEST_F(RecoveryKeeperTest, TheSnapshotIsTheDocumentAsItStoodWhenTaken)
+{
+    store.set(chips(3));
+    keeper.keepNow();
+    const QByteArray taken = serializeModFile(*store.document()).toUtf8();
+    store.history().push(new CostStep(store, 777));
+    store.document()->packages.removeLast();  // whatever happens to the document later
+    ASSERT_EQ(recovery.keeps(), 1);
+    EXPECT_EQ(recovery.latestText(), taken);
+}
+
+// The copy goes when nothing would be lost without it (a file holds the document as it is), and
+// when it could not be read back (the reader refuses the text of a mod without packages).
+TEST_F(RecoveryKeeperTest, AModAFileHoldsOrThatCannotBeReadBackHasNoCopy)
+{
+    store.set(chips(1));
+    keeper.keepNow();
+    store.markSaved(u"/mods/saved.vltmod"_s, true);
+    EXPECT_TRUE(keeper.pending());  // the save itself is a change for the copy
+    keeper.keepNow();
+    store.history().push(new CostStep(store, 5));
+    keeper.keepNow();
+    store.history().undo();  // back to what the file holds
+    keeper.keepNow();
+    EXPECT_EQ(recovery.calls, (QStringList{u"keep"_s, u"remove"_s, u"keep"_s, u"remove"_s}));
+    EXPECT_EQ(recovery.kept.back().file, u"/mods/saved.vltmod"_s);
+
+    store.set(chips(0));
+    keeper.keepNow();
+    EXPECT_EQ(recovery.calls.last(), u"remove"_s);
+    EXPECT_EQ(recovery.keeps(), 2);
+}
+
+TEST_F(RecoveryKeeperTest, ARestoredLeftoverBecomesTheCopyAndKeepsTheTimeOfItsLastChange)
+{
+    const RecoveryLeftover leftover{u"0123456789abcdef"_s, RecoveryLeftover::Kind::UnsavedMod, u"Chips"_s,
+                                    QDateTime(QDate(2024, 5, 12), QTime(14, 2), Qt::UTC),
+                                    u"/mods/chips.vltmod"_s};
+    keeper.restoring(leftover);
+    store.set(chips(1), leftover.file);
+    keeper.keepNow();
+    EXPECT_EQ(recovery.calls, (QStringList{u"adopt 0123456789abcdef"_s, u"keep"_s}));
+    EXPECT_EQ(recovery.kept.back().changedAt, leftover.changedAt);
+
+    store.history().push(new CostStep(store, 9));
+    keeper.keepNow();
+    EXPECT_GT(recovery.kept.back().changedAt, leftover.changedAt);
+}
+
+}  // namespace
+}  // namespace vlt

@@ -1,0 +1,280 @@
+// The recovery copies of running and ended instances, each instance a FolderRecovery over the same
+// data folder: what one keeps, the next one finds once it has ended (and only then), reads back,
+// restores or discards; what is damaged is moved aside with a line saying why; without a folder
+// the program carries on.
+#include "FolderRecovery.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include "RecoveryCopyFile.h"
+
+namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The lines an instance says, kept for the test (they are said on the worker thread).
+class Lines {
+public:
+    FolderRecovery::Report reporter()
+    {
+        return [this](const QString& line) {
+            const std::lock_guard guard(mutex_);
+            lines_.append(line);
+        };
+    }
+    QStringList said() const
+    {
+        const std::lock_guard guard(mutex_);
+        return lines_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    QStringList lines_;
+};
+
+RecoverySnapshot snapshot(const QByteArray& text, const QString& name, const QDateTime& changedAt,
+                          std::optional<QString> file = {})
+{
+    return {[text] { return text; }, name, changedAt, std::move(file)};
+}
+
+QDateTime at(int hour)
+{
+    return QDateTime(QDate(2024, 5, 12), QTime(hour, 0), Qt::UTC);
+}
+
+class FolderRecoveryTest : public ::testing::Test {
+protected:
+    // An instance that has finished its start.
+    std::unique_ptr<FolderRecovery> start()
+    {
+        auto instance = std::make_unique<FolderRecovery>(data, lines.reporter());
+        settle(*instance);
+        return instance;
+    }
+    // Everything asked has been done, and its news have reached the UI thread.
+    static void settle(FolderRecovery& instance)
+    {
+        EXPECT_TRUE(instance.waitUntilIdle(std::chrono::seconds(10)));
+        QCoreApplication::processEvents();
+    }
+    QStringList folderEntries() const { return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot); }
+    // Leaves a copy as an instance killed after keeping it would.
+    void leaveCopy(const QByteArray& text, const QString& name, const QDateTime& changedAt)
+    {
+        auto instance = start();
+        instance->keepCopy(snapshot(text, name, changedAt));
+        settle(*instance);
+    }
+
+    QTemporaryDir temp;
+    QString data = temp.path() + u"/Voltaria Mod Tool"_s;
+    QString folder = data + u"/recovery"_s;
+    Lines lines;
+};
+
+TEST_F(FolderRecoveryTest, AKeptCopyIsPrivateAndANormalEndTakesItAndTheLockAway)
+{
+    auto instance = start();
+    EXPECT_TRUE(instance->leftovers().isEmpty());
+    instance->keepCopy(snapshot("first", u"A"_s, at(9)));
+    instance->keepCopy(snapshot("[mod text]", u"Tiny Chips"_s, at(10), u"/mods/tiny.vltmod"_s));
+    settle(*instance);
+
+    QFile written(instance->copyPath());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const auto decoded = decodeRecoveryCopyFile(written.readAll());
+    ASSERT_TRUE(std::holds_alternative<RecoveryCopyFile>(decoded));
+    const RecoveryCopyFile& copy = std::get<RecoveryCopyFile>(decoded);
+    EXPECT_EQ(copy.text, "[mod text]");
+    EXPECT_EQ(copy.modName, u"Tiny Chips"_s);
+    EXPECT_EQ(copy.changedAt, at(10));
+    EXPECT_EQ(copy.file, u"/mods/tiny.vltmod"_s);
+    EXPECT_EQ(written.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(folderEntries().size(), 2);  // the lock and the copy
+
+    instance->removeCopy();
+    settle(*instance);
+    EXPECT_FALSE(QFile::exists(instance->copyPath()));
+    instance->keepCopy(snapshot("again", u"A"_s, at(11)));
+    instance->endSession();
+    instance->keepCopy(snapshot("too late", u"A"_s, at(12)));
+    settle(*instance);
+    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_TRUE(lines.said().isEmpty());
+}
+
+TEST_F(FolderRecoveryTest, WhatAnEndedInstanceLeftIsOfferedNewestFirstAndAsItWasKept)
+{
+    leaveCopy("[older]", u"Older"_s, at(9));
+    leaveCopy("[newer]", u"Newer \u00e9"_s, at(15));
+    auto next = start();
+    const QList<RecoveryLeftover> offered = next->leftovers();
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_EQ(offered[0].modName, u"Newer \u00e9"_s);
+    EXPECT_EQ(offered[0].changedAt, at(15));
+    EXPECT_EQ(offered[1].modName, u"Older"_s);
+    EXPECT_EQ(offered[1].file, std::nullopt);
+
+    std::optional<HostResult<QString>> read;
+    QObject receiver;
+    next->readLeftover(offered[0].id, &receiver, [&read](HostResult<QString> answer) { read = std::move(answer); });
+    settle(*next);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, HostResult<QString>(u"[newer]"_s));
+}
+
+TEST_F(FolderRecoveryTest, TheCopyOfARunningInstanceIsNotOfferedAndTwoStartingTogetherOfferALeftoverOnce)
+{
+    auto running = start();
+    running->keepCopy(snapshot("[live]", u"Live"_s, at(9)));
+    settle(*running);
+    leaveCopy("[left]", u"Left"_s, at(8));
+
+    // Two instances starting at the same moment: each leftover goes to one of them.
+    FolderRecovery first(data, lines.reporter());
+    FolderRecovery second(data, lines.reporter());
+    settle(first);
+    settle(second);
+    QStringList offered;
+    for (const FolderRecovery* instance : {&first, &second}) {
+        for (const RecoveryLeftover& leftover : instance->leftovers())
+            offered << leftover.modName;
+    }
+    EXPECT_EQ(offered, QStringList{u"Left"_s});
+    EXPECT_TRUE(QFile::exists(running->copyPath()));
+}
+
+TEST_F(FolderRecoveryTest, ARestoredLeftoverBecomesTheInstancesCopyAndADiscardedOneGoes)
+{
+    leaveCopy("[restored]", u"Restored"_s, at(10));
+    leaveCopy("[discarded]", u"Discarded"_s, at(9));
+    auto next = start();
+    ASSERT_EQ(next->leftovers().size(), 2);
+    const RecoveryLeftover restored = next->leftovers()[0];
+    int changes = 0;
+    QObject watcher;
+    next->watchLeftovers(&watcher, [&changes] { ++changes; });
+    next->adoptLeftover(restored.id);
+    next->discardLeftover(next->leftovers()[0].id);
+    EXPECT_TRUE(next->leftovers().isEmpty());
+    EXPECT_EQ(changes, 2);
+    settle(*next);
+
+    // Only this instance's lock and copy are left, and the copy is the restored one.
+    EXPECT_EQ(folderEntries().size(), 2);
+    QFile copy(next->copyPath());
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    const auto decoded = decodeRecoveryCopyFile(copy.readAll());
+    ASSERT_TRUE(std::holds_alternative<RecoveryCopyFile>(decoded));
+    EXPECT_EQ(std::get<RecoveryCopyFile>(decoded).text, "[restored]");
+    next.reset();
+    EXPECT_TRUE(start()->leftovers().size() == 1);  // the restored copy, left as this instance ended
+}
+
+TEST_F(FolderRecoveryTest, WhatDoesNotReadBackIsMovedAsideWithALineSayingWhy)
+{
+    leaveCopy("[cut]", u"Cut"_s, at(9));
+    leaveCopy("[whole]", u"Whole"_s, at(8));
+    leaveCopy("[not utf-8 \xff]", u"Bytes"_s, at(7));
+    const QString outside = temp.path() + u"/outside.txt"_s;
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own file");
+    }
+    QString cutCopy;
+    for (const QString& name : folderEntries()) {
+        const QString path = folder + u'/' + name;
+        QFile file(path);
+        if (!name.endsWith(u".vltrecovery"_s) || !file.open(QIODevice::ReadOnly))
+            continue;
+        if (file.readAll().endsWith("[cut]")) {
+            file.close();
+            ASSERT_TRUE(file.resize(file.size() - 2));
+            cutCopy = path;
+        }
+    }
+    ASSERT_FALSE(cutCopy.isEmpty());
+    ASSERT_TRUE(QFile::link(outside, folder + u"/0123456789abcdef.vltrecovery"_s));
+    {
+        QFile oversized(folder + u"/fedcba9876543210.vltrecovery"_s);  // no disk taken: it has no data
+        ASSERT_TRUE(oversized.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(oversized.resize(qint64(300) << 20));
+    }
+
+    auto next = start();
+    ASSERT_EQ(next->leftovers().size(), 1);
+    EXPECT_EQ(next->leftovers()[0].modName, u"Whole"_s);
+    const QStringList said = lines.said();
+    ASSERT_EQ(said.size(), 4);
+    EXPECT_TRUE(said.contains(u"A damaged recovery copy was moved aside to %1/0123456789abcdef.vltrecovery.damaged: "
+                              u"it is a symbolic link"_s.arg(folder)));
+    EXPECT_TRUE(said.contains(u"A damaged recovery copy was moved aside to %1/fedcba9876543210.vltrecovery.damaged: "
+                              u"file is larger than 257 MiB"_s.arg(folder)));
+    EXPECT_TRUE(said.contains(u"A damaged recovery copy was moved aside to "_s + cutCopy +
+                              u".damaged: it is cut short or damaged"_s));
+    EXPECT_TRUE(said.filter(u".damaged: stream did not contain valid UTF-8"_s).size() == 1);
+    EXPECT_TRUE(QFile::exists(cutCopy + u".damaged"_s));
+    QFile userFile(outside);
+    ASSERT_TRUE(userFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(userFile.readAll(), "the user's own file");
+}
+
+TEST_F(FolderRecoveryTest, WithoutAFolderTheProgramGoesOnWithoutCopies)
+{
+    ASSERT_TRUE(QDir().mkpath(data));
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    auto instance = start();
+    instance->keepCopy(snapshot("[text]", u"A"_s, at(9)));
+    instance->endSession();
+    EXPECT_TRUE(instance->leftovers().isEmpty());
+    EXPECT_EQ(lines.said(), QStringList{u"Recovery copies are off: %1 is not a folder"_s.arg(folder)});
+    EXPECT_EQ(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{u"recovery"_s});
+    EXPECT_EQ(QFileInfo(folder).size(), 0);
+}
+
+TEST_F(FolderRecoveryTest, AFullDiskIsSaidOnceAndKeepsTheCopyWrittenBefore)
+{
+    ASSERT_TRUE(QDir().mkpath(data));
+    if (mount("tmpfs", QFile::encodeName(data).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    const struct Unmount {
+        QByteArray at;
+        ~Unmount() { umount2(at.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(data)};
+
+    auto instance = start();
+    instance->keepCopy(snapshot("[fits]", u"A"_s, at(9)));
+    settle(*instance);
+    instance->keepCopy(snapshot(QByteArray(200'000, 'x'), u"A"_s, at(10)));
+    settle(*instance);
+    instance->keepCopy(snapshot(QByteArray(300'000, 'x'), u"A"_s, at(11)));
+    settle(*instance);
+    EXPECT_EQ(lines.said(), QStringList{u"The recovery copy could not be written: path: %1: No space left on device (os error 28)"_s.arg(instance->copyPath())});
+    instance.reset();
+
+    auto next = start();
+    ASSERT_EQ(next->leftovers().size(), 1);
+    EXPECT_EQ(next->leftovers()[0].changedAt, at(9));
+    next->endSession();
+}
+
+}  // namespace
+}  // namespace vlt

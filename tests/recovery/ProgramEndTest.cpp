@@ -1,0 +1,159 @@
+// The whole program in a child process (the recovery probe), ended the ways a program ends: killed
+// right after an edit, its next start offers the mod and restores it byte for byte; quit, closed,
+// or killed after a save, it leaves nothing to offer; a planted link turns the copies off with one
+// line on standard error.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+
+#include "RecoveryCopyFile.h"
+
+namespace vlt {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int WAIT_MS = 60'000;  // a sanitized build on a busy machine is slow to start
+
+class ProgramEndTest : public ::testing::Test {
+protected:
+    void startProgram(QProcess& program, const QString& mode)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"XDG_DATA_HOME"_s, temp.path());
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VLT_RECOVERY_PROBE), {mode});
+        ASSERT_TRUE(program.waitForStarted(WAIT_MS));
+    }
+
+    // The rest of the first line of standard output that starts with `prefix`.
+    static QByteArray lineStartingWith(QProcess& program, const QByteArray& prefix)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < WAIT_MS) {
+            while (program.canReadLine()) {
+                const QByteArray line = program.readLine().trimmed();
+                if (line.startsWith(prefix))
+                    return line.mid(prefix.size());
+            }
+            if (!program.waitForReadyRead(1000) && program.state() == QProcess::NotRunning)
+                break;
+        }
+        ADD_FAILURE() << "no line starting with " << prefix.constData() << "; error output: "
+                      << program.readAllStandardError().constData();
+        return {};
+    }
+
+    // Starts the program again, lets it restore what it offers first, and answers its lines.
+    QList<QByteArray> restoreOnNextStart()
+    {
+        QProcess program;
+        startProgram(program, u"restore"_s);
+        EXPECT_TRUE(program.waitForFinished(WAIT_MS));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
+        return program.readAllStandardOutput().split('\n');
+    }
+
+    QStringList copiesOnDisk() const { return QDir(folder).entryList({u"*.vltrecovery"_s}, QDir::Files | QDir::System); }
+
+    // The text of the one copy on disk, once it reads back.
+    QByteArray copyText() const
+    {
+        const QStringList copies = copiesOnDisk();
+        if (copies.size() != 1)
+            return {};
+        QFile file(folder + u'/' + copies[0]);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const auto decoded = decodeRecoveryCopyFile(file.readAll());
+        return std::holds_alternative<RecoveryCopyFile>(decoded) ? std::get<RecoveryCopyFile>(decoded).text : QByteArray();
+    }
+
+    static void kill(QProcess& program)
+    {
+        ::kill(pid_t(program.processId()), SIGKILL);
+        EXPECT_TRUE(program.waitForFinished(WAIT_MS));
+        EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    }
+
+    QTemporaryDir temp;
+    QString folder = temp.path() + u"/Voltaria Mod Tool/recovery"_s;
+};
+
+TEST_F(ProgramEndTest, AnEditSurvivesAKillAndIsRestoredByteForByteOnTheNextStart)
+{
+    QByteArray expected;
+    {
+        QProcess program;
+        startProgram(program, u"edit"_s);
+        expected = QByteArray::fromBase64(lineStartingWith(program, "expected "));
+        ASSERT_FALSE(expected.isEmpty());
+        // Killed as soon as the edit is on disk, which takes about a second.
+        QElapsedTimer clock;
+        clock.start();
+        while (copyText() != expected && clock.elapsed() < WAIT_MS)
+            QThread::msleep(20);
+        ASSERT_EQ(copyText(), expected);
+        kill(program);
+    }
+
+    const QList<QByteArray> lines = restoreOnNextStart();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], "offered Tiny Chips");
+    ASSERT_TRUE(lines[1].startsWith("restored "));
+    EXPECT_EQ(QByteArray::fromBase64(lines[1].mid(9)), expected);
+    // That run ended normally, so the restored mod's copy went with it.
+    EXPECT_TRUE(copiesOnDisk().isEmpty());
+    EXPECT_EQ(restoreOnNextStart().first(), QByteArray());
+}
+
+TEST_F(ProgramEndTest, QuitClosingTheWindowAndASaveLeaveNothingToOffer)
+{
+    for (const QString& mode : {u"quit"_s, u"close"_s, u"saved"_s}) {
+        SCOPED_TRACE(mode.toStdString());
+        QProcess program;
+        startProgram(program, mode);
+        ASSERT_FALSE(lineStartingWith(program, "expected ").isEmpty());
+        if (mode == u"saved"_s) {
+            lineStartingWith(program, "saved");
+            kill(program);
+        } else {
+            ASSERT_TRUE(program.waitForFinished(WAIT_MS));
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
+        }
+        EXPECT_TRUE(copiesOnDisk().isEmpty());
+        EXPECT_EQ(restoreOnNextStart().first(), QByteArray());
+    }
+}
+
+TEST_F(ProgramEndTest, APlantedLinkTurnsTheCopiesOffWithOneLineAndTheProgramGoesOn)
+{
+    const QString elsewhere = temp.path() + u"/elsewhere"_s;
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QDir().mkpath(temp.path() + u"/Voltaria Mod Tool"_s));
+    ASSERT_TRUE(QFile::link(elsewhere, folder));
+
+    QProcess program;
+    startProgram(program, u"quit"_s);
+    ASSERT_FALSE(lineStartingWith(program, "expected ").isEmpty());
+    ASSERT_TRUE(program.waitForFinished(WAIT_MS));
+    EXPECT_EQ(program.exitCode(), 0);
+    QList<QByteArray> said = program.readAllStandardError().split('\n');
+    said.removeIf([](const QByteArray& line) { return !line.contains("ecovery"); });
+    EXPECT_EQ(said, QList<QByteArray>{"Recovery copies are off: " + QFile::encodeName(folder) + " is a symbolic link"});
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+}
+
+}  // namespace
+}  // namespace vlt

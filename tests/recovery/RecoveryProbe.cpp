@@ -1,0 +1,141 @@
+// The whole program, as AppSession assembles it, driven along the document's path for the tests
+// that end it in different ways. Its data folder is the one XDG_DATA_HOME names. What it does
+// depends on the first argument; what it reports goes to standard output, one line each:
+//   edit    holds a loaded mod, edits it in the editor, prints "expected <base64 of the text
+//           Save would write>", and runs until it is killed;
+//   saved   the same, then saves it (as a successful save marks it), prints "saved", runs on;
+//   quit    the same as edit, waits for the copy, then quits as the Quit menu item does;
+//   close   the same, then closes the window;
+//   restore prints "offered <name>" for each mod it offers on its home screen, restores the first
+//           with its Restore button, prints "restored <base64 of the editor's mod's text>" once
+//           the editor shows it, and quits.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+
+#include "AppSession.h"
+#include "EditorScreen.h"
+#include "ElidedTextButton.h"
+#include "ModFileWriter.h"
+#include "RecordDefaults.h"
+#include "RecoveryKeeper.h"
+#include "RecoveryOffer.h"
+#include "ScreenFrame.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+void say(const QByteArray& line)
+{
+    std::fputs((line + '\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 20'000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+vlt::ModDocument loadedMod()
+{
+    vlt::ModDocument document;
+    document.meta = {u"Ann"_s, u"Tiny Chips"_s, u"1.0"_s, u"0.2.12"_s, u"1.0.0"_s};
+    for (const int pins : {14, 40}) {
+        vlt::PackageRecord package = vlt::newPackage();
+        package.name = u"%1 pin DIP"_s.arg(pins);
+        package.img = u"DIP%1"_s.arg(pins);
+        document.packages.append(package);
+    }
+    return document;
+}
+
+// Opens the editor on a loaded mod and edits a package's cost as its form would.
+int edit(vlt::AppSession& session, vlt::ScreenFrame& frame, const QString& mode)
+{
+    frame.store().set(loadedMod(), u"/mods/tiny.vltmod"_s);
+    frame.showRoute(u"/edit"_s);
+    auto* editor = qobject_cast<vlt::EditorScreen*>(frame.currentScreen());
+    if (!editor)
+        return 3;
+    vlt::EditorController& controller = editor->controller();
+    controller.openPackage(1);
+    vlt::PackageRecord edited = controller.openedPackage()->package;
+    edited.cost = 4321.5;
+    controller.savePackage(edited, controller.openedPackage()->research);
+    say("expected " + vlt::serializeModFile(*frame.store().document()).toUtf8().toBase64());
+    const auto copyWritten = [&] {
+        return waitFor([&] { return !frame.recoveryKeeper()->pending(); }) && session.recovery().waitUntilIdle();
+    };
+    if (mode == u"saved"_s) {
+        // Once the copy is on disk, the save must take it away.
+        if (!copyWritten())
+            return 4;
+        frame.store().markSaved(u"/mods/tiny.vltmod"_s, true);
+        if (!copyWritten())
+            return 4;
+        say("saved");
+    }
+    if (mode == u"quit"_s || mode == u"close"_s) {
+        // Once the copy is on disk, the end must take it away.
+        if (!copyWritten())
+            return 4;
+        QTimer::singleShot(0, &session.window(), [&session, mode] {
+            if (mode == u"quit"_s)
+                QApplication::quit();
+            else
+                session.window().close();
+        });
+    }
+    return QApplication::exec();
+}
+
+int restore(vlt::AppSession& session, vlt::ScreenFrame& frame)
+{
+    if (!session.recovery().waitUntilIdle())
+        return 5;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    auto* offer = frame.currentScreen()->findChild<vlt::RecoveryOffer*>();
+    if (!offer)
+        return 6;
+    for (const vlt::RecoveryLeftover& leftover : offer->leftovers())
+        say("offered " + leftover.modName.toUtf8());
+    if (offer->leftovers().isEmpty()) {
+        QTimer::singleShot(0, &QApplication::quit);
+        return QApplication::exec();
+    }
+    auto* button = offer->findChild<vlt::ElidedTextButton*>(u"recoveryRestoreButton"_s);
+    if (!button)
+        return 7;
+    button->click();
+    if (!waitFor([&] { return frame.currentRoute() == u"/edit"_s; }))
+        return 8;
+    say("restored " + vlt::serializeModFile(*frame.store().document()).toUtf8().toBase64());
+    QTimer::singleShot(0, &QApplication::quit);
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    vlt::AppSession session(app);
+    session.show();
+    auto* frame = qobject_cast<vlt::ScreenFrame*>(session.window().content());
+    if (!frame)
+        return 2;
+    if (mode == u"restore"_s)
+        return restore(session, *frame);
+    return edit(session, *frame, mode);
+}

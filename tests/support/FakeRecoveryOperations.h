@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPointer>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "RecoveryOperations.h"
+
+namespace vlt::test {
+
+// A recovery folder that records what it is asked and answers as the test scripts: the leftovers
+// it offers, and the texts their reads give (each read takes the next scripted answer, delivered
+// later on the event loop; with none left it never answers). Snapshots are kept as asked, so a
+// test sees what would be written.
+class FakeRecoveryOperations : public RecoveryOperations {
+public:
+    std::deque<HostResult<QString>> readAnswers;
+
+    // What was asked, in order: "keep", "remove", "discard <id>", "adopt <id>", "read <id>".
+    QStringList calls;
+    std::vector<RecoverySnapshot> kept;
+
+    // Offers `leftovers` from now on and tells the watchers, as the start's search does.
+    void offer(QList<RecoveryLeftover> leftovers);
+
+    void keepCopy(RecoverySnapshot snapshot) override;
+    void removeCopy() override;
+    QList<RecoveryLeftover> leftovers() const override { return leftovers_; }
+    void watchLeftovers(QObject* receiver, std::function<void()> changed) override;
+    void readLeftover(const QString& id, QObject* receiver, HostCallback<QString> done) override;
+    void discardLeftover(const QString& id) override;
+    void adoptLeftover(const QString& id) override;
+
+    // The number of snapshots asked for, and the text the latest one makes.
+    int keeps() const { return int(kept.size()); }
+    QByteArray latestText() const { return kept.empty() ? QByteArray() : kept.back().text(); }
+
+private:
+    void forget(const QString& id);
+    void tellWatchers();
+
+    struct Watcher {
+        QPointer<QObject> receiver;
+        std::function<void()> changed;
+    };
+    QList<RecoveryLeftover> leftovers_;
+    std::vector<Watcher> watchers_;
+};
+
+}  // namespace vlt::test
