@@ -22,7 +22,7 @@ FormPanel::FormPanel(QWidget* parent) : QFrame(parent), column_(new QVBoxLayout(
     setAttribute(Qt::WA_StyledBackground);
     column_->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
     column_->setSpacing(0);
-    setStyleClasses(this, {QStringLiteral("form")});
+    setStyleClasses(this, {styles::FORM});
     applyFormShadow(this);
 }
 

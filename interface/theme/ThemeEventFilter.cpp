@@ -27,14 +27,14 @@ namespace vlt {
 
 namespace {
 
-const QString kForm = QStringLiteral("form");
-const QString kMenuButton = QStringLiteral("btn-menu");
-const QString kMenuRectButton = QStringLiteral("btn-menu-rect");
-const QString kHoverHighlight = QStringLiteral("btn-hover-highlight");
-const QString kUnselectable = QStringLiteral("unselectable");
+constexpr StyleClassName kForm = styles::FORM;
+constexpr StyleClassName kMenuButton = styles::BUTTON_MENU;
+constexpr StyleClassName kMenuRectButton = styles::BUTTON_MENU_RECT;
+constexpr StyleClassName kHoverHighlight = styles::BUTTON_HOVER_HIGHLIGHT;
+constexpr StyleClassName kUnselectable = styles::UNSELECTABLE;
 // Named styles whose fill changes under the pointer or with focus.
-const QStringList kFadingStyles = {QStringLiteral("btn"), kMenuButton, kMenuRectButton,
-                                   QStringLiteral("btn-menu-confirm"), QStringLiteral("btn-menu-cancel")};
+constexpr StyleClassName kFadingStyles[] = {styles::BUTTON_OUTLINE, kMenuButton, kMenuRectButton, styles::BUTTON_CONFIRM,
+                                            styles::BUTTON_CANCEL};
 constexpr int kMenuButtonPadding = 8;
 
 bool isPlainButton(const QWidget* widget)
@@ -61,8 +61,8 @@ bool hasFadingFill(const QWidget* widget)
     if (!isPlainButton(widget) || !widget->isEnabled())
         return false;
     const QStringList classes = styleClasses(widget);
-    return std::any_of(kFadingStyles.begin(), kFadingStyles.end(),
-                       [&classes](const QString& style) { return classes.contains(style); });
+    return std::any_of(std::begin(kFadingStyles), std::end(kFadingStyles),
+                       [&classes](StyleClassName style) { return classes.contains(style.name()); });
 }
 
 bool isInsideForm(const QWidget* widget)

@@ -62,15 +62,6 @@ constexpr std::array<CoreOption, 6> kCoreOptions = {{
 
 constexpr std::array<QStringView, 4> kPackageTypes = {u"DIP", u"PLCC", u"PGA", u"Custom"};
 
-QString formStyle()
-{
-    return QStringLiteral("QLabel#clockReadout { font-size: 13px; }"
-                          "QLabel#scoreCost { font-weight: bold; }"
-                          "QLabel#packageImagePreview { background-color: %1; border-radius: 6px; }"
-                          "QScrollArea#packageFormScroll, QWidget#packageFormPage { background: transparent; }")
-        .arg(palette::cssColour(palette::WHITE_20));
-}
-
 // A caption above its control, as the fields of a form panel are laid out. The tooltip, if
 // any, covers caption and control, and screen readers hear it as the control's description;
 // they hear the caption as its name. The control is made with `widget()` as its parent and
@@ -146,7 +137,6 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     : QWidget(parent), package_(package), research_(research), theme_(theme)
 {
     setObjectName(QStringLiteral("packageForm"));
-    setStyleSheet(formStyle());
     openPackage();
 
     auto* scroll = new QScrollArea(this);
@@ -169,7 +159,7 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     heading_->setObjectName(QStringLiteral("packageHeading"));
     heading_->setTextFormat(Qt::PlainText);
     heading_->setAlignment(Qt::AlignCenter);
-    setStyleClasses(heading_, {QStringLiteral("h1"), QStringLiteral("unselectable")});
+    setStyleClasses(heading_, {styles::H1, styles::UNSELECTABLE});
 
     QVBoxLayout* column = panel->column();
     column->addWidget(heading_);
@@ -191,10 +181,10 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     column->addWidget(buildLimitations(panel));
 
     auto* buttons = new QWidget(panel);
-    cancel_ = makeRoundMenuButton(theme_, u"clear", QStringLiteral("btn-menu-cancel"), buttons);
+    cancel_ = makeRoundMenuButton(theme_, u"clear", styles::BUTTON_CANCEL, buttons);
     cancel_->setObjectName(QStringLiteral("packageCancel"));
     cancel_->setAccessibleName(QStringLiteral("Cancel"));
-    confirm_ = makeRoundMenuButton(theme_, u"check", QStringLiteral("btn-menu-confirm"), buttons);
+    confirm_ = makeRoundMenuButton(theme_, u"check", styles::BUTTON_CONFIRM, buttons);
     confirm_->setObjectName(QStringLiteral("packageConfirm"));
     confirm_->setAccessibleName(QStringLiteral("Save package"));
     for (QPushButton* button : {cancel_, confirm_})
@@ -360,7 +350,7 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     imagePreview_->setAlignment(Qt::AlignCenter);
     imagePreview_->setTextFormat(Qt::PlainText);
     imagePreview_->setAccessibleName(QStringLiteral("Package"));
-    setStyleClasses(imagePreview_, {QStringLiteral("unselectable")});
+    setStyleClasses(imagePreview_, {styles::UNSELECTABLE});
 
     rightLayout->addWidget(imageField.place(imageSelect_), 0, Qt::AlignVCenter);
     rightLayout->addWidget(imagePreview_, 0, Qt::AlignVCenter);
