@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ButtonEnterKey.h"
 #include "ElidedTextButton.h"
 #include "FakeRecoveryOperations.h"
 #include "ModConstants.h"
@@ -213,6 +214,9 @@ TEST_F(RecoveryOfferTest, EachButtonIsNamedForItsModAndEnterPressesIt)
     EXPECT_EQ(nameOf(discardButtons()[0]), u"Discard unsaved mod "_s + longName);
     EXPECT_EQ(nameOf(discardButtons()[1]), u"Discard unsaved mod Tiny & Co"_s);
 
+    // The program's own Enter key for buttons, as the theme installs it.
+    ButtonEnterKey enterKey;
+    qApp->installEventFilter(&enterKey);
     screen->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     discardButtons()[1]->setFocus(Qt::TabFocusReason);
