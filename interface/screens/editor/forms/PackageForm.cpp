@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 
+#include "CaptionedField.h"
 #include "FlexLayout.h"
 #include "FormPanel.h"
 #include "ImageCatalogue.h"
@@ -39,8 +40,6 @@ namespace {
 
 constexpr int kPanelWidthPercent = 82;
 constexpr int kImagePx = 108;
-constexpr int kFieldMargin = 4;
-constexpr int kFieldBottomMargin = 12;
 constexpr int kFiguresSpacing = 8;
 // The most digits "Max clock" takes: its maximum, 1000000000000.
 constexpr int kMaxClockDigits = 13;
@@ -61,66 +60,6 @@ constexpr std::array<CoreOption, 6> kCoreOptions = {{
 }};
 
 constexpr std::array<QStringView, 4> kPackageTypes = {u"DIP", u"PLCC", u"PGA", u"Custom"};
-
-// A caption above its control, as the fields of a form panel are laid out. The tooltip, if
-// any, covers caption and control, and screen readers hear it as the control's description;
-// they hear the caption as its name. The control is made with `widget()` as its parent and
-// then placed: a control made elsewhere and moved in would take all its looks a second time.
-class CaptionedField {
-public:
-    CaptionedField(const QString& caption, QWidget* parent, const QString& tooltip = {})
-        : field_(new QWidget(parent)), layout_(new QVBoxLayout(field_)), label_(new QLabel(caption, field_)),
-          tooltip_(tooltip)
-    {
-        layout_->setContentsMargins(kFieldMargin, kFieldMargin, kFieldMargin, kFieldBottomMargin);
-        layout_->setSpacing(kCaptionGap);
-        label_->setTextFormat(Qt::PlainText);
-        layout_->addWidget(label_);
-        if (!tooltip.isEmpty())
-            attachTooltip(field_, tooltip);
-    }
-    QWidget* widget() const { return field_; }
-    // Places the control under the caption.
-    QWidget* place(QWidget* control) const
-    {
-        layout_->addWidget(control);
-        label_->setBuddy(control);
-        describe(control);
-        return field_;
-    }
-    // Places a row of controls, made with `widget()` as their parent, under the caption;
-    // `named` is the one screen readers hear by the caption.
-    QWidget* place(QLayout* row, QWidget* named) const
-    {
-        layout_->addLayout(row);
-        label_->setBuddy(named);
-        describe(named);
-        return field_;
-    }
-    // A second control under the first, 4 px lower.
-    void addUnder(QWidget* control) const
-    {
-        layout_->addSpacing(kUnderGap - kCaptionGap);
-        layout_->addWidget(control);
-    }
-
-private:
-    static constexpr int kCaptionGap = 2;
-    static constexpr int kUnderGap = 4;
-
-    void describe(QWidget* control) const
-    {
-        if (control->accessibleName().isEmpty())
-            control->setAccessibleName(label_->text());
-        if (!tooltip_.isEmpty())
-            control->setAccessibleDescription(tooltip_);
-    }
-
-    QWidget* field_;
-    QVBoxLayout* layout_;
-    QLabel* label_;
-    QString tooltip_;
-};
 
 // Hidden while the form is frozen, yet keeping its room in the layout.
 void keepPlaceWhenHidden(QWidget* widget)
