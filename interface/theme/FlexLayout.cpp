@@ -15,14 +15,13 @@ constexpr int kButtonRowGap = 14;
 constexpr double kLongLabelShare = 0.7;
 
 template <typename Layout>
-Layout* installLayout(QWidget* widget, const QString& style, bool centred)
+Layout* installLayout(QWidget* widget, bool centred)
 {
     auto* layout = new Layout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (centred)
         layout->setAlignment(Qt::AlignCenter);
-    addStyleClass(widget, style);
     return layout;
 }
 
@@ -59,22 +58,22 @@ private:
 
 QHBoxLayout* makeRow(QWidget* widget)
 {
-    return installLayout<QHBoxLayout>(widget, QStringLiteral("row"), false);
+    return installLayout<QHBoxLayout>(widget, false);
 }
 
 QVBoxLayout* makeColumn(QWidget* widget)
 {
-    return installLayout<QVBoxLayout>(widget, QStringLiteral("column"), false);
+    return installLayout<QVBoxLayout>(widget, false);
 }
 
 QHBoxLayout* makeRowCenter(QWidget* widget)
 {
-    return installLayout<QHBoxLayout>(widget, QStringLiteral("row-center"), true);
+    return installLayout<QHBoxLayout>(widget, true);
 }
 
 QVBoxLayout* makeColumnCenter(QWidget* widget)
 {
-    return installLayout<QVBoxLayout>(widget, QStringLiteral("column-center"), true);
+    return installLayout<QVBoxLayout>(widget, true);
 }
 
 void setFlexFill(QWidget* widget)
@@ -83,19 +82,17 @@ void setFlexFill(QWidget* widget)
     policy.setHorizontalStretch(1);
     policy.setVerticalStretch(1);
     widget->setSizePolicy(policy);
-    addStyleClass(widget, QStringLiteral("flex-fill"));
 }
 
 void makeLabelLong(QLabel* label)
 {
-    addStyleClass(label, QStringLiteral("label-long"));
     if (!label->findChild<LongLabelKeeper*>(QString(), Qt::FindDirectChildrenOnly))
         new LongLabelKeeper(label);
 }
 
 QHBoxLayout* makeButtonRow(QWidget* widget, QWidget* leftButton, QWidget* rightButton)
 {
-    auto* layout = installLayout<QHBoxLayout>(widget, QStringLiteral("btn-row"), false);
+    auto* layout = installLayout<QHBoxLayout>(widget, false);
     layout->setContentsMargins(0, kButtonRowGap, 0, 0);
     if (leftButton)
         layout->addWidget(leftButton);
@@ -107,7 +104,7 @@ QHBoxLayout* makeButtonRow(QWidget* widget, QWidget* leftButton, QWidget* rightB
 
 void addTextLength(QBoxLayout* row, QLabel* counter)
 {
-    addStyleClass(counter, QStringLiteral("text-length"));
+    addStyleClass(counter, styles::TEXT_LENGTH);
     counter->setTextFormat(Qt::PlainText);
     row->addStretch(1);
     row->addWidget(counter, 0, Qt::AlignRight | Qt::AlignVCenter);

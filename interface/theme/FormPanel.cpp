@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "CaptionedField.h"
 #include "StyleClass.h"
 #include "ThemeEffects.h"
 #include "ThemeMetrics.h"
@@ -12,8 +13,6 @@ namespace vlt {
 
 namespace {
 constexpr int kPanelPadding = 16;
-constexpr int kFieldMargin = 4;
-constexpr int kFieldBottomMargin = 12;
 constexpr int kPanelGap = REM_PX / 2;
 }  // namespace
 
@@ -22,24 +21,17 @@ FormPanel::FormPanel(QWidget* parent) : QFrame(parent), column_(new QVBoxLayout(
     setAttribute(Qt::WA_StyledBackground);
     column_->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
     column_->setSpacing(0);
-    setStyleClasses(this, {QStringLiteral("form")});
+    setStyleClasses(this, {styles::FORM});
     applyFormShadow(this);
 }
 
 QLabel* FormPanel::addField(const QString& caption, QWidget* control)
 {
-    auto* field = new QWidget(this);
-    auto* layout = new QVBoxLayout(field);
-    layout->setContentsMargins(kFieldMargin, kFieldMargin, kFieldMargin, kFieldBottomMargin);
-    layout->setSpacing(2);
-    auto* label = new QLabel(caption, field);
-    label->setTextFormat(Qt::PlainText);
-    layout->addWidget(label);
-    control->setParent(field);
-    layout->addWidget(control);
-    label->setBuddy(control);
-    column_->addWidget(field);
-    return label;
+    const CaptionedField field(caption, this);
+    control->setParent(field.widget());
+    field.place(control);
+    column_->addWidget(field.widget());
+    return field.caption();
 }
 
 QHBoxLayout* centredFormRow(QWidget* panel, int widthPercent)

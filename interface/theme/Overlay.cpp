@@ -13,7 +13,7 @@ namespace vlt {
 Overlay::Overlay(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("overlay"));
-    setStyleClasses(this, {QStringLiteral("overlay")});
+    setStyleClasses(this, {styles::OVERLAY});
     parent->installEventFilter(this);
     setGeometry(parent->rect());
     raise();

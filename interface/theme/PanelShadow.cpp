@@ -91,6 +91,14 @@ bool PanelShadow::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::ParentChange: {
         QWidget* holder = panel_->parentWidget() ? panel_->parentWidget() : panel_.data();
+        // The style may have polished the panel in its new place before this event, and given
+        // it a shadow there: the panel keeps that one.
+        if (PanelShadow* there = of(panel_); there && there != this) {
+            panel_->removeEventFilter(this);
+            hide();
+            deleteLater();
+            break;
+        }
         if (parentWidget() != holder)
             setParent(holder);
         follow();

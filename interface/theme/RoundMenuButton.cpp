@@ -7,12 +7,12 @@
 
 namespace vlt {
 
-QPushButton* makeRoundMenuButton(const Theme& theme, QStringView icon, const QString& variant, QWidget* parent)
+QPushButton* makeRoundMenuButton(const Theme& theme, QStringView icon, std::optional<StyleClassName> variant, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
-    QStringList classes{QStringLiteral("btn-menu")};
-    if (!variant.isEmpty())
-        classes << variant;
+    QList<StyleClassName> classes{styles::BUTTON_MENU};
+    if (variant)
+        classes << *variant;
     setStyleClasses(button, classes);
     theme.setButtonIcon(button, icon);
     button->setFocusPolicy(Qt::TabFocus);

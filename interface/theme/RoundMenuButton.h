@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
+
+#include "StyleClass.h"
 
 class QPushButton;
 class QWidget;
@@ -11,8 +14,12 @@ namespace vlt {
 class Theme;
 
 // A round `btn-menu` button showing one icon at its text size, with a variant style such as
-// "btn-menu-confirm" or "btn-menu-cancel" (empty for none). It takes the focus from the
+// BUTTON_CONFIRM or BUTTON_CANCEL (none by default). It takes the focus from the
 // keyboard only, so a click leaves no focus colour behind, and it is never a default button.
-QPushButton* makeRoundMenuButton(const Theme& theme, QStringView icon, const QString& variant, QWidget* parent);
+QPushButton* makeRoundMenuButton(const Theme& theme, QStringView icon, std::optional<StyleClassName> variant, QWidget* parent);
+inline QPushButton* makeRoundMenuButton(const Theme& theme, QStringView icon, QWidget* parent)
+{
+    return makeRoundMenuButton(theme, icon, std::nullopt, parent);
+}
 
 }  // namespace vlt

@@ -10,35 +10,46 @@ QStringList styleClasses(const QWidget* widget)
     return widget->property(STYLE_CLASS_PROPERTY).toStringList();
 }
 
-bool hasStyleClass(const QWidget* widget, const QString& name)
+bool hasStyleClass(const QWidget* widget, StyleClassName name)
 {
-    return styleClasses(widget).contains(name);
+    return styleClasses(widget).contains(name.name());
 }
 
-void setStyleClasses(QWidget* widget, const QStringList& names)
+namespace {
+
+void setNames(QWidget* widget, QStringList names)
 {
-    QStringList unique = names;
-    unique.removeDuplicates();
-    unique.removeAll(QString());
-    widget->setProperty(STYLE_CLASS_PROPERTY, unique);
+    names.removeDuplicates();
+    widget->setProperty(STYLE_CLASS_PROPERTY, names);
     repolish(widget);
 }
 
-void addStyleClass(QWidget* widget, const QString& name)
+}  // namespace
+
+void setStyleClasses(QWidget* widget, const QList<StyleClassName>& names)
 {
-    QStringList names = styleClasses(widget);
-    if (names.contains(name))
-        return;
-    names.append(name);
-    setStyleClasses(widget, names);
+    QStringList texts;
+    texts.reserve(names.size());
+    for (const StyleClassName name : names)
+        texts.append(name.toString());
+    setNames(widget, texts);
 }
 
-void removeStyleClass(QWidget* widget, const QString& name)
+void addStyleClass(QWidget* widget, StyleClassName name)
 {
     QStringList names = styleClasses(widget);
-    if (names.removeAll(name) == 0)
+    if (names.contains(name.name()))
         return;
-    setStyleClasses(widget, names);
+    names.append(name.toString());
+    setNames(widget, names);
+}
+
+void removeStyleClass(QWidget* widget, StyleClassName name)
+{
+    QStringList names = styleClasses(widget);
+    if (names.removeAll(name.name()) == 0)
+        return;
+    setNames(widget, names);
 }
 
 namespace {

@@ -1,83 +1,25 @@
 #include "ThemeEventFilter.h"
 
 #include <QAbstractButton>
-#include <algorithm>
-#include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontInfo>
-#include <QGraphicsOpacityEffect>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QTextEdit>
 
-#include "FocusRing.h"
 #include "StateFade.h"
 #include "StyleClass.h"
 #include "ThemeEffects.h"
-#include "ThemeScope.h"
 #include "ThemeMetrics.h"
+#include "ThemeScope.h"
+#include "WidgetLooks.h"
 
 namespace vlt {
 
 namespace {
 
-const QString kForm = QStringLiteral("form");
-const QString kMenuButton = QStringLiteral("btn-menu");
-const QString kMenuRectButton = QStringLiteral("btn-menu-rect");
-const QString kHoverHighlight = QStringLiteral("btn-hover-highlight");
-const QString kUnselectable = QStringLiteral("unselectable");
-// Named styles whose fill changes under the pointer or with focus.
-const QStringList kFadingStyles = {QStringLiteral("btn"), kMenuButton, kMenuRectButton,
-                                   QStringLiteral("btn-menu-confirm"), QStringLiteral("btn-menu-cancel")};
+using namespace widget_looks;
+
 constexpr int kMenuButtonPadding = 8;
-
-bool isPlainButton(const QWidget* widget)
-{
-    return qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QCheckBox*>(widget) &&
-           !qobject_cast<const QRadioButton*>(widget);
-}
-
-bool isField(const QWidget* widget)
-{
-    if (qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget) ||
-        qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget))
-        return true;
-    // The line edit inside a spin box or combo box belongs to its owner's glow.
-    if (qobject_cast<const QLineEdit*>(widget)) {
-        const QWidget* parent = widget->parentWidget();
-        return !qobject_cast<const QAbstractSpinBox*>(parent) && !qobject_cast<const QComboBox*>(parent);
-    }
-    return false;
-}
-
-bool hasFadingFill(const QWidget* widget)
-{
-    if (!isPlainButton(widget) || !widget->isEnabled())
-        return false;
-    const QStringList classes = styleClasses(widget);
-    return std::any_of(kFadingStyles.begin(), kFadingStyles.end(),
-                       [&classes](const QString& style) { return classes.contains(style); });
-}
-
-bool isInsideForm(const QWidget* widget)
-{
-    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
-        if (hasStyleClass(w, kForm))
-            return true;
-    }
-    return false;
-}
-
-bool isForced(const QWidget* widget, const char* property)
-{
-    return widget->property(property).toBool();
-}
 
 int textPixelSize(const QWidget* widget)
 {
@@ -97,34 +39,11 @@ void fitIconToFont(QWidget* widget)
 // A round menu button is a circle around its icon: icon plus padding on each side.
 void fitMenuButton(QWidget* widget)
 {
-    if (!hasStyleClass(widget, kMenuButton) || hasStyleClass(widget, kMenuRectButton))
+    if (!hasStyleClass(widget, styles::BUTTON_MENU) || hasStyleClass(widget, styles::BUTTON_MENU_RECT))
         return;
     const int side = textPixelSize(widget) + 2 * kMenuButtonPadding;
     if (widget->minimumSize() != QSize(side, side) || widget->maximumSize() != QSize(side, side))
         widget->setFixedSize(side, side);
-}
-
-void applyFormLook(QWidget* widget)
-{
-    if (!hasStyleClass(widget, kForm))
-        return;
-    widget->setAttribute(Qt::WA_StyledBackground);
-    if (!hasShadow(widget))
-        applyFormShadow(widget);
-}
-
-void applyUnselectable(QWidget* widget)
-{
-    if (!hasStyleClass(widget, kUnselectable))
-        return;
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
-}
-
-void applyCursor(QWidget* widget)
-{
-    if (isPlainButton(widget))
-        widget->setCursor(widget->isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 // The events the look follows; all others pass untouched.
@@ -147,46 +66,6 @@ bool concernsTheLook(QEvent::Type type)
 
 }  // namespace
 
-void ThemeEventFilter::refresh(QWidget* widget)
-{
-    applyFormLook(widget);
-    applyUnselectable(widget);
-    applyCursor(widget);
-    fitIconToFont(widget);
-    fitMenuButton(widget);
-    if (isPlainButton(widget))
-        updateButtonOpacity(widget, false);
-    if (isField(widget))
-        updateFocusGlow(widget, widget->hasFocus() || isForced(widget, FORCE_FOCUS_PROPERTY), false);
-}
-
-void ThemeEventFilter::updateButtonOpacity(QWidget* button, bool animate, std::optional<bool> pointerOver)
-{
-    // Another effect has the widget: opacity cannot be added on top of it.
-    if (button->graphicsEffect() && !qobject_cast<QGraphicsOpacityEffect*>(button->graphicsEffect()))
-        return;
-    qreal target = 1.0;
-    if (!button->isEnabled() && !button->property(KEEP_OPACITY_WHEN_DISABLED_PROPERTY).toBool()) {
-        target = DISABLED_BUTTON_OPACITY;
-    } else if (hasStyleClass(button, kHoverHighlight)) {
-        const bool active = pointerOver.value_or(button->underMouse()) || button->hasFocus() || isForced(button, FORCE_HOVER_PROPERTY) ||
-                            isForced(button, FORCE_FOCUS_PROPERTY);
-        target = active ? 1.0 : HOVER_HIGHLIGHT_REST_OPACITY;
-    }
-    setWidgetOpacity(button, target, animate ? FADE_MS : 0);
-}
-
-void ThemeEventFilter::updateFocusGlow(QWidget* field, bool focused, bool animate)
-{
-    FocusRing* ring = FocusRing::of(field);
-    if (!ring) {
-        if (!focused || !field->parentWidget())
-            return;
-        ring = new FocusRing(field, isInsideForm(field) ? 0 : 4);
-    }
-    ring->fadeTo(focused ? 1.0 : 0.0, animate ? FOCUS_GLOW_MS : 0);
-}
-
 bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType())
@@ -196,9 +75,11 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Polish:
+        // The style has applied the other looks (widget_looks) as it polished the widget.
         if (fontUsed_)
             fontUsed_(widget->font());
-        refresh(widget);
+        fitIconToFont(widget);
+        fitMenuButton(widget);
         break;
     case QEvent::FontChange:
         if (fontUsed_)
@@ -216,7 +97,7 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
         if (hasFadingFill(widget))
             StateFade::start(widget, FADE_MS);
         // The pointer's own flag is not yet up to date while the event is on its way.
-        if (isPlainButton(widget) && hasStyleClass(widget, kHoverHighlight))
+        if (isHoverHighlight(widget))
             updateButtonOpacity(widget, true, event->type() == QEvent::Enter);
         break;
     case QEvent::FocusIn:
@@ -226,10 +107,10 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (hasFadingFill(widget) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             StateFade::start(widget, FADE_MS);
-        if (isPlainButton(widget) && hasStyleClass(widget, kHoverHighlight))
+        if (isHoverHighlight(widget))
             updateButtonOpacity(widget, true);
         if (isField(widget))
-            updateFocusGlow(widget, event->type() == QEvent::FocusIn || isForced(widget, FORCE_FOCUS_PROPERTY),
+            updateFocusGlow(widget, event->type() == QEvent::FocusIn || widget->property(FORCE_FOCUS_PROPERTY).toBool(),
                             true);
         break;
     }
@@ -239,8 +120,9 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
                           name == STYLE_CLASS_PROPERTY || name == KEEP_OPACITY_WHEN_DISABLED_PROPERTY;
         // Before its first polish a widget takes every look then.
         if (ours && widget->testAttribute(Qt::WA_WState_Polished)) {
-            repolish(widget);
-            refresh(widget);
+            repolish(widget);  // the style's polish applies the looks again
+            fitIconToFont(widget);
+            fitMenuButton(widget);
         }
         break;
     }

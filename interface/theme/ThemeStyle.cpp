@@ -13,6 +13,7 @@
 #include "Palette.h"
 #include "ThemeMetrics.h"
 #include "ThemeScope.h"
+#include "WidgetLooks.h"
 
 namespace vlt {
 
@@ -73,6 +74,22 @@ void drawCheckbox(const QStyleOption* option, QPainter* painter, const QWidget* 
 }  // namespace
 
 ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void ThemeStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (isThemed(widget))
+        widget_looks::apply(widget);
+}
+
+void ThemeStyle::unpolish(QWidget* widget)
+{
+    // The looks stay through a re-polish, which applies them again as they now are; only the
+    // hand cursor is the style's alone to take back.
+    if (isThemed(widget) && widget_looks::isPlainButton(widget))
+        widget->unsetCursor();
+    QProxyStyle::unpolish(widget);
+}
 
 void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const

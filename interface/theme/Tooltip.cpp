@@ -3,58 +3,26 @@
 #include <QWidget>
 
 #include "PaintedTooltip.h"
-#include "StyleClass.h"
 #include "TooltipBubble.h"
 #include "TooltipController.h"
 
 namespace vlt {
 
-namespace {
-
-QString placementStyle(TooltipPlacement placement)
-{
-    switch (placement) {
-    case TooltipPlacement::Below:
-        return QStringLiteral("tooltip-bottom");
-    case TooltipPlacement::LeftEdge:
-        return QStringLiteral("tooltip-left");
-    case TooltipPlacement::Absolute:
-        return QStringLiteral("tooltip-abs");
-    case TooltipPlacement::Above:
-        break;
-    }
-    return {};
-}
-
-const QStringList kTooltipStyles = {QStringLiteral("tooltip"), QStringLiteral("tooltip-bottom"),
-                                    QStringLiteral("tooltip-left"), QStringLiteral("tooltip-abs"),
-                                    QStringLiteral("tooltip-center")};
-
-}  // namespace
-
 void attachTooltip(QWidget* widget, const QString& text, TooltipPlacement placement)
 {
     TooltipController* controller = TooltipController::of(widget);
-    QStringList classes = styleClasses(widget);
-    for (const QString& style : kTooltipStyles)
-        classes.removeAll(style);
     // Screen readers hear the tooltip as the widget's description.
     const QString before = controller ? controller->text() : QString();
     if (widget->accessibleDescription().isEmpty() || widget->accessibleDescription() == before)
         widget->setAccessibleDescription(text);
     if (text.isEmpty()) {
         delete controller;
-        setStyleClasses(widget, classes);
         return;
     }
     if (controller)
         controller->setText(text, placement);
     else
         new TooltipController(widget, text, placement);
-    classes.append(QStringLiteral("tooltip"));
-    classes.append(placementStyle(placement));
-    if (classes != styleClasses(widget))
-        setStyleClasses(widget, classes);
 }
 
 QString tooltipText(const QWidget* widget)

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include "ButtonEnterKey.h"
 #include "ElidedTextButton.h"
 #include "FakeRecoveryOperations.h"
 #include "ModConstants.h"
+#include "NamelessControls.h"
 #include "NotificationDialog.h"
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
@@ -190,6 +193,40 @@ TEST_F(RecoveryOfferTest, TheKeyboardReachesAndPressesEveryButtonOfTheOffer)
     deliverPendingAnswers();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"homeLoadButton"_s);
+}
+
+// A screen reader hears each button whole, with the mod it acts on, however narrow the window
+// that cuts the shown name; Enter presses them as Space does.
+TEST_F(RecoveryOfferTest, EachButtonIsNamedForItsModAndEnterPressesIt)
+{
+    const QString longName(120, u'W');
+    recovery.offer({leftover(u"a"_s, longName, 9), leftover(u"b"_s, u"Tiny & Co"_s, 8)});
+    openScreen(context);
+    screen->resize(400, 720);
+    QApplication::processEvents();
+    EXPECT_TRUE(test::namelessControls(screen.get()).isEmpty()) << test::namelessControls(screen.get()).join(u' ').toStdString();
+    const auto nameOf = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOf(restoreButtons()[0]), u"Restore unsaved mod "_s + longName);
+    EXPECT_NE(restoreButtons()[0]->text(), u"Restore unsaved mod "_s + longName);  // the shown text is cut
+    EXPECT_EQ(nameOf(restoreButtons()[1]), u"Restore unsaved mod Tiny & Co"_s);
+    EXPECT_EQ(nameOf(discardButtons()[0]), u"Discard unsaved mod "_s + longName);
+    EXPECT_EQ(nameOf(discardButtons()[1]), u"Discard unsaved mod Tiny & Co"_s);
+
+    // The program's own Enter key for buttons, as the theme installs it.
+    ButtonEnterKey enterKey;
+    qApp->installEventFilter(&enterKey);
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    discardButtons()[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(discardButtons()[1], Qt::Key_Return);
+    EXPECT_EQ(recovery.calls, QStringList{u"discard b"_s});
+    deliverPendingAnswers();
+    ASSERT_EQ(restoreButtons().size(), 1);
+    restoreButtons()[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(restoreButtons()[0], Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(recovery.calls, (QStringList{u"discard b"_s, u"read a"_s}));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ QLabel* caption(const QString& text)
     return label;
 }
 
-QPushButton* styledButton(const Theme& theme, const QStringList& classes, const QString& text, QStringView icon)
+QPushButton* styledButton(const Theme& theme, const QList<StyleClassName>& classes, const QString& text, QStringView icon)
 {
     auto* button = new QPushButton(text);
     setStyleClasses(button, classes);
@@ -73,22 +73,22 @@ QPushButton* styledButton(const Theme& theme, const QStringList& classes, const 
 std::unique_ptr<QWidget> buttonGallery(const SceneContext& context)
 {
     struct Row {
-        QStringList classes;
+        QList<StyleClassName> classes;
         QString text;
         QStringView icon;
         bool onBand;  // shown on the primary colour, where outline buttons live
     };
     const QList<Row> rows = {
         {{}, QStringLiteral("Plain button"), {}, false},
-        {{u"btn"_s}, QStringLiteral("Outline"), {}, true},
-        {{u"btn-menu"_s}, {}, u"save", false},
-        {{u"btn-menu"_s, u"btn-menu-confirm"_s}, {}, u"check", false},
-        {{u"btn-menu"_s, u"btn-menu-cancel"_s}, {}, u"clear", false},
-        {{u"btn-menu-rect"_s}, QStringLiteral("Mod settings"), u"toc", false},
-        {{u"btn-menu-rect"_s, u"btn-menu-confirm"_s}, QStringLiteral("Confirm"), u"check", false},
-        {{u"btn-menu-rect"_s, u"btn-menu-cancel"_s}, QStringLiteral("Cancel"), u"clear", false},
-        {{u"btn-none"_s}, QStringLiteral("Bare"), u"delete", false},
-        {{u"btn-none"_s, u"btn-hover-highlight"_s}, {}, u"delete", false},
+        {{styles::BUTTON_OUTLINE}, QStringLiteral("Outline"), {}, true},
+        {{styles::BUTTON_MENU}, {}, u"save", false},
+        {{styles::BUTTON_MENU, styles::BUTTON_CONFIRM}, {}, u"check", false},
+        {{styles::BUTTON_MENU, styles::BUTTON_CANCEL}, {}, u"clear", false},
+        {{styles::BUTTON_MENU_RECT}, QStringLiteral("Mod settings"), u"toc", false},
+        {{styles::BUTTON_MENU_RECT, styles::BUTTON_CONFIRM}, QStringLiteral("Confirm"), u"check", false},
+        {{styles::BUTTON_MENU_RECT, styles::BUTTON_CANCEL}, QStringLiteral("Cancel"), u"clear", false},
+        {{styles::BUTTON_BARE}, QStringLiteral("Bare"), u"delete", false},
+        {{styles::BUTTON_BARE, styles::BUTTON_HOVER_HIGHLIGHT}, {}, u"delete", false},
     };
     const QList<State> states = {State::Rest, State::Hover, State::Focus, State::Disabled};
 
@@ -101,7 +101,10 @@ std::unique_ptr<QWidget> buttonGallery(const SceneContext& context)
         grid->addWidget(caption(stateName(states[column])), 0, column + 1, Qt::AlignCenter);
     for (int r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];
-        grid->addWidget(caption(row.classes.isEmpty() ? QStringLiteral("(none)") : row.classes.join(u' ')), r + 1, 0);
+        QStringList names;
+        for (const StyleClassName style : row.classes)
+            names << style.toString();
+        grid->addWidget(caption(names.isEmpty() ? QStringLiteral("(none)") : names.join(u' ')), r + 1, 0);
         for (int column = 0; column < states.size(); ++column) {
             QPushButton* button = styledButton(context.theme, row.classes, row.text, row.icon);
             applyState(button, states[column]);
@@ -155,7 +158,7 @@ std::unique_ptr<QWidget> fieldGallery(const SceneContext& context)
     column->setSpacing(8);
 
     auto* h2 = new QLabel(QStringLiteral("Heading level 2"));
-    setStyleClasses(h2, {QStringLiteral("h2")});
+    setStyleClasses(h2, {styles::H2});
     column->addWidget(h2);
 
     auto textField = [] {
@@ -178,7 +181,7 @@ std::unique_ptr<QWidget> fieldGallery(const SceneContext& context)
     column->addWidget(fieldRow(QStringLiteral("select"), select));
 
     auto* error = new QLabel(QStringLiteral("The mod file could not be read."));
-    setStyleClasses(error, {QStringLiteral("error-p")});
+    setStyleClasses(error, {styles::ERROR_BAND});
     column->addWidget(error);
 
     auto* form = new FormPanel;
@@ -204,8 +207,8 @@ std::unique_ptr<QWidget> fieldGallery(const SceneContext& context)
     longLayout->addWidget(new QCheckBox(QStringLiteral("Research")));
     form->column()->addWidget(longRow);
     auto* buttons = new QWidget;
-    makeButtonRow(buttons, styledButton(context.theme, {u"btn-menu"_s, u"btn-menu-cancel"_s}, {}, u"clear"),
-                  styledButton(context.theme, {u"btn-menu"_s, u"btn-menu-confirm"_s}, {}, u"check"));
+    makeButtonRow(buttons, styledButton(context.theme, {styles::BUTTON_MENU, styles::BUTTON_CANCEL}, {}, u"clear"),
+                  styledButton(context.theme, {styles::BUTTON_MENU, styles::BUTTON_CONFIRM}, {}, u"check"));
     form->column()->addWidget(buttons);
     column->addLayout(centredFormRow(form));
 
@@ -219,7 +222,7 @@ std::unique_ptr<QWidget> fieldGallery(const SceneContext& context)
     for (bool light : {false, true}) {
         auto* area = new QScrollArea;
         if (light)
-            setStyleClasses(area, {QStringLiteral("scroll-light")});
+            setStyleClasses(area, {styles::SCROLL_LIGHT});
         auto* content = new QLabel(light ? QStringLiteral("scroll-light") : QStringLiteral("scroll bars"));
         content->setMinimumSize(900, 400);
         content->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -111,10 +111,10 @@ TEST(ThemeImageTest, ButtonIconsFollowTheTextSizeOfTheirStyle)
     const Theme& theme = test::installedTheme();
     QWidget window;
     auto* round = new QPushButton(&window);
-    setStyleClasses(round, {QStringLiteral("btn-menu"), QStringLiteral("btn-menu-confirm")});
+    setStyleClasses(round, {styles::BUTTON_MENU, styles::BUTTON_CONFIRM});
     theme.setButtonIcon(round, u"check");
     auto* rect = new QPushButton(QStringLiteral("Mod settings"), &window);
-    setStyleClasses(rect, {QStringLiteral("btn-menu-rect")});
+    setStyleClasses(rect, {styles::BUTTON_MENU_RECT});
     theme.setButtonIcon(rect, u"toc");
     window.show();
     round->ensurePolished();

@@ -50,7 +50,7 @@ protected:
         return image.pixelColor(widget->mapTo(&canvas_, at));
     }
 
-    QPushButton* button(const QStringList& classes, QPoint at)
+    QPushButton* button(const QList<StyleClassName>& classes, QPoint at)
     {
         auto* b = new QPushButton(&canvas_);
         setStyleClasses(b, classes);
@@ -64,10 +64,10 @@ protected:
 TEST_F(StyleSheetTest, MenuButtonVariantsChangeTheirFillUnderThePointerAndFocus)
 {
     const QColor ground = palette::SECONDARY;
-    QPushButton* plain = button({u"btn-menu-rect"_s}, {10, 10});
-    QPushButton* confirm = button({u"btn-menu-rect"_s, u"btn-menu-confirm"_s}, {110, 10});
-    QPushButton* cancel = button({u"btn-menu-rect"_s, u"btn-menu-cancel"_s}, {210, 10});
-    QPushButton* outline = button({u"btn"_s}, {310, 10});
+    QPushButton* plain = button({styles::BUTTON_MENU_RECT}, {10, 10});
+    QPushButton* confirm = button({styles::BUTTON_MENU_RECT, styles::BUTTON_CONFIRM}, {110, 10});
+    QPushButton* cancel = button({styles::BUTTON_MENU_RECT, styles::BUTTON_CANCEL}, {210, 10});
+    QPushButton* outline = button({styles::BUTTON_OUTLINE}, {310, 10});
     showCanvas();
     const QPoint inside(30, 20);
 
@@ -108,7 +108,7 @@ TEST_F(StyleSheetTest, MenuButtonVariantsChangeTheirFillUnderThePointerAndFocus)
 TEST_F(StyleSheetTest, MenuButtonFillFadesFromTheOldToTheNew)
 {
     const QColor ground = palette::SECONDARY;
-    QPushButton* confirm = button({u"btn-menu-rect"_s, u"btn-menu-confirm"_s}, {110, 10});
+    QPushButton* confirm = button({styles::BUTTON_MENU_RECT, styles::BUTTON_CONFIRM}, {110, 10});
     showCanvas();
     const QPoint inside(30, 20);
     const QColor rest = over(palette::WHITE_50, ground);
@@ -143,7 +143,7 @@ TEST_F(StyleSheetTest, PlainButtonShowsNoFocusRing)
 TEST_F(StyleSheetTest, ErrorBandIsRedAndHeavy)
 {
     auto* band = new QLabel(QStringLiteral("The file could not be read"), &canvas_);
-    setStyleClasses(band, {QStringLiteral("error-p")});
+    setStyleClasses(band, {styles::ERROR_BAND});
     band->setGeometry(0, 100, 600, 40);
     auto* ordinary = new QLabel(QStringLiteral("Ordinary"), &canvas_);
     ordinary->setGeometry(0, 200, 600, 40);
@@ -186,8 +186,8 @@ TEST_F(StyleSheetTest, ClassesChangedAfterShowingRestyleTheWidgetAndItsChildren)
     showCanvas();
     ASSERT_TRUE(near(pixel(field, {100, 15}), Qt::white));
 
-    setStyleClasses(band, {QStringLiteral("error-p")});
-    addStyleClass(holder, QStringLiteral("form"));
+    setStyleClasses(band, {styles::ERROR_BAND});
+    addStyleClass(holder, styles::FORM);
     auto* lateField = new QLineEdit(holder);
     lateField->setGeometry(10, 60, 200, 30);
     lateField->show();
@@ -198,7 +198,7 @@ TEST_F(StyleSheetTest, ClassesChangedAfterShowingRestyleTheWidgetAndItsChildren)
     EXPECT_TRUE(near(pixel(field, {100, 15}), over(palette::WHITE_50, panel)));
     EXPECT_TRUE(near(pixel(lateField, {100, 15}), over(palette::WHITE_50, panel)));
 
-    removeStyleClass(holder, QStringLiteral("form"));
+    removeStyleClass(holder, styles::FORM);
     EXPECT_TRUE(near(pixel(field, {100, 15}), Qt::white));
 }
 
@@ -244,7 +244,7 @@ TEST_F(StyleSheetTest, DisabledButtonsDrawAtFiftyFivePercent)
     QPushButton* kept = button({}, {210, 10});
     keepOpacityWhenDisabled(kept);
     kept->setEnabled(false);
-    QPushButton* highlight = button({u"btn-hover-highlight"_s}, {310, 10});
+    QPushButton* highlight = button({styles::BUTTON_HOVER_HIGHLIGHT}, {310, 10});
     showCanvas();
     const QPoint inside(30, 20);
 

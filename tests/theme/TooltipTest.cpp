@@ -10,7 +10,6 @@
 
 #include "InstalledTheme.h"
 #include "PaintedTooltip.h"
-#include "StyleClass.h"
 #include "Tooltip.h"
 #include "TooltipBubble.h"
 #include "TooltipController.h"
@@ -115,7 +114,7 @@ protected:
 TEST_F(TooltipWidgetTest, FadesInOverTheElementAndOutWhenThePointerLeaves)
 {
     attachTooltip(button_, QStringLiteral("Has associated research"));
-    EXPECT_TRUE(hasStyleClass(button_, QStringLiteral("tooltip")));
+    ASSERT_NE(TooltipController::of(button_), nullptr);
     EXPECT_EQ(bubble(), nullptr);
 
     QEvent enter(QEvent::Enter);
@@ -140,7 +139,7 @@ TEST_F(TooltipWidgetTest, WidthCapFollowsTheWindowHeightNotItsWidth)
 {
     const QString text = QStringLiteral("Unlocks the package in the research tree once its predecessor is done");
     attachTooltip(button_, text, TooltipPlacement::Below);
-    EXPECT_TRUE(hasStyleClass(button_, QStringLiteral("tooltip-bottom")));
+    EXPECT_EQ(TooltipController::of(button_)->placement(), TooltipPlacement::Below);
     showTooltipNow(button_);
     ASSERT_NE(bubble(), nullptr);
     EXPECT_LE(bubble()->geometryInWindow().bubble.width(), 180);
@@ -200,15 +199,13 @@ TEST_F(TooltipWidgetTest, ReplacingAndRemovingTheText)
     attachTooltip(button_, QStringLiteral("<b>not bold</b>"), TooltipPlacement::LeftEdge);
     attachTooltip(button_, QStringLiteral("<i>second</i>"), TooltipPlacement::Absolute);
     EXPECT_EQ(tooltipText(button_), QStringLiteral("<i>second</i>"));
-    EXPECT_TRUE(hasStyleClass(button_, QStringLiteral("tooltip-abs")));
-    EXPECT_FALSE(hasStyleClass(button_, QStringLiteral("tooltip-left")));
+    EXPECT_EQ(TooltipController::of(button_)->placement(), TooltipPlacement::Absolute);
     showTooltipNow(button_);
     ASSERT_NE(bubble(), nullptr);
     EXPECT_EQ(bubble()->text(), QStringLiteral("<i>second</i>"));
 
     attachTooltip(button_, QString());
     EXPECT_EQ(TooltipController::of(button_), nullptr);
-    EXPECT_FALSE(hasStyleClass(button_, QStringLiteral("tooltip")));
     EXPECT_EQ(window_.findChildren<TooltipBubble*>().size(), 0);
 }
 

@@ -17,6 +17,7 @@
 #include "EdgeShadow.h"
 #include "EditorSideMenu.h"
 #include "ElidedLabel.h"
+#include "ErrorBand.h"
 #include "ModSettingsForm.h"
 #include "Navigator.h"
 #include "NotificationDialog.h"
@@ -41,19 +42,6 @@ namespace {
 constexpr int kHeaderNameVersionGap = 10;
 constexpr int kHeaderPadding = 10;
 constexpr int kContentTopSpace = 20;
-
-// What belongs to this screen alone: the header band and the fallback's way back.
-QString screenStyle()
-{
-    return QStringLiteral(R"(
-#editorHeader { background-color: %1; }
-#editorFallbackBack { color: %2; border-color: %2; background-color: transparent; }
-#editorFallbackBack:hover, #editorFallbackBack:focus { background-color: %3; }
-QScrollArea#editorSettings, QWidget#editorSettingsHolder { background: transparent; border: none; }
-)")
-        .arg(palette::cssColour(palette::PRIMARY), palette::cssColour(palette::LIGHTEST),
-             palette::cssColour(palette::WHITE_25));
-}
 
 // A page that scrolls its one widget when the window is too small for it.
 QScrollArea* makeScrollPage(const QString& objectName, QWidget* parent)
@@ -113,7 +101,6 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
       controller_(std::make_unique<EditorController>(context.store, context.host))
 {
     setObjectName(QStringLiteral("editorScreen"));
-    setStyleSheet(screenStyle());
     setFocusPolicy(Qt::ClickFocus);
 
     // The header band: the mod's name and, 10 px to its right in smaller text, its version.
@@ -134,15 +121,7 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     headerRow->addWidget(modVersion_, 0, Qt::AlignVCenter);
     headerRow->addStretch(1);
 
-    errorBand_ = new QLabel(this);
-    errorBand_->setObjectName(QStringLiteral("editorError"));
-    setStyleClasses(errorBand_, {QStringLiteral("error-p")});
-    errorBand_->setTextFormat(Qt::PlainText);
-    errorBand_->setAlignment(Qt::AlignCenter);
-    errorBand_->setWordWrap(true);
-    errorBand_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    errorBand_->hide();
-    AlertAccessible::mark(errorBand_);
+    errorBand_ = makeErrorBand(QStringLiteral("editorError"), this);
 
     main_ = new QStackedWidget(this);
     main_->setObjectName(QStringLiteral("editorMain"));
@@ -256,7 +235,7 @@ QWidget* EditorScreen::buildFallback()
     fallback->setObjectName(QStringLiteral("editorFallback"));
     auto* heading = new QLabel(QStringLiteral("Uh oh!"), fallback);
     heading->setObjectName(QStringLiteral("editorFallbackHeading"));
-    setStyleClasses(heading, {QStringLiteral("h2")});
+    setStyleClasses(heading, {styles::H2});
     heading->setAlignment(Qt::AlignCenter);
     auto* text = new QLabel(
         QStringLiteral("Looks like the mod was loaded incorrectly.\nPlease reload the editor."), fallback);

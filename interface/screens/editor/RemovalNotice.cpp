@@ -16,23 +16,12 @@ namespace {
 constexpr int kSlideMs = 200;
 constexpr int kBarHeight = 52;
 
-QString noticeStyle()
-{
-    return QStringLiteral(R"(
-#editorRemovalNotice { background-color: %1; border: none; }
-#editorRemovalUndo { background-color: %2; border: none; padding: 6px 16px; }
-#editorRemovalUndo:hover, #editorRemovalUndo:focus, #editorRemovalUndo[forceHover="true"] { background-color: %3; }
-)")
-        .arg(palette::cssColour(palette::WHITE_80), palette::cssColour(palette::SECONDARY),
-             palette::cssColour(palette::HIGHLIGHT_BLUE));
-}
 }  // namespace
 
 RemovalNotice::RemovalNotice(const Theme& theme, QWidget* parent)
     : QFrame(parent), slide_(new QPropertyAnimation(this, "pos", this))
 {
     setObjectName(QStringLiteral("editorRemovalNotice"));
-    setStyleSheet(noticeStyle());
     setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(kBarHeight);
 

@@ -35,7 +35,6 @@ NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Ov
 
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("notificationPanel"));
-    panel_->setStyleSheet(QStringLiteral("#notificationPanel { background: white; border-radius: %1px; }").arg(kPanelRadius));
     applyDropShadow(panel_, QPointF(0, 2), 12, palette::FORM_SHADOW, kPanelRadius);
 
     auto* column = new QVBoxLayout(panel_);
@@ -65,7 +64,7 @@ NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Ov
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    confirm_ = makeRoundMenuButton(theme, u"check", QStringLiteral("btn-menu-confirm"), panel_);
+    confirm_ = makeRoundMenuButton(theme, u"check", styles::BUTTON_CONFIRM, panel_);
     confirm_->setObjectName(QStringLiteral("notificationConfirm"));
     confirm_->setAccessibleName(QStringLiteral("OK"));
     connect(confirm_, &QPushButton::clicked, this, [this] {

@@ -14,7 +14,7 @@ QPushButton* makeLink(const QString& objectName, QWidget* parent)
 {
     auto* link = new QPushButton(parent);
     link->setObjectName(objectName);
-    setStyleClasses(link, {QStringLiteral("home-footer-link")});
+    setStyleClasses(link, {styles::HOME_FOOTER_LINK});
     link->setCursor(Qt::PointingHandCursor);
     link->setFlat(true);
     link->setFocusPolicy(Qt::TabFocus);

@@ -7,6 +7,7 @@
 
 #include "AlertAccessible.h"
 #include "ElidedTextButton.h"
+#include "ErrorBand.h"
 #include "HomeFooter.h"
 #include "HostOperations.h"
 #include "ModConstants.h"
@@ -26,38 +27,6 @@ namespace vlt {
 
 namespace {
 
-// What belongs to this screen alone: the title, the full-width menu and the footer band.
-// Hover and focus rules also answer to the forced states that pictures and tests use.
-QString screenStyle()
-{
-    return QStringLiteral(R"(
-#homeTitle { font-size: %1px; font-weight: %2; }
-[styleClass~="home-menu"] {
-    border: none; border-radius: 0px; background-color: transparent; color: %3;
-    font-size: %4px; padding: 6px 12px;
-}
-[styleClass~="home-menu"]:hover, [styleClass~="home-menu"]:focus,
-[styleClass~="home-menu"][forceHover="true"], [styleClass~="home-menu"][forceFocus="true"] {
-    background-color: %5; color: %6;
-}
-[styleClass~="home-menu"]:disabled { background-color: transparent; color: %3; }
-#homeFooter { background-color: %5; border-top-left-radius: 6px; border-top-right-radius: 6px; }
-[styleClass~="home-footer-link"] {
-    border: none; background-color: transparent; color: %3; padding: 4px 0px;
-}
-[styleClass~="home-footer-link"]:hover, [styleClass~="home-footer-link"]:focus,
-[styleClass~="home-footer-link"][forceHover="true"], [styleClass~="home-footer-link"][forceFocus="true"] {
-    color: %6;
-}
-)")
-        .arg(REM_PX * 5 / 2)
-        .arg(WEIGHT_EMPHASIS)
-        .arg(palette::cssColour(palette::DARKER))
-        .arg(REM_PX * 2)
-        .arg(palette::cssColour(palette::PRIMARY))
-        .arg(palette::cssColour(palette::LIGHTEST));
-}
-
 constexpr int kTitleSpaceAbove = 16;
 constexpr int kSpaceAfterSubtitle = 70;
 constexpr int kMenuSpacing = 16;
@@ -67,7 +36,7 @@ Button* makeMenuButton(const QString& objectName, QWidget* parent)
 {
     auto* button = new Button(parent);
     button->setObjectName(objectName);
-    setStyleClasses(button, {QStringLiteral("home-menu")});
+    setStyleClasses(button, {styles::HOME_MENU});
     keepOpacityWhenDisabled(button);  // a disabled menu entry looks enabled and simply does not react
     // Lit under the pointer or keyboard focus: a click must not leave it lit.
     button->setFocusPolicy(Qt::TabFocus);
@@ -82,7 +51,6 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
       loader_(new ModFileLoader(context.host, this)), recovery_(context.recovery)
 {
     setObjectName(QStringLiteral("homeScreen"));
-    setStyleSheet(screenStyle());
     // The screen itself holds the focus, so no menu entry starts out lit.
     setFocusPolicy(Qt::ClickFocus);
 
@@ -106,16 +74,7 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
     loadButton_ = makeMenuButton<QPushButton>(QStringLiteral("homeLoadButton"), this);
     loadButton_->setText(QStringLiteral("Load Modification"));
 
-    errorLabel_ = new QLabel(this);
-    errorLabel_->setObjectName(QStringLiteral("homeError"));
-    setStyleClasses(errorLabel_, {QStringLiteral("error-p")});
-    errorLabel_->setTextFormat(Qt::PlainText);
-    errorLabel_->setAlignment(Qt::AlignCenter);
-    errorLabel_->setWordWrap(true);
-    // A host message may hold a long path without spaces: it must not widen the window.
-    errorLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    errorLabel_->hide();
-    AlertAccessible::mark(errorLabel_);
+    errorLabel_ = makeErrorBand(QStringLiteral("homeError"), this);
 
     // Made before the footer, so that Tab reaches it after the menu.
     if (recovery_) {

@@ -22,35 +22,8 @@ constexpr int SIDE_MARGIN = 24;
 constexpr int ROW_SPACING = 12;
 constexpr int SPACE_ABOVE = 24;
 
-// A band per leftover, in the look of the form panels; its buttons light up like the menu's.
-QString offerStyle()
-{
-    return QStringLiteral(R"(
-#recoveryOffer, #recoveryOfferRows { background-color: transparent; border: none; }
-[styleClass~="recovery-row"] { background-color: %1; border-radius: 6px; }
-[styleClass~="recovery-restore"], [styleClass~="recovery-discard"] {
-    border: none; border-radius: 6px; background-color: transparent; color: %2; padding: 4px 12px;
-}
-[styleClass~="recovery-restore"] { font-size: %3px; text-align: left; }
-[styleClass~="recovery-discard"] { font-size: %4px; }
-[styleClass~="recovery-restore"]:hover, [styleClass~="recovery-restore"]:focus,
-[styleClass~="recovery-restore"][forceHover="true"], [styleClass~="recovery-restore"][forceFocus="true"],
-[styleClass~="recovery-discard"]:hover, [styleClass~="recovery-discard"]:focus,
-[styleClass~="recovery-discard"][forceHover="true"], [styleClass~="recovery-discard"][forceFocus="true"] {
-    background-color: %5; color: %6;
-}
-QLabel[styleClass~="recovery-changed"] { color: %2; font-size: %4px; padding: 0px 12px 6px 8px; }
-)")
-        .arg(palette::cssColour(palette::WHITE_30))
-        .arg(palette::cssColour(palette::DARKER))
-        .arg(REM_PX * 3 / 2)
-        .arg(REM_PX)
-        .arg(palette::cssColour(palette::PRIMARY))
-        .arg(palette::cssColour(palette::LIGHTEST));
-}
-
 template <typename Button>
-Button* makeButton(const QString& objectName, const QString& styleClass, QWidget* parent)
+Button* makeButton(const QString& objectName, StyleClassName styleClass, QWidget* parent)
 {
     auto* button = new Button(parent);
     button->setObjectName(objectName);
@@ -66,7 +39,6 @@ Button* makeButton(const QString& objectName, const QString& styleClass, QWidget
 RecoveryOffer::RecoveryOffer(QWidget* parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("recoveryOffer"));
-    setStyleSheet(offerStyle());
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -133,20 +105,22 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
     auto* row = new QWidget(rows_);
     row->setObjectName(QStringLiteral("recoveryOfferRow"));
     row->setAttribute(Qt::WA_StyledBackground);
-    setStyleClasses(row, {QStringLiteral("recovery-row")});
+    setStyleClasses(row, {styles::RECOVERY_ROW});
 
     auto* restore = makeButton<ElidedTextButton>(QStringLiteral("recoveryRestoreButton"),
-                                                 QStringLiteral("recovery-restore"), row);
+                                                 styles::RECOVERY_RESTORE, row);
     restore->setPlainText(QStringLiteral("Restore unsaved mod ") + leftover.modName);
     auto* changed = new QLabel(changedText(leftover), row);
     changed->setObjectName(QStringLiteral("recoveryChangedAt"));
-    setStyleClasses(changed, {QStringLiteral("recovery-changed")});
+    setStyleClasses(changed, {styles::RECOVERY_CHANGED});
     changed->setTextFormat(Qt::PlainText);
     changed->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     changed->setWordWrap(true);  // a narrow window shows the time whole, on two lines
     auto* discard = makeButton<QPushButton>(QStringLiteral("recoveryDiscardButton"),
-                                            QStringLiteral("recovery-discard"), row);
+                                            styles::RECOVERY_DISCARD, row);
     discard->setText(QStringLiteral("Discard"));
+    // Every row has its own Discard: a screen reader tells them apart by the mod.
+    discard->setAccessibleName(QStringLiteral("Discard unsaved mod ") + leftover.modName);
     buttons_ << restore << discard;
 
     auto* text = new QVBoxLayout;

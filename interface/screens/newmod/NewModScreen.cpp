@@ -10,6 +10,7 @@
 
 #include "AlertAccessible.h"
 #include "CountedTextField.h"
+#include "ErrorBand.h"
 #include "FlexLayout.h"
 #include "FormPanel.h"
 #include "HostOperations.h"
@@ -26,26 +27,14 @@
 
 namespace vlt {
 
-namespace {
-
-// A field in error; the fields of a form panel are otherwise translucent white.
-QString screenStyle()
-{
-    return QStringLiteral("QLineEdit[fieldError=\"true\"] { background-color: %1; }")
-        .arg(palette::cssColour(palette::ERROR_MARK));
-}
-
-}  // namespace
-
 NewModScreen::NewModScreen(ScreenContext& context, QWidget* parent)
     : QWidget(parent), store_(context.store), host_(context.host), navigator_(context.navigator)
 {
     setObjectName(QStringLiteral("newModScreen"));
-    setStyleSheet(screenStyle());
 
     auto* heading = new QLabel(QStringLiteral("Create a New Mod"), this);
     heading->setObjectName(QStringLiteral("newModHeading"));
-    setStyleClasses(heading, {QStringLiteral("h1")});
+    setStyleClasses(heading, {styles::H1});
     heading->setAlignment(Qt::AlignCenter);
 
     auto* form = new FormPanel(this);
@@ -60,21 +49,14 @@ NewModScreen::NewModScreen(ScreenContext& context, QWidget* parent)
                                     CountedTextField::Bar::Hidden, form);
     version_->lineEdit()->setObjectName(QStringLiteral("newModVersion"));
 
-    errorLabel_ = new QLabel(form);
-    errorLabel_->setObjectName(QStringLiteral("newModError"));
-    setStyleClasses(errorLabel_, {QStringLiteral("error-p")});
-    errorLabel_->setTextFormat(Qt::PlainText);
-    errorLabel_->setAlignment(Qt::AlignCenter);
-    errorLabel_->setWordWrap(true);
-    errorLabel_->hide();
-    AlertAccessible::mark(errorLabel_);
+    errorLabel_ = makeErrorBand(QStringLiteral("newModError"), form);
 
     auto* buttons = new QWidget(form);
-    cancel_ = makeRoundMenuButton(context.theme, u"clear", QStringLiteral("btn-menu-cancel"), buttons);
+    cancel_ = makeRoundMenuButton(context.theme, u"clear", styles::BUTTON_CANCEL, buttons);
     QPushButton* cancel = cancel_;
     cancel->setObjectName(QStringLiteral("newModCancel"));
     cancel->setAccessibleName(QStringLiteral("Cancel"));
-    auto* confirm = makeRoundMenuButton(context.theme, u"check", QStringLiteral("btn-menu-confirm"), buttons);
+    auto* confirm = makeRoundMenuButton(context.theme, u"check", styles::BUTTON_CONFIRM, buttons);
     confirm->setObjectName(QStringLiteral("newModConfirm"));
     confirm->setAccessibleName(QStringLiteral("Create mod"));
     makeButtonRow(buttons, cancel, confirm);

@@ -26,14 +26,8 @@ ResearchArea::ResearchArea(ResearchCanvas* canvas, QWidget* parent) : QWidget(pa
     setObjectName(QStringLiteral("researchArea"));
     scroll_->setObjectName(QStringLiteral("researchScroll"));
     scroll_->setAccessibleName(QStringLiteral("Research & Development"));
-    setStyleClasses(scroll_, {QStringLiteral("scroll-light")});
+    setStyleClasses(scroll_, {styles::SCROLL_LIGHT});
     scroll_->setFrameShape(QFrame::NoFrame);
-    // The tracks and their corner are the panel's; the thumbs' round ends fit its corners.
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea#researchScroll, QWidget#researchViewport "
-                                          "{ background: transparent; border: none; }"
-                                          "QScrollArea#researchScroll QScrollBar { background: transparent; }"
-                                          "QScrollArea#researchScroll QScrollBar::handle { border-radius: 5px; }"
-                                          "QScrollArea#researchScroll::corner { background: transparent; }"));
     scroll_->viewport()->setObjectName(QStringLiteral("researchViewport"));
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->setWidgetResizable(false);

@@ -29,20 +29,6 @@ constexpr int kTitlePx = 24;  // 1.5 rem
 
 // The bar in the primary colour; its close button is drawn inverted: a white cross, and a
 // translucent white disc under the pointer or focus.
-QString barStyle()
-{
-    return QStringLiteral(
-               "QWidget#researchTopBar { background-color: %1; }"
-               "QLabel#researchTitle { color: white; font-size: %2px; background: transparent; }"
-               "QPushButton#researchClose { background-color: transparent; }"
-               "QPushButton#researchClose:hover, QPushButton#researchClose:focus,"
-               "QPushButton#researchClose[forceHover=\"true\"], QPushButton#researchClose[forceFocus=\"true\"]"
-               " { background-color: %3; }")
-        .arg(palette::cssColour(palette::PRIMARY))
-        .arg(kTitlePx)
-        .arg(palette::cssColour(palette::WHITE_25));
-}
-
 }  // namespace
 
 ResearchPreview::ResearchPreview(const ModStore& store, const Theme& theme, QWidget* parent)
@@ -54,9 +40,8 @@ ResearchPreview::ResearchPreview(const ModStore& store, const Theme& theme, QWid
     auto* bar = new QWidget(column_);
     bar->setObjectName(QStringLiteral("researchTopBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(barStyle());
 
-    close_ = makeRoundMenuButton(theme, u"clear", QString(), bar);
+    close_ = makeRoundMenuButton(theme, u"clear", bar);
     close_->setObjectName(QStringLiteral("researchClose"));
     close_->setAccessibleName(QStringLiteral("Close"));
     close_->setIcon(theme.iconPixmap(u"clear", MENU_BUTTON_TEXT_PX, true, devicePixelRatioF()));

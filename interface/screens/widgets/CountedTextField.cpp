@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "CaptionedField.h"
 #include "FlexLayout.h"
 #include "LengthBar.h"
 #include "SingleLineValidator.h"
@@ -16,26 +17,21 @@ namespace vlt {
 CountedTextField::CountedTextField(const QString& caption, int limit, Bar bar, QWidget* parent)
     : QWidget(parent), limit_(limit)
 {
-    auto* captionLabel = new QLabel(caption, this);
-    captionLabel->setTextFormat(Qt::PlainText);
+    const CaptionedField field = CaptionedField::inside(this, caption);
 
     edit_ = new QLineEdit(this);
     edit_->setMaxLength(limit);
     edit_->setValidator(new SingleLineValidator(edit_));
     edit_->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     edit_->setProperty("fieldError", false);
-    captionLabel->setBuddy(edit_);
 
     counter_ = new QLabel(this);
     auto* counterRow = new QHBoxLayout;
     counterRow->setContentsMargins(0, 0, 0, 0);
     addTextLength(counterRow, counter_);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 12);
-    column->setSpacing(2);
-    column->addWidget(captionLabel);
-    column->addWidget(edit_);
+    field.place(edit_);
+    QVBoxLayout* column = field.column();
     if (bar == Bar::Shown) {
         bar_ = new LengthBar(limit, this);
         column->addWidget(bar_);

@@ -4,8 +4,6 @@
 #include <QFontMetrics>
 #include <cmath>
 
-#include "MeasuredText.h"
-
 namespace vlt {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
@@ -16,16 +14,10 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
 
 void ElidedLabel::setPlainText(const QString& text)
 {
-    if (text == plainText_ && !text.isEmpty())
+    if (!text_.set(text) && !text.isEmpty())
         return;
-    plainText_ = text;
     updateGeometry();
     updateShownText();
-}
-
-QString ElidedLabel::measuredText() const
-{
-    return textForMeasuring(plainText_);
 }
 
 QSize ElidedLabel::sizeHint() const
@@ -33,7 +25,7 @@ QSize ElidedLabel::sizeHint() const
     const QMargins margins = contentsMargins();
     // Measured with fractions and rounded up, so that a text shown at its own width is never cut.
     const QFontMetricsF metrics(font());
-    const int textWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(measuredText()))) + 1;
+    const int textWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(text_.measured()))) + 1;
     return {textWidth + margins.left() + margins.right() + 2 * margin(),
             fontMetrics().height() + margins.top() + margins.bottom() + 2 * margin()};
 }
@@ -61,8 +53,7 @@ void ElidedLabel::changeEvent(QEvent* event)
 
 void ElidedLabel::updateShownText()
 {
-    const int available = std::max(0, contentsRect().width() - 2 * margin());
-    const QString shown = fontMetrics().elidedText(measuredText(), Qt::ElideRight, available);
+    const QString shown = text_.shownIn(fontMetrics(), contentsRect().width() - 2 * margin());
     if (shown != text())
         setText(shown);
 }

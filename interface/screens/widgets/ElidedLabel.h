@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "ElidedText.h"
+
 namespace vlt {
 
 // A label for text that comes from a file or the user: always plain text, and cut with
@@ -12,7 +14,7 @@ public:
     explicit ElidedLabel(QWidget* parent = nullptr);
 
     void setPlainText(const QString& text);
-    QString plainText() const { return plainText_; }
+    QString plainText() const { return text_.plain(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -23,9 +25,8 @@ protected:
 
 private:
     void updateShownText();
-    QString measuredText() const;
 
-    QString plainText_;
+    ElidedText text_;
 };
 
 }  // namespace vlt

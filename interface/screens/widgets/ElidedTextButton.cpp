@@ -5,8 +5,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "MeasuredText.h"
-
 namespace vlt {
 
 ElidedTextButton::ElidedTextButton(QWidget* parent) : QPushButton(parent)
@@ -16,7 +14,8 @@ ElidedTextButton::ElidedTextButton(QWidget* parent) : QPushButton(parent)
 
 void ElidedTextButton::setPlainText(const QString& text)
 {
-    plainText_ = text;
+    text_.set(text);
+    setAccessibleName(text);
     updateShownText();
 }
 
@@ -35,12 +34,10 @@ void ElidedTextButton::changeEvent(QEvent* event)
 
 void ElidedTextButton::updateShownText()
 {
-    const QString measured = textForMeasuring(plainText_);
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    const int available = std::max(0, std::min(contents.width(), width()) - fontMetrics().averageCharWidth());
-    QString shown = fontMetrics().elidedText(measured, Qt::ElideRight, available);
+    QString shown = text_.shownIn(fontMetrics(), std::min(contents.width(), width()) - fontMetrics().averageCharWidth());
     shown.replace(u'&', QStringLiteral("&&"));
     if (shown != text())
         setText(shown);

@@ -22,10 +22,6 @@ ModSettingsForm::ModSettingsForm(const ModMeta& meta, const Theme& theme, QWidge
     : QWidget(parent), meta_(meta)
 {
     setObjectName(QStringLiteral("modSettingsForm"));
-    // The keyboard's focus on the "Set to" button shows as the pointer over it does.
-    setStyleSheet(QStringLiteral("QPushButton#settingsSetVersion:focus, QPushButton#settingsSetVersion[forceFocus=\"true\"] "
-                                 "{ background-color: %1; }")
-                      .arg(palette::cssColour(palette::WHITE_75)));
 
     auto* form = new FormPanel(this);
     form->setObjectName(QStringLiteral("modSettingsPanel"));
@@ -50,17 +46,17 @@ ModSettingsForm::ModSettingsForm(const ModMeta& meta, const Theme& theme, QWidge
 
     setToSupported_ = new QPushButton(QStringLiteral("Set to ") + SUPPORTED_GAME_VERSION.toString(), form);
     setToSupported_->setObjectName(QStringLiteral("settingsSetVersion"));
-    setStyleClasses(setToSupported_, {QStringLiteral("btn-menu-rect")});
+    setStyleClasses(setToSupported_, {styles::BUTTON_MENU_RECT});
     theme.setButtonIcon(setToSupported_, u"arrow-circle-up");
     // Lit under the pointer or keyboard focus: a click must not leave it lit.
     setToSupported_->setFocusPolicy(Qt::TabFocus);
 
     auto* buttons = new QWidget(form);
-    cancel_ = makeRoundMenuButton(theme, u"clear", QStringLiteral("btn-menu-cancel"), buttons);
+    cancel_ = makeRoundMenuButton(theme, u"clear", styles::BUTTON_CANCEL, buttons);
     QPushButton* cancel = cancel_;
     cancel->setObjectName(QStringLiteral("settingsCancel"));
     cancel->setAccessibleName(QStringLiteral("Cancel"));
-    confirm_ = makeRoundMenuButton(theme, u"check", QStringLiteral("btn-menu-confirm"), buttons);
+    confirm_ = makeRoundMenuButton(theme, u"check", styles::BUTTON_CONFIRM, buttons);
     QPushButton* confirm = confirm_;
     confirm->setObjectName(QStringLiteral("settingsConfirm"));
     confirm->setAccessibleName(QStringLiteral("Save settings"));

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 
+#include "CaptionedField.h"
 #include "FlexLayout.h"
 #include "FormPanel.h"
 #include "ImageCatalogue.h"
@@ -39,8 +40,6 @@ namespace {
 
 constexpr int kPanelWidthPercent = 82;
 constexpr int kImagePx = 108;
-constexpr int kFieldMargin = 4;
-constexpr int kFieldBottomMargin = 12;
 constexpr int kFiguresSpacing = 8;
 // The most digits "Max clock" takes: its maximum, 1000000000000.
 constexpr int kMaxClockDigits = 13;
@@ -62,75 +61,6 @@ constexpr std::array<CoreOption, 6> kCoreOptions = {{
 
 constexpr std::array<QStringView, 4> kPackageTypes = {u"DIP", u"PLCC", u"PGA", u"Custom"};
 
-QString formStyle()
-{
-    return QStringLiteral("QLabel#clockReadout { font-size: 13px; }"
-                          "QLabel#scoreCost { font-weight: bold; }"
-                          "QLabel#packageImagePreview { background-color: %1; border-radius: 6px; }"
-                          "QScrollArea#packageFormScroll, QWidget#packageFormPage { background: transparent; }")
-        .arg(palette::cssColour(palette::WHITE_20));
-}
-
-// A caption above its control, as the fields of a form panel are laid out. The tooltip, if
-// any, covers caption and control, and screen readers hear it as the control's description;
-// they hear the caption as its name. The control is made with `widget()` as its parent and
-// then placed: a control made elsewhere and moved in would take all its looks a second time.
-class CaptionedField {
-public:
-    CaptionedField(const QString& caption, QWidget* parent, const QString& tooltip = {})
-        : field_(new QWidget(parent)), layout_(new QVBoxLayout(field_)), label_(new QLabel(caption, field_)),
-          tooltip_(tooltip)
-    {
-        layout_->setContentsMargins(kFieldMargin, kFieldMargin, kFieldMargin, kFieldBottomMargin);
-        layout_->setSpacing(kCaptionGap);
-        label_->setTextFormat(Qt::PlainText);
-        layout_->addWidget(label_);
-        if (!tooltip.isEmpty())
-            attachTooltip(field_, tooltip);
-    }
-    QWidget* widget() const { return field_; }
-    // Places the control under the caption.
-    QWidget* place(QWidget* control) const
-    {
-        layout_->addWidget(control);
-        label_->setBuddy(control);
-        describe(control);
-        return field_;
-    }
-    // Places a row of controls, made with `widget()` as their parent, under the caption;
-    // `named` is the one screen readers hear by the caption.
-    QWidget* place(QLayout* row, QWidget* named) const
-    {
-        layout_->addLayout(row);
-        label_->setBuddy(named);
-        describe(named);
-        return field_;
-    }
-    // A second control under the first, 4 px lower.
-    void addUnder(QWidget* control) const
-    {
-        layout_->addSpacing(kUnderGap - kCaptionGap);
-        layout_->addWidget(control);
-    }
-
-private:
-    static constexpr int kCaptionGap = 2;
-    static constexpr int kUnderGap = 4;
-
-    void describe(QWidget* control) const
-    {
-        if (control->accessibleName().isEmpty())
-            control->setAccessibleName(label_->text());
-        if (!tooltip_.isEmpty())
-            control->setAccessibleDescription(tooltip_);
-    }
-
-    QWidget* field_;
-    QVBoxLayout* layout_;
-    QLabel* label_;
-    QString tooltip_;
-};
-
 // Hidden while the form is frozen, yet keeping its room in the layout.
 void keepPlaceWhenHidden(QWidget* widget)
 {
@@ -146,7 +76,6 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     : QWidget(parent), package_(package), research_(research), theme_(theme)
 {
     setObjectName(QStringLiteral("packageForm"));
-    setStyleSheet(formStyle());
     openPackage();
 
     auto* scroll = new QScrollArea(this);
@@ -169,7 +98,7 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     heading_->setObjectName(QStringLiteral("packageHeading"));
     heading_->setTextFormat(Qt::PlainText);
     heading_->setAlignment(Qt::AlignCenter);
-    setStyleClasses(heading_, {QStringLiteral("h1"), QStringLiteral("unselectable")});
+    setStyleClasses(heading_, {styles::H1, styles::UNSELECTABLE});
 
     QVBoxLayout* column = panel->column();
     column->addWidget(heading_);
@@ -191,10 +120,10 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     column->addWidget(buildLimitations(panel));
 
     auto* buttons = new QWidget(panel);
-    cancel_ = makeRoundMenuButton(theme_, u"clear", QStringLiteral("btn-menu-cancel"), buttons);
+    cancel_ = makeRoundMenuButton(theme_, u"clear", styles::BUTTON_CANCEL, buttons);
     cancel_->setObjectName(QStringLiteral("packageCancel"));
     cancel_->setAccessibleName(QStringLiteral("Cancel"));
-    confirm_ = makeRoundMenuButton(theme_, u"check", QStringLiteral("btn-menu-confirm"), buttons);
+    confirm_ = makeRoundMenuButton(theme_, u"check", styles::BUTTON_CONFIRM, buttons);
     confirm_->setObjectName(QStringLiteral("packageConfirm"));
     confirm_->setAccessibleName(QStringLiteral("Save package"));
     for (QPushButton* button : {cancel_, confirm_})
@@ -360,7 +289,7 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     imagePreview_->setAlignment(Qt::AlignCenter);
     imagePreview_->setTextFormat(Qt::PlainText);
     imagePreview_->setAccessibleName(QStringLiteral("Package"));
-    setStyleClasses(imagePreview_, {QStringLiteral("unselectable")});
+    setStyleClasses(imagePreview_, {styles::UNSELECTABLE});
 
     rightLayout->addWidget(imageField.place(imageSelect_), 0, Qt::AlignVCenter);
     rightLayout->addWidget(imagePreview_, 0, Qt::AlignVCenter);

@@ -9,6 +9,7 @@
 #include "PackageTableModel.h"
 #include "PackageTableView.h"
 #include "Palette.h"
+#include "StyleClass.h"
 
 #include <algorithm>
 
@@ -27,26 +28,12 @@ int columnsWidth()
     return width;
 }
 
-QString tableStyleSheet()
-{
-    const QString addRow = palette::cssColour(palette::ADD_ROW_GREEN);
-    const QString addRowHover = palette::cssColour(palette::ADD_ROW_GREEN_HOVER);
-    return QStringLiteral(R"css(
-QTableView { background: transparent; border: none; outline: none; }
-QTableView QHeaderView { background: transparent; border: none; }
-QPushButton[styleClass~="add-row"] { background-color: %1; border: none; border-radius: 0px;
-    padding: 0px; font-size: 24px; }
-QPushButton[styleClass~="add-row"]:hover, QPushButton[styleClass~="add-row"]:focus { background-color: %2; }
-)css")
-        .arg(addRow, addRowHover);
-}
-
 }  // namespace
 
 PackageTable::PackageTable(PackageTableModel& model, const Theme& theme, QWidget* parent)
     : QWidget(parent), model_(model), view_(new PackageTableView(model_, theme, this))
 {
-    setStyleSheet(tableStyleSheet());
+    setStyleClasses(this, {styles::PACKAGE_TABLE});
     setFocusProxy(view_);
     connect(view_, &PackageTableView::rowActivated, this, &PackageTable::rowActivated);
     connect(view_, &PackageTableView::removeRequested, this, &PackageTable::removeRequested);

@@ -63,7 +63,7 @@ PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme,
 
     addButton_ = new QPushButton(viewport());
     addButton_->setObjectName(QStringLiteral("addPackageButton"));
-    setStyleClasses(addButton_, {QStringLiteral("add-row")});
+    setStyleClasses(addButton_, {styles::ADD_ROW});
     theme.setButtonIcon(addButton_, u"add-circle-outline");
     addButton_->setAccessibleName(QStringLiteral("Add package"));
     // Lit under the pointer or keyboard focus: a click must not leave it lit.
