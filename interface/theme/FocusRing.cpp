@@ -1,6 +1,5 @@
 #include "FocusRing.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
@@ -17,14 +16,16 @@ const int kReach = static_cast<int>(std::ceil(kGlowWidth));
 }  // namespace
 
 FocusRing::FocusRing(QWidget* field, qreal cornerRadius)
-    : QWidget(field->parentWidget()), field_(field), cornerRadius_(cornerRadius),
-      fade_(new QPropertyAnimation(this, "strength", this))
+    : QWidget(field->parentWidget()), cornerRadius_(cornerRadius),
+      fade_(new QPropertyAnimation(this, "strength", this)),
+      field_(new WidgetFollower(field,
+                                WidgetFollower::Geometry | WidgetFollower::Visibility | WidgetFollower::Reparented |
+                                    WidgetFollower::Gone,
+                                this, [this](WidgetFollower::Change change) { fieldChanged(change); }))
 {
     setObjectName(QStringLiteral("focusRing"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    field->installEventFilter(this);
-    connect(field, &QObject::destroyed, this, &QObject::deleteLater);
     follow();
 }
 
@@ -43,7 +44,8 @@ FocusRing* FocusRing::of(const QWidget* field)
 void FocusRing::setStrength(qreal strength)
 {
     strength_ = std::clamp(strength, 0.0, 1.0);
-    setVisible(strength_ > 0 && field_ && field_->isVisible());
+    const QWidget* field = field_->target();
+    setVisible(strength_ > 0 && field && field->isVisible());
     update();
 }
 
@@ -63,41 +65,41 @@ void FocusRing::fadeTo(qreal strength, int durationMs)
 
 void FocusRing::follow()
 {
-    if (!field_ || field_->parentWidget() != parentWidget())
+    QWidget* field = field_->target();
+    if (!field || field->parentWidget() != parentWidget())
         return;
-    setGeometry(field_->geometry().adjusted(-kReach, -kReach, kReach, kReach));
-    stackUnder(field_);
+    setGeometry(field->geometry().adjusted(-kReach, -kReach, kReach, kReach));
+    stackUnder(field);
 }
 
-bool FocusRing::eventFilter(QObject* watched, QEvent* event)
+void FocusRing::fieldChanged(WidgetFollower::Change change)
 {
-    if (watched == field_) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-            follow();
-            break;
-        case QEvent::Show:
-        case QEvent::Hide:
-            setStrength(strength_);
-            break;
-        case QEvent::ParentChange:
-            // The field moved elsewhere: a new ring grows there when it is focused again.
-            field_->removeEventFilter(this);
-            field_ = nullptr;
-            hide();
-            deleteLater();
-            break;
-        default:
-            break;
-        }
+    switch (change) {
+    case WidgetFollower::Moved:
+    case WidgetFollower::Resized:
+        follow();
+        break;
+    case WidgetFollower::Shown:
+    case WidgetFollower::Hidden:
+        setStrength(strength_);
+        break;
+    case WidgetFollower::Reparented:
+        // The field moved elsewhere: a new ring grows there when it is focused again.
+        field_->stop();
+        hide();
+        deleteLater();
+        break;
+    case WidgetFollower::Gone:
+        deleteLater();
+        break;
+    default:
+        break;
     }
-    return QWidget::eventFilter(watched, event);
 }
 
 void FocusRing::paintEvent(QPaintEvent*)
 {
-    if (!field_ || strength_ <= 0)
+    if (!field_->target() || strength_ <= 0)
         return;
     const QRectF inner = QRectF(rect()).adjusted(kReach, kReach, -kReach, -kReach);
     QPainterPath ring;

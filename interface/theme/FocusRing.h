@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
+
+#include "WidgetFollower.h"
 
 class QPropertyAnimation;
 
@@ -16,7 +17,7 @@ class FocusRing : public QWidget {
 public:
     FocusRing(QWidget* field, qreal cornerRadius);
 
-    QWidget* field() const { return field_; }
+    QWidget* field() const { return field_->target(); }
     qreal strength() const { return strength_; }
     void setStrength(qreal strength);
 
@@ -27,16 +28,16 @@ public:
     static FocusRing* of(const QWidget* field);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void follow();
+    void fieldChanged(WidgetFollower::Change change);
 
-    QPointer<QWidget> field_;
     qreal cornerRadius_;
     qreal strength_ = 0;
     QPropertyAnimation* fade_;
+    WidgetFollower* field_;
 };
 
 }  // namespace vlt

@@ -1,12 +1,12 @@
 #include "Overlay.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include "Palette.h"
 #include "StyleClass.h"
+#include "WidgetFollower.h"
 
 namespace vlt {
 
@@ -14,16 +14,10 @@ Overlay::Overlay(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("overlay"));
     setStyleClasses(this, {styles::OVERLAY});
-    parent->installEventFilter(this);
+    new WidgetFollower(parent, WidgetFollower::Resized, this,
+                       [this, parent](WidgetFollower::Change) { setGeometry(parent->rect()); });
     setGeometry(parent->rect());
     raise();
-}
-
-bool Overlay::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(watched, event);
 }
 
 void Overlay::paintEvent(QPaintEvent*)

@@ -1,9 +1,9 @@
 #include "PaintedTooltip.h"
 
-#include <QEvent>
 #include <QWidget>
 
 #include "TooltipBubble.h"
+#include "WidgetFollower.h"
 
 namespace vlt {
 
@@ -14,7 +14,8 @@ const QString kObjectName = QStringLiteral("paintedTooltip");
 PaintedTooltip::PaintedTooltip(QWidget* host) : QObject(host), host_(host)
 {
     setObjectName(kObjectName);
-    host->installEventFilter(this);
+    new WidgetFollower(host, WidgetFollower::Hidden | WidgetFollower::PointerLeft, this,
+                       [this](WidgetFollower::Change) { hide(); });
 }
 
 PaintedTooltip::~PaintedTooltip()
@@ -78,13 +79,6 @@ void PaintedTooltip::hide()
     shown_ = false;
     if (bubble_)
         bubble_->fadeOut();
-}
-
-bool PaintedTooltip::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == host_ && (event->type() == QEvent::Hide || event->type() == QEvent::Leave))
-        hide();
-    return false;
 }
 
 }  // namespace vlt

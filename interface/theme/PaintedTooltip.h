@@ -35,9 +35,6 @@ public:
     static PaintedTooltip* of(const QWidget* host);
     static PaintedTooltip* ensure(QWidget* host);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // Whether the bubble needs to fade in (it was hidden or shows something else now).
     bool prepare(const QRect& rectInHost, const QString& text, TooltipPlacement placement);

@@ -2,7 +2,6 @@
 
 #include "ShadowPicture.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -11,14 +10,15 @@ namespace vlt {
 
 PanelShadow::PanelShadow(QWidget* panel, QPointF offset, qreal blurRadius, const QColor& color, qreal cornerRadius)
     : QWidget(panel->parentWidget() ? panel->parentWidget() : panel),
-      panel_(panel),
+      panel_(new WidgetFollower(panel,
+                                WidgetFollower::Geometry | WidgetFollower::Visibility | WidgetFollower::Restacked |
+                                    WidgetFollower::Reparented | WidgetFollower::Gone,
+                                this, [this](WidgetFollower::Change change) { panelChanged(change); })),
       look_{offset, blurRadius, color, cornerRadius}
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    panel->installEventFilter(this);
-    connect(panel, &QObject::destroyed, this, &QObject::deleteLater);
     follow();
     followVisibility();
 }
@@ -29,7 +29,7 @@ PanelShadow* PanelShadow::of(const QWidget* panel)
         if (!holder)
             continue;
         for (auto* shadow : holder->findChildren<PanelShadow*>(Qt::FindDirectChildrenOnly)) {
-            if (shadow->panel_ == panel)
+            if (shadow->panel() == panel)
                 return shadow;
         }
     }
@@ -38,63 +38,64 @@ PanelShadow* PanelShadow::of(const QWidget* panel)
 
 QRect PanelShadow::shadowGeometry() const
 {
-    return shadowReach(panel_->size(), look_).translated(panel_->pos());
+    return shadowReach(panel()->size(), look_).translated(panel()->pos());
 }
 
 void PanelShadow::follow()
 {
-    if (!panel_ || parentWidget() == panel_)
+    QWidget* panel = this->panel();
+    if (!panel || parentWidget() == panel)
         return;
     const QRect geometry = shadowGeometry();
     setGeometry(geometry);
     // Inside the panel, clear of its rounded corners, the shadow has nothing to draw: leaving
     // that out keeps repaints within the panel from reaching the shadow at all.
     const qreal corner = std::ceil(look_.cornerRadius);
-    const QRect inner = QRectF(QPointF(panel_->pos() - geometry.topLeft()), panel_->size())
+    const QRect inner = QRectF(QPointF(panel->pos() - geometry.topLeft()), panel->size())
                             .adjusted(corner, corner, -corner, -corner)
                             .toAlignedRect();
     setMask(inner.isEmpty() ? QRegion(rect()) : QRegion(rect()).subtracted(inner));
-    stackUnder(panel_);
+    stackUnder(panel);
 }
 
 void PanelShadow::followVisibility()
 {
-    if (!panel_ || parentWidget() == panel_) {
+    const QWidget* panel = this->panel();
+    if (!panel || parentWidget() == panel) {
         hide();  // a panel without a parent has nothing to cast its shadow on
         return;
     }
     const bool hiddenOnPurpose =
-        panel_->testAttribute(Qt::WA_WState_ExplicitShowHide) && panel_->testAttribute(Qt::WA_WState_Hidden);
+        panel->testAttribute(Qt::WA_WState_ExplicitShowHide) && panel->testAttribute(Qt::WA_WState_Hidden);
     if (hiddenOnPurpose)
         hide();
-    else if (panel_->isVisible() || panel_->testAttribute(Qt::WA_WState_ExplicitShowHide))
+    else if (panel->isVisible() || panel->testAttribute(Qt::WA_WState_ExplicitShowHide))
         show();
 }
 
-bool PanelShadow::eventFilter(QObject* watched, QEvent* event)
+void PanelShadow::panelChanged(WidgetFollower::Change change)
 {
-    if (watched != panel_)
-        return false;
-    switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::ZOrderChange:
+    QWidget* panel = this->panel();
+    switch (change) {
+    case WidgetFollower::Moved:
+    case WidgetFollower::Resized:
+    case WidgetFollower::Restacked:
         follow();
         break;
-    case QEvent::Show:
+    case WidgetFollower::Shown:
         follow();
         show();
         break;
-    case QEvent::Hide:
-        if (panel_->isHidden())
+    case WidgetFollower::Hidden:
+        if (panel->isHidden())
             hide();
         break;
-    case QEvent::ParentChange: {
-        QWidget* holder = panel_->parentWidget() ? panel_->parentWidget() : panel_.data();
+    case WidgetFollower::Reparented: {
+        QWidget* holder = panel->parentWidget() ? panel->parentWidget() : panel;
         // The style may have polished the panel in its new place before this event, and given
         // it a shadow there: the panel keeps that one.
-        if (PanelShadow* there = of(panel_); there && there != this) {
-            panel_->removeEventFilter(this);
+        if (PanelShadow* there = of(panel); there && there != this) {
+            panel_->stop();
             hide();
             deleteLater();
             break;
@@ -105,16 +106,18 @@ bool PanelShadow::eventFilter(QObject* watched, QEvent* event)
         followVisibility();
         break;
     }
+    case WidgetFollower::Gone:
+        deleteLater();
+        break;
     default:
         break;
     }
-    return false;
 }
 
 QSize PanelShadow::modelSize() const
 {
     const int side = shadowModelSide(look_);
-    return panel_->size().boundedTo(QSize(side, side));
+    return panel()->size().boundedTo(QSize(side, side));
 }
 
 const QImage& PanelShadow::picture()
@@ -132,7 +135,8 @@ const QImage& PanelShadow::picture()
 
 void PanelShadow::paintEvent(QPaintEvent*)
 {
-    if (!panel_ || panel_->size().isEmpty() || look_.color.alpha() == 0)
+    const QWidget* panel = this->panel();
+    if (!panel || panel->size().isEmpty() || look_.color.alpha() == 0)
         return;
     const QImage& model = picture();
     // The model is the shadow of a panel no bigger than shadowModelSide(): its corners are

@@ -3,10 +3,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
-#include <QPointer>
 #include <QWidget>
 
 #include "ShadowPicture.h"
+#include "WidgetFollower.h"
 
 namespace vlt {
 
@@ -28,23 +28,23 @@ public:
     // The shadow cast by `panel`, if any.
     static PanelShadow* of(const QWidget* panel);
 
-    QWidget* panel() const { return panel_; }
+    QWidget* panel() const { return panel_->target(); }
 
     // How often the blurred picture has been made.
     int pictureCount() const { return pictureCount_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QRect shadowGeometry() const;
     void follow();
     void followVisibility();
+    void panelChanged(WidgetFollower::Change change);
     QSize modelSize() const;
     const QImage& picture();
 
-    QPointer<QWidget> panel_;
+    WidgetFollower* panel_;
     ShadowLook look_;
     QImage picture_;
     QSize pictureSize_;  // the model panel's size

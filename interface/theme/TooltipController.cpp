@@ -1,6 +1,5 @@
 #include "TooltipController.h"
 
-#include <QEvent>
 #include <QWidget>
 
 #include "TooltipBubble.h"
@@ -11,7 +10,10 @@ TooltipController::TooltipController(QWidget* element, const QString& text, Tool
     : QObject(element), element_(element), text_(text), placement_(placement)
 {
     setObjectName(QStringLiteral("tooltipController"));
-    element->installEventFilter(this);
+    new WidgetFollower(element,
+                       WidgetFollower::PointerEntered | WidgetFollower::PointerLeft | WidgetFollower::Hidden |
+                           WidgetFollower::Geometry,
+                       this, [this](WidgetFollower::Change change) { elementChanged(change); });
 }
 
 TooltipController::~TooltipController()
@@ -62,32 +64,29 @@ void TooltipController::place()
     bubble_->place(QRect(origin, content.size()), placement_);
 }
 
-bool TooltipController::eventFilter(QObject* watched, QEvent* event)
+void TooltipController::elementChanged(WidgetFollower::Change change)
 {
-    if (watched != element_)
-        return false;
-    switch (event->type()) {
-    case QEvent::Enter:
+    switch (change) {
+    case WidgetFollower::PointerEntered:
         if (!text_.isEmpty()) {
             ensureBubble();
             place();
             bubble_->fadeIn();
         }
         break;
-    case QEvent::Leave:
-    case QEvent::Hide:
+    case WidgetFollower::PointerLeft:
+    case WidgetFollower::Hidden:
         if (bubble_)
             bubble_->fadeOut();
         break;
-    case QEvent::Move:
-    case QEvent::Resize:
+    case WidgetFollower::Moved:
+    case WidgetFollower::Resized:
         if (bubble_ && bubble_->isVisible())
             place();
         break;
     default:
         break;
     }
-    return false;
 }
 
 }  // namespace vlt

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "TooltipPlacement.h"
+#include "WidgetFollower.h"
 
 class QWidget;
 
@@ -30,12 +31,10 @@ public:
 
     static TooltipController* of(const QWidget* element);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     TooltipBubble* ensureBubble();
     void place();
+    void elementChanged(WidgetFollower::Change change);
 
     QWidget* element_;
     QString text_;

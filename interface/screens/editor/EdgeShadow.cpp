@@ -7,19 +7,23 @@
 
 namespace vlt {
 
-EdgeShadow::EdgeShadow(Direction direction, QWidget* parent) : QWidget(parent), direction_(direction)
+EdgeShadow::EdgeShadow(Direction direction, QWidget* band) : QWidget(band->parentWidget()), direction_(direction)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    new WidgetFollower(band, WidgetFollower::Geometry | WidgetFollower::Visibility | WidgetFollower::Restacked, this,
+                       [this, band](WidgetFollower::Change) { follow(*band); });
 }
 
-void EdgeShadow::follow(const QRect& band)
+void EdgeShadow::follow(const QWidget& band)
 {
+    const QRect place = band.geometry();
     if (direction_ == Direction::Down)
-        setGeometry(band.left(), band.bottom() + 1, band.width(), DEPTH);
+        setGeometry(place.left(), place.bottom() + 1, place.width(), DEPTH);
     else
-        setGeometry(band.right() + 1, band.top(), DEPTH, band.height());
+        setGeometry(place.right() + 1, place.top(), DEPTH, place.height());
     raise();
+    setVisible(band.isVisibleTo(parentWidget()));
 }
 
 void EdgeShadow::paintEvent(QPaintEvent*)

@@ -1,7 +1,6 @@
 #include "EditorScreen.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,7 +71,6 @@ public:
     explicit WorkArea(QWidget* parent) : QWidget(parent) {}
     QWidget* content = nullptr;
     EditorSideMenu* menu = nullptr;
-    EdgeShadow* menuShadow = nullptr;
 
     void placeMenu()
     {
@@ -80,8 +78,6 @@ public:
             return;
         menu->setGeometry(0, 0, menu->preferredWidth(), height());
         menu->raise();
-        if (menuShadow)
-            menuShadow->follow(menu->geometry());
     }
 
 protected:
@@ -142,8 +138,7 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     column->addWidget(header_);
     column->addWidget(errorBand_);
     column->addWidget(main_, 1);
-    headerShadow_ = new EdgeShadow(EdgeShadow::Direction::Down, this);
-    header_->installEventFilter(this);
+    new EdgeShadow(EdgeShadow::Direction::Down, header_);
 
     removalNotice_ = new RemovalNotice(theme_, this);
     connect(removalNotice_, &RemovalNotice::undoRequested, this, &EditorScreen::undoRemove);
@@ -200,7 +195,7 @@ QWidget* EditorScreen::buildWorkArea()
     sideMenu_ = new EditorSideMenu(theme_, area);
     area->content = content_;
     area->menu = sideMenu_;
-    area->menuShadow = new EdgeShadow(EdgeShadow::Direction::Right, area);
+    new EdgeShadow(EdgeShadow::Direction::Right, sideMenu_);
     connect(sideMenu_, &EditorSideMenu::widthChanged, area, [area] { area->placeMenu(); });
 
     connect(table_, &PackageTable::rowActivated, this, [this](int row) { openPackage(row); });
@@ -283,28 +278,9 @@ void EditorScreen::showEvent(QShowEvent* event)
         setFocus(Qt::OtherFocusReason);
 }
 
-bool EditorScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == header_) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            headerShadow_->follow(header_->geometry());
-            headerShadow_->setVisible(header_->isVisibleTo(this));
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void EditorScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    removalNotice_->followParent();
     if (notification_)
         notification_->raise();
 }

@@ -13,7 +13,6 @@ class QStackedWidget;
 
 namespace vlt {
 
-class EdgeShadow;
 class EditorSideMenu;
 class ElidedLabel;
 class ModSettingsForm;
@@ -76,7 +75,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // Escape leaves the form or the preview shown, wherever the focus is in the editor.
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -120,7 +118,6 @@ private:
     bool shownBefore_ = false;
 
     QWidget* header_;
-    EdgeShadow* headerShadow_;
     ElidedLabel* modName_;
     ElidedLabel* modVersion_;
     QLabel* errorBand_;

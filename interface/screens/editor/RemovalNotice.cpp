@@ -9,6 +9,7 @@
 #include "Palette.h"
 #include "Theme.h"
 #include "ThemeMetrics.h"
+#include "WidgetFollower.h"
 
 namespace vlt {
 
@@ -53,6 +54,7 @@ RemovalNotice::RemovalNotice(const Theme& theme, QWidget* parent)
             hide();
     });
     connect(undo_, &QPushButton::clicked, this, &RemovalNotice::undoRequested);
+    new WidgetFollower(parent, WidgetFollower::Resized, this, [this](WidgetFollower::Change) { followParent(); });
     hide();
 }
 

@@ -11,7 +11,8 @@ class ElidedLabel;
 class Theme;
 
 // The bar along the bottom of the editor after a package was removed: "Removed " and the
-// package's name, and an "Undo" button. It slides in from below and back out over 200 ms.
+// package's name, and an "Undo" button. It slides in from below and back out over 200 ms, and
+// keeps to the bottom of its parent at any size.
 class RemovalNotice : public QFrame {
     Q_OBJECT
 public:
@@ -24,9 +25,6 @@ public:
     // In or sliding in.
     bool isPresented() const { return presented_; }
 
-    // Keeps the bar along the bottom of the parent; call when the parent is resized.
-    void followParent();
-
     QPushButton* undoButton() const { return undo_; }
     QString packageName() const;
 
@@ -34,6 +32,8 @@ signals:
     void undoRequested();
 
 private:
+    // Keeps the bar along the bottom of the parent, as wide as it.
+    void followParent();
     QPoint shownPosition() const;
     QPoint hiddenPosition() const;
     void slideTo(QPoint target);
