@@ -1,16 +1,21 @@
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "FlexLayout.h"
 #include "FormPanel.h"
 #include "InstalledTheme.h"
 #include "Overlay.h"
+#include "WidgetFollower.h"
 
 namespace vlt {
 namespace {
@@ -73,6 +78,110 @@ TEST(OverlayTest, CoversItsWindowAndKeepsThePointerFromWhatIsBehind)
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(100, 70));
     EXPECT_EQ(clicks.count(), 1);
+}
+
+// What happens to the followed widget, and what its follower hears of it.
+TEST(WidgetFollowerTest, ReportsEachChangeOfTheWidgetAsItHappens)
+{
+    using Change = WidgetFollower::Change;
+    QWidget window;
+    window.resize(400, 300);
+    auto* target = new QWidget(&window);
+    target->setGeometry(10, 10, 50, 50);
+    auto* sibling = new QWidget(&window);
+    auto* elsewhere = new QWidget(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    std::vector<Change> heard;
+    const WidgetFollower::Changes everything = WidgetFollower::Geometry | WidgetFollower::Visibility |
+                                               WidgetFollower::Restacked | WidgetFollower::Reparented |
+                                               WidgetFollower::PointerEntered | WidgetFollower::PointerLeft |
+                                               WidgetFollower::Gone;
+    auto* follower =
+        new WidgetFollower(target, everything, &window, [&heard](Change change) { heard.push_back(change); });
+    const QPointF at(5, 5);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::vector<Change> expected;
+    } cases[] = {
+        {"moved", [&] { target->move(20, 20); }, {WidgetFollower::Moved}},
+        {"resized", [&] { target->resize(60, 40); }, {WidgetFollower::Resized}},
+        {"placed anew", [&] { target->setGeometry(0, 0, 30, 30); }, {WidgetFollower::Moved, WidgetFollower::Resized}},
+        {"the same place again", [&] { target->setGeometry(0, 0, 30, 30); }, {}},
+        {"hidden", [&] { target->hide(); }, {WidgetFollower::Hidden}},
+        {"shown", [&] { target->show(); }, {WidgetFollower::Shown}},
+        {"hidden with its parent", [&] { window.hide(); }, {WidgetFollower::Hidden}},
+        {"shown with its parent", [&] { window.show(); }, {WidgetFollower::Shown}},
+        {"raised", [&] { target->raise(); }, {WidgetFollower::Restacked}},
+        {"stacked under a sibling", [&] { target->stackUnder(sibling); }, {WidgetFollower::Restacked}},
+        {"entered",
+         [&] {
+             QEnterEvent enter(at, at, target->mapToGlobal(at));
+             QCoreApplication::sendEvent(target, &enter);
+         },
+         {WidgetFollower::PointerEntered}},
+        {"left",
+         [&] {
+             QEvent leave(QEvent::Leave);
+             QCoreApplication::sendEvent(target, &leave);
+         },
+         {WidgetFollower::PointerLeft}},
+        {"a sibling moved", [&] { sibling->move(100, 100); }, {}},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.what);
+        heard.clear();
+        step.act();
+        EXPECT_EQ(heard, step.expected);
+    }
+
+    heard.clear();
+    target->setParent(elsewhere);
+    EXPECT_EQ(std::ranges::count(heard, WidgetFollower::Reparented), 1);
+
+    // Stopped, it hears nothing more, not even the widget's end.
+    follower->stop();
+    EXPECT_EQ(follower->target(), nullptr);
+    heard.clear();
+    target->move(1, 1);
+    delete target;
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST(WidgetFollowerTest, HearsOnlyWhatItFollowsAndTheWidgetsEndOnce)
+{
+    using Change = WidgetFollower::Change;
+    QWidget window;
+    window.resize(200, 200);
+    auto* target = new QWidget(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    std::vector<Change> heard;
+    auto* follower = new WidgetFollower(target, WidgetFollower::Resized | WidgetFollower::Gone, &window,
+                                        [&heard](Change change) { heard.push_back(change); });
+    target->move(30, 30);
+    target->hide();
+    target->show();
+    target->raise();
+    target->resize(70, 70);
+    EXPECT_EQ(heard, std::vector<Change>{WidgetFollower::Resized});
+
+    heard.clear();
+    delete target;
+    EXPECT_EQ(heard, std::vector<Change>{WidgetFollower::Gone});
+    EXPECT_EQ(follower->target(), nullptr);
+
+    // A follower goes with its owner and leaves the widget it watched alone.
+    auto* survivor = new QWidget(&window);
+    auto* owner = new QObject;
+    new WidgetFollower(survivor, WidgetFollower::Geometry, owner, [&heard](Change change) { heard.push_back(change); });
+    delete owner;
+    heard.clear();
+    survivor->move(5, 5);
+    EXPECT_TRUE(heard.empty());
 }
 
 }  // namespace
