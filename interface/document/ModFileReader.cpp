@@ -134,8 +134,9 @@ qsizetype readRowBlock(const QList<QStringView>& lines, qsizetype first, Reader&
 
 QList<QStringView> splitAtLineFeeds(QStringView text)
 {
-    // Qt's split keeps the empty parts, so "a\n" is "a" and an empty last line; it ran as
-    // fast as a loop of our own over a large mod (bench/LibraryChoiceBench).
+    // Qt's split keeps the empty parts, so "a\n" is "a" and an empty last line. Over a large
+    // mod it took as long as the loop of our own it replaced, within the noise (0.72 to 1.23
+    // times its time in five runs, 1.02 in the middle; bench/LibraryChoiceBench).
     return text.split(u'\n');
 }
 
