@@ -1,9 +1,9 @@
 #include "RecoveryKeeper.h"
 
-#include <QStringList>
 #include <QUndoStack>
 #include <utility>
 
+#include "ModConstants.h"
 #include "ModFileReader.h"
 #include "ModFileWriter.h"
 #include "RecoveryOperations.h"
@@ -19,8 +19,9 @@ bool readsBack(const ModDocument& document)
 {
     if (document.packages.isEmpty())
         return false;
-    QStringList head = serializeModFile(ModDocument{document.meta, {}, std::nullopt}).split(u'\n');
-    head.append(QStringLiteral("Packages{"));
+    const QString text = serializeModFile(ModDocument{document.meta, {}, std::nullopt});
+    QList<QStringView> head = splitAtLineFeeds(text);
+    head.append(PACKAGES_OPENER);
     return parseModFile(head).has_value();
 }
 
