@@ -4,7 +4,9 @@
 #include <QUrl>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <thread>
+#include <utility>
 
 #include "AtomicFileWriter.h"
 #include "DesktopLinkOpener.h"
@@ -143,7 +145,7 @@ void QtHostOperations::readFileText(const QString& path, QObject* receiver, Host
     });
 }
 
-void QtHostOperations::writeFileText(const QString& path, const QByteArray& contents, QObject* receiver,
+void QtHostOperations::writeFileText(const QString& path, FileBytes contents, QObject* receiver,
                                      HostCallback<HostDone> done)
 {
     {
@@ -151,8 +153,14 @@ void QtHostOperations::writeFileText(const QString& path, const QByteArray& cont
         ++share_->savesUnderWay;
     }
     startWorker([share = share_, guard = QPointer<QObject>(receiver), done = std::move(done), path,
-                 contents]() mutable {
-        HostResult<HostDone> result = share->files.write(share->scope, path, contents);
+                 contents = std::move(contents)]() mutable {
+        HostResult<HostDone> result = HostFailure{OUT_OF_MEMORY_REASON.toString()};
+        try {
+            // The maker, and the document it holds, go as soon as the bytes are made.
+            const QByteArray bytes = std::exchange(contents, FileBytes())();
+            result = share->files.write(share->scope, path, bytes);
+        } catch (const std::bad_alloc&) {  // an exception here would end the whole program
+        }
         answer<HostDone>(*share, guard, std::move(done), std::move(result));
         const std::lock_guard lock(share->mutex);
         --share->savesUnderWay;

@@ -17,7 +17,7 @@ namespace vlt {
 struct RecoverySnapshot {
     // Makes the mod file's text as UTF-8. Called once, on a worker thread: making the text of a
     // big mod takes longer than the screen may wait.
-    std::function<QByteArray()> text;
+    FileBytes text;
     QString modName;
     QDateTime changedAt;
     std::optional<QString> file;  // the file it was loaded from or last saved to, where known

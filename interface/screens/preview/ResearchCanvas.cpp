@@ -1,7 +1,6 @@
 #include "ResearchCanvas.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,15 +24,6 @@ constexpr int kLabelWeight = 500;
 constexpr int kBoldWeight = 700;
 constexpr int kTailWeight = 400;
 
-QList<QRectF> rectsOf(const ResearchTree& tree)
-{
-    QList<QRectF> rects;
-    rects.reserve(tree.boxes.size());
-    for (const ResearchBox& box : tree.boxes)
-        rects.append(box.rect);
-    return rects;
-}
-
 int fontSlot(int pixelSize)
 {
     return pixelSize == 16 ? 0 : pixelSize == 14 ? 1 : 2;
@@ -47,7 +37,7 @@ QRectF contentOf(const QRectF& outer)
 }  // namespace
 
 ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* parent)
-    : QWidget(parent), tree_(std::move(tree)), grid_(rectsOf(tree_))
+    : QWidget(parent), theme_(theme)
 {
     setObjectName(QStringLiteral("researchCanvas"));
     setMouseTracking(true);
@@ -61,30 +51,27 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
     tailFont_ = theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight);
     boldFontHeight_ = QFontMetricsF(boldFont_).height();
     tailFontHeight_ = QFontMetricsF(tailFont_).height();
+    setPicture(makeResearchPicture(std::move(tree)));
+}
 
-    QHash<QString, int> slotByImage;
-    imageOfBox_.reserve(tree_.boxes.size());
-    for (const ResearchBox& box : tree_.boxes) {
-        using Kind = ResearchBoxImage::Kind;
-        if (box.image.kind == Kind::None) {
-            imageOfBox_.append(-1);
-            continue;
-        }
-        const QString key = QChar(box.image.kind == Kind::Package ? u'p' : u'r') + box.image.name;
-        auto slot = slotByImage.constFind(key);
-        if (slot == slotByImage.cend()) {
-            slot = slotByImage.insert(key, int(images_.size()));
-            images_.append(box.image.kind == Kind::Package ? theme.packageImage(box.image.name, RESEARCH_BOX_IMAGE_PX)
-                                                           : theme.researchImage(box.image.name, RESEARCH_BOX_IMAGE_PX));
-        }
-        imageOfBox_.append(*slot);
+void ResearchCanvas::setPicture(ResearchPicture picture)
+{
+    hover(std::nullopt);
+    texts_.clear();
+    picture_ = std::move(picture);
+    images_.clear();
+    for (const ResearchBoxImage& image : std::as_const(picture_.images)) {
+        images_.append(image.kind == ResearchBoxImage::Kind::Package
+                           ? theme_.packageImage(image.name, RESEARCH_BOX_IMAGE_PX)
+                           : theme_.researchImage(image.name, RESEARCH_BOX_IMAGE_PX));
     }
 
     // Qt takes a widget of exactly QWIDGETSIZE_MAX for one without a size and shows nothing of
     // it: a box too far to reach stops the canvas one pixel short, and the others still draw.
     constexpr qreal largest = QWIDGETSIZE_MAX - 1;
-    const QSizeF extent = tree_.extent.boundedTo(QSizeF(largest, largest));
+    const QSizeF extent = picture_.tree.extent.boundedTo(QSizeF(largest, largest));
     setFixedSize(int(std::ceil(extent.width())), int(std::ceil(extent.height())));
+    update();
 }
 
 TextLabelWidth ResearchCanvas::textLabelWidth(const Theme& theme)
@@ -102,7 +89,7 @@ TooltipPlacement ResearchCanvas::tooltipPlacement(const ResearchBox& box)
 
 std::optional<int> ResearchCanvas::boxAt(QPointF point) const
 {
-    return grid_.topmostAt(point);
+    return picture_.grid.topmostAt(point);
 }
 
 QRect ResearchCanvas::tooltipAnchor(const ResearchBox& box)
@@ -116,7 +103,7 @@ void ResearchCanvas::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A box at a fractional position touches the pixel its edge falls in.
-    const QList<int> boxes = grid_.intersecting(QRectF(event->rect()).adjusted(-1, -1, 1, 1));
+    const QList<int> boxes = picture_.grid.intersecting(QRectF(event->rect()).adjusted(-1, -1, 1, 1));
     for (const int index : boxes)
         paintBox(painter, index);
     lastPaintedBoxCount_ = int(boxes.size());
@@ -136,9 +123,9 @@ const ResearchCanvas::BoxTexts& ResearchCanvas::textsOf(int index) const
     auto it = texts_.constFind(index);
     if (it != texts_.cend())
         return *it;
-    const ResearchBox& box = tree_.boxes[index];
+    const ResearchBox& box = picture_.tree.boxes[index];
     BoxTexts texts;
-    if (imageOfBox_[index] >= 0) {
+    if (picture_.imageOfBox[index] >= 0) {
         texts.font = fontSlot(researchLabelPixelSize(box.label));
         texts.first = staticText(box.label, labelFonts_[texts.font]);
     } else {
@@ -151,7 +138,7 @@ const ResearchCanvas::BoxTexts& ResearchCanvas::textsOf(int index) const
 
 void ResearchCanvas::paintBox(QPainter& painter, int index) const
 {
-    const ResearchBox& box = tree_.boxes[index];
+    const ResearchBox& box = picture_.tree.boxes[index];
     const QRectF content = contentOf(box.rect);
     painter.fillRect(box.rect, box.isMod ? kModBorder : kBaseBorder);
     painter.fillRect(content, Qt::white);
@@ -162,7 +149,7 @@ void ResearchCanvas::paintBox(QPainter& painter, int index) const
     }
 
     const BoxTexts& texts = textsOf(index);
-    const int image = imageOfBox_[index];
+    const int image = picture_.imageOfBox[index];
     if (image >= 0) {
         const QPixmap& pixmap = images_[image];
         if (!pixmap.isNull()) {
@@ -226,8 +213,8 @@ void ResearchCanvas::hover(std::optional<int> box)
         hideTooltip(this);
         return;
     }
-    const ResearchBox& shown = tree_.boxes[index];
-    showTooltipAt(this, tooltipAnchor(shown), researchBoxTooltip(tree_, index), tooltipPlacement(shown));
+    const ResearchBox& shown = picture_.tree.boxes[index];
+    showTooltipAt(this, tooltipAnchor(shown), researchBoxTooltip(picture_.tree, index), tooltipPlacement(shown));
 }
 
 }  // namespace vlt
