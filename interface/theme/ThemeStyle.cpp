@@ -1,6 +1,8 @@
 #include "ThemeStyle.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
+#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -9,21 +11,45 @@
 
 #include "LazyIconEngine.h"
 #include "Palette.h"
+#include "ThemeMetrics.h"
 #include "ThemeScope.h"
 
 namespace vlt {
 
 namespace {
-constexpr int kCheckboxPx = 20;  // 1.25 em
+constexpr qreal kCheckboxEm = 1.25;
+constexpr int kCheckboxPx = 20;  // 1.25 em of the text
+constexpr qreal kFocusGlowPx = 0.15 * REM_PX;
 const QColor kCheckboxBorder(0x76, 0x76, 0x76);
 
-void drawCheckbox(const QStyleOption* option, QPainter* painter)
+// The box's side: 1.25 em of the checkbox's text.
+qreal checkboxSide(const QWidget* widget)
 {
-    const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    return widget ? kCheckboxEm * QFontInfo(widget->font()).pixelSize() : kCheckboxPx;
+}
+
+// The area handed over holds the box and the space around it: the box is the square in its
+// middle, and a focused box's glow lies in that space.
+void drawCheckbox(const QStyleOption* option, QPainter* painter, const QWidget* widget)
+{
+    const QRectF area = option->rect;
+    const qreal side = std::min({area.width(), area.height(), checkboxSide(widget)});
+    const QRectF square(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+    const QRectF box = square.adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool focused = option->state & QStyle::State_HasFocus;
     const bool enabled = option->state & QStyle::State_Enabled;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(enabled ? kCheckboxBorder : palette::LIGHT, 1));
+    if (focused) {
+        // The glow of a focused field around the box.
+        QPainterPath glow;
+        glow.addRoundedRect(square.adjusted(-kFocusGlowPx, -kFocusGlowPx, kFocusGlowPx, kFocusGlowPx),
+                            3 + kFocusGlowPx, 3 + kFocusGlowPx);
+        QPainterPath inside;
+        inside.addRoundedRect(square, 3, 3);
+        painter->fillPath(glow.subtracted(inside), palette::FOCUS_GLOW);
+    }
+    painter->setPen(QPen(focused ? palette::FOCUS_BORDER : enabled ? kCheckboxBorder : palette::LIGHT, 1));
     painter->setBrush(enabled ? QColor(Qt::white) : palette::LIGHTEST);
     painter->drawRoundedRect(box, 3, 3);
     if (option->state & (QStyle::State_On | QStyle::State_NoChange)) {
@@ -58,7 +84,7 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton*>(widget))
         return;
     if (element == PE_IndicatorCheckBox) {
-        drawCheckbox(option, painter);
+        drawCheckbox(option, painter, widget);
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -77,7 +103,7 @@ QIcon ThemeStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, 
 int ThemeStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && isThemed(widget))
-        return kCheckboxPx;
+        return qRound(checkboxSide(widget));
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

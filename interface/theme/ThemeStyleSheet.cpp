@@ -45,7 +45,7 @@ QTextEdit:disabled { background-color: #c1c1c1; }
 [styleClass~="form"] QTextEdit:disabled { background-color: #c1c1c1; }
 
 QCheckBox { spacing: 3px; }
-QCheckBox::indicator { width: 20px; height: 20px; margin: 0px 3px; }
+QCheckBox::indicator { width: 1.25em; height: 1.25em; margin: 3px; }
 
 QGroupBox { border: 1px solid rgba(0, 0, 0, 51); border-radius: 2px; margin-top: 12px; padding-top: 6px; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 2px; }

@@ -38,6 +38,10 @@ void attachTooltip(QWidget* widget, const QString& text, TooltipPlacement placem
     QStringList classes = styleClasses(widget);
     for (const QString& style : kTooltipStyles)
         classes.removeAll(style);
+    // Screen readers hear the tooltip as the widget's description.
+    const QString before = controller ? controller->text() : QString();
+    if (widget->accessibleDescription().isEmpty() || widget->accessibleDescription() == before)
+        widget->setAccessibleDescription(text);
     if (text.isEmpty()) {
         delete controller;
         setStyleClasses(widget, classes);

@@ -12,7 +12,8 @@ namespace vlt {
 // Gives a widget a tooltip bubble (not the system tooltip) that fades in while the pointer is
 // over it and out when it leaves. The text is plain text; line breaks stay. Calling again
 // replaces the text and placement; an empty text removes the tooltip. The widget also takes
-// the named styles "tooltip" and the placement's own style.
+// the named styles "tooltip" and the placement's own style, and the text as its accessible
+// description, which screen readers read.
 void attachTooltip(QWidget* widget, const QString& text, TooltipPlacement placement = TooltipPlacement::Above);
 
 // The tooltip text attached to a widget (empty when none).

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 
+#include "PageArea.h"
 #include "Palette.h"
 #include "ThemeMetrics.h"
 
@@ -39,8 +40,8 @@ void TooltipBubble::setText(const QString& text)
 
 void TooltipBubble::place(const QRect& element, TooltipPlacement placement)
 {
-    const QWidget* window = parentWidget();
-    const int maxWidth = tooltipMaxWidth(window ? window->height() : 0);
+    // The page's height, below the menu bar.
+    const int maxWidth = tooltipMaxWidth(parentWidget() ? pageSize(parentWidget()).height() : 0);
     geometry_ = tooltipGeometry(element, tooltipBubbleSize(text_, font(), maxWidth), placement);
     setGeometry(geometry_.bubble.united(geometry_.arrow.boundingRect()));
     update();

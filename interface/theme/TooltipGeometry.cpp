@@ -48,7 +48,9 @@ TooltipGeometry tooltipGeometry(const QRect& element, const QSize& bubble, Toolt
     case TooltipPlacement::Above:
         break;
     case TooltipPlacement::Below:
-        bubbleTopLeft.setY(top + bubble.height() + gap);
+        // Moved down by its own height and the arrow's; a bubble taller than the element would
+        // then stand apart from its arrow, so it goes no lower than the arrow's base.
+        bubbleTopLeft.setY(std::min(top + bubble.height() + gap, bottom + gap));
         geometry.arrow = QPolygon({QPoint(centreX, bottom), QPoint(centreX - kArrowHalfWidth, bottom + gap),
                                    QPoint(centreX + kArrowHalfWidth, bottom + gap)});
         break;

@@ -478,7 +478,7 @@ TEST_F(EditorScreenTest, ClosingAFormRestoresTheTablesScroll)
     const int before = screen->table()->verticalScroll();
     ASSERT_GT(before, 0);
 
-    emit screen->table()->rowActivated(45);
+    emit screen->table()->rowActivated(3);  // a row in view
     EXPECT_EQ(screen->savedScroll(), before);
     click(formChild("packageCancel"));
     QApplication::processEvents();

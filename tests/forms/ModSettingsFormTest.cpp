@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,6 +128,46 @@ TEST_F(ModSettingsFormTest, EnterActsOnTheFirstSubmittingButton)
     EXPECT_EQ(saves->count(), 1);
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("settingsConfirm")), Qt::LeftButton);
     EXPECT_EQ(saves->count(), 2);
+}
+
+TEST_F(ModSettingsFormTest, KeyboardOnlySetsTheVersionSavesAndCancels)
+{
+    open(QStringLiteral("0.2.11"));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // Whoever focuses the form starts in "Mod name".
+    form->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), field("settingsName"));
+
+    // Tab reaches "Set to"; once it has done its work and gone, the keyboard is on the confirm
+    // button, so a second Enter saves rather than cancelling the edits.
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), setTo());
+    QTest::keyClick(setTo(), Qt::Key_Return);
+    EXPECT_TRUE(setTo()->isHidden());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("settingsConfirm"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(saves->count(), 1);
+    EXPECT_EQ(saves->last().at(0).value<ModMeta>().gameVersion, QStringLiteral("0.2.12"));
+    EXPECT_EQ(cancels->count(), 0);
+
+    // Escape anywhere in the form cancels, as the cancel button does.
+    QTest::keyClick(field("settingsAuthor"), Qt::Key_Escape);
+    EXPECT_EQ(cancels->count(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(cancels->count(), 2);
+    EXPECT_EQ(saves->count(), 1);
+}
+
+TEST_F(ModSettingsFormTest, APointerOnSetToLeavesTheKeyboardWhereItWas)
+{
+    open(QStringLiteral("0.2.11"));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    field("settingsVersion")->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(setTo(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), field("settingsVersion"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,9 +36,76 @@ TEST(NumberFieldTest, ReadsCompleteNumbersOnly)
         {QStringLiteral("7."), 7},
         {QString(30000, u'1') + u'x', std::nullopt},
         {QStringLiteral("1.5e-7"), 1.5e-7},
+        // White space around the number is ignored, as the file reader ignores it; inside, not.
+        {QStringLiteral(" 12 "), 12},
+        {QStringLiteral("\t-3.5\u00a0"), -3.5},
+        {QStringLiteral("1 2"), std::nullopt},
+        {QStringLiteral("  "), std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumberField::readNumber(c.text), c.value) << c.text.toStdString();
+}
+
+TEST(NumberFieldTest, TellsANumberTooLargeForADoubleFromNoNumber)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(NumberField::readNumberOrInfinity(QStringLiteral("1e400")), inf);
+    EXPECT_EQ(NumberField::readNumberOrInfinity(QStringLiteral(" -1e400 ")), -inf);
+    EXPECT_EQ(NumberField::readNumberOrInfinity(QStringLiteral("1e308")), 1e308);
+    for (const QString& none : {QString(), QStringLiteral("-"), QStringLiteral("1e"), QStringLiteral("x")})
+        EXPECT_TRUE(std::isnan(NumberField::readNumberOrInfinity(none))) << none.toStdString();
+
+    NumberField field;
+    QTest::keyClicks(&field, QStringLiteral("1e400"));
+    EXPECT_EQ(field.value(), std::nullopt);
+    EXPECT_TRUE(field.isTooLarge());
+    EXPECT_EQ(field.number(), inf);
+    retype(&field, QStringLiteral("1e"));
+    EXPECT_FALSE(field.isTooLarge());
+    EXPECT_TRUE(std::isnan(field.number()));
+}
+
+TEST(NumberFieldTest, TakesSpacesTypedOrPastedAroundTheNumber)
+{
+    NumberField field;
+    QTest::keyClicks(&field, QStringLiteral(" 7 "));
+    EXPECT_EQ(field.text(), QStringLiteral(" 7 "));
+    EXPECT_EQ(field.value(), 7);
+    // A space between digits would make two numbers: the second digit is refused.
+    QTest::keyClick(&field, Qt::Key_2);
+    EXPECT_EQ(field.text(), QStringLiteral(" 7 "));
+
+    field.findChild<QLineEdit*>()->clear();
+    field.findChild<QLineEdit*>()->insert(QStringLiteral("  1250.5\t"));  // a paste
+    EXPECT_EQ(field.value(), 1250.5);
+}
+
+TEST(NumberFieldTest, ScreenReadersReadAndSetTheNumber)
+{
+    NumberField field;
+    field.setBounds(0, 1000);
+    field.setStep(0.01);
+    field.setValue(12.5);
+    QSignalSpy edited(&field, &NumberField::edited);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&field);
+    ASSERT_NE(iface, nullptr);
+    QAccessibleValueInterface* value = iface->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toDouble(), 12.5);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0);
+    EXPECT_EQ(value->maximumValue().toDouble(), 1000);
+    EXPECT_EQ(value->minimumStepSize().toDouble(), 0.01);
+
+    // Set from the screen reader, as if typed.
+    value->setCurrentValue(3.25);
+    EXPECT_EQ(field.text(), QStringLiteral("3.25"));
+    EXPECT_EQ(edited.count(), 1);
+
+    // An empty field and an unbounded one have no value to tell.
+    NumberField open;
+    QAccessibleValueInterface* none = QAccessible::queryAccessibleInterface(&open)->valueInterface();
+    EXPECT_FALSE(none->currentValue().isValid());
+    EXPECT_FALSE(none->maximumValue().isValid());
 }
 
 TEST(NumberFieldTest, KeepsTypedValuesBeyondTheBoundsAndRefusesLetters)

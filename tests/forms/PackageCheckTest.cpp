@@ -24,6 +24,11 @@ const QString kYMessage = QStringLiteral(
     "No research beyond that point will show up in the game.");
 const QString kBlankMessage = QStringLiteral("Package name must not be blank!");
 
+QString tooLargeMessage(const char* label)
+{
+    return QStringLiteral("<strong>%1</strong> is too large.").arg(QString::fromUtf8(label));
+}
+
 QString emptyMessage(const char* label)
 {
     return QStringLiteral("<strong>%1</strong> must be a number.").arg(QString::fromUtf8(label));
@@ -69,6 +74,7 @@ QString written(const PackageDraft& draft)
 TEST(PackageCheck, CorrectsAndReportsTheFirstFaultInOrder)
 {
     const double nan = qQNaN();
+    const double inf = qInf();
     const struct {
         const char* what;
         PackageDraft draft;
@@ -116,6 +122,22 @@ TEST(PackageCheck, CorrectsAndReportsTheFirstFaultInOrder)
          emptyMessage("Y position"), {}},
         {"a hidden entry's empty field passes", plainDraft(), [nan](PackageDraft& d) { d.research->cost = nan; }, {},
          {}},
+        // A number typed beyond a double ("1e400") is held as an infinity: refused as too
+        // large, not as no number, in the same order; the corrections of the earlier steps
+        // still apply to it, and a position beyond the grid is the position's message.
+        {"design cost too large", plainDraft(), [inf](PackageDraft& d) { d.package.cost = inf; },
+         tooLargeMessage("Design cost"), {}},
+        {"too large and empty: the first in the form's order", plainDraft(),
+         [nan, inf](PackageDraft& d) { d.package.stab = -inf, d.package.unit = nan; }, tooLargeMessage("Stability"),
+         {}},
+        {"max clock too large", plainDraft(), [inf](PackageDraft& d) { d.package.maxClock = inf; },
+         tooLargeMessage("Max clock"), {}},
+        {"max clock far below is raised", plainDraft(), [inf](PackageDraft& d) { d.package.maxClock = -inf; }, {},
+         [](PackageDraft& d) { d.package.maxClock = 200; }},
+        {"research points too large", researchedDraft(), [inf](PackageDraft& d) { d.research->resPoints = inf; },
+         tooLargeMessage("Research points"), {}},
+        {"X too large is beyond the maximum", researchedDraft(), [inf](PackageDraft& d) { d.research->x = inf; },
+         kXMessage, {}},
         {"empty fields come after the pin count", plainDraft(),
          [nan](PackageDraft& d) { d.package.perf = nan, d.numPins.reset(); }, kPinMessage, {}},
     };

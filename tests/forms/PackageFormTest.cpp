@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QWheelEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -446,6 +448,118 @@ TEST_F(PackageFormTest, TabReachesEveryControlInOrderAndEnterPressesTheFocusedBu
     EXPECT_EQ(cancels.count(), 1);
     QTest::keyClick(child<QPushButton>("packageConfirm"), Qt::Key_Enter);
     EXPECT_EQ(saves->count(), 1);
+}
+
+TEST_F(PackageFormTest, EscapeCancelsAsTheCancelButtonExceptUnderAMessage)
+{
+    open(samplePackage(QStringLiteral("40 pin DIP")));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QSignalSpy cancels(form.get(), &PackageForm::cancelRequested);
+    for (QWidget* from : {static_cast<QWidget*>(number("perf")), static_cast<QWidget*>(select("packageImage")),
+                          static_cast<QWidget*>(researched())}) {
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    EXPECT_EQ(cancels.count(), 3);
+
+    // Frozen under a message: the message is the user's to confirm first.
+    form->setNotifText(kPinMessage);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(cancels.count(), 3);
+    EXPECT_EQ(saves->count(), 0);
+}
+
+TEST_F(PackageFormTest, TheWheelTurnsASelectOnlyWhileTheUserIsInIt)
+{
+    open(samplePackage(QStringLiteral("40 pin DIP")));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto turn = [](QWidget* select) {
+        QWheelEvent wheel(QPointF(5, 5), select->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(select, &wheel);
+        return wheel.isAccepted();
+    };
+    number("perf")->setFocus(Qt::TabFocusReason);
+    // Over a select the user is not in, the wheel is left to the form, which scrolls.
+    for (const char* name : {"packageType", "packageImage", "maxCore"}) {
+        const int before = select(name)->currentIndex();
+        EXPECT_FALSE(turn(select(name))) << name;
+        EXPECT_EQ(select(name)->currentIndex(), before) << name;
+        EXPECT_EQ(select(name)->focusPolicy(), Qt::StrongFocus) << name;
+    }
+    EXPECT_EQ(heading(), QStringLiteral("40 pin DIP"));
+
+    select("packageImage")->setFocus(Qt::TabFocusReason);
+    const int before = select("packageImage")->currentIndex();
+    turn(select("packageImage"));
+    EXPECT_EQ(select("packageImage")->currentIndex(), before + 1);
+}
+
+TEST_F(PackageFormTest, NumbersWithSpacesAreTakenAndOnesTooLargeRefused)
+{
+    open(samplePackage(QStringLiteral("40 pin DIP")));
+    number("cost")->findChild<QLineEdit*>()->clear();
+    number("cost")->setFocus();
+    QTest::keyClicks(number("cost"), QStringLiteral(" 1200 "));
+    EXPECT_EQ(editing().cost, 1200);
+    retype(number("unit"), QStringLiteral("1e400"));
+    confirm();
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->last().at(0).toString(), QStringLiteral("<strong>Unit cost</strong> is too large."));
+    EXPECT_EQ(saves->count(), 0);
+    EXPECT_EQ(number("unit")->text(), QStringLiteral("1e400"));  // the user's text stays to be corrected
+}
+
+TEST_F(PackageFormTest, ScreenReadersHearEachControlByItsCaption)
+{
+    PackageRecord package = samplePackage(QStringLiteral("14 pin ABC"));
+    package.res = 0;
+    open(package, sampleResearch());
+
+    // Every control the keyboard reaches has a name.
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible() || control->focusProxy())
+            continue;
+        if (qobject_cast<QLineEdit*>(control) && qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
+            continue;  // the text inside a number field, which is the field's
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << control->objectName().toStdString();
+    }
+
+    // Selects are named by their caption; their choice is their value.
+    const struct {
+        const char* select;
+        QString name;
+        QString value;
+    } selects[] = {
+        {"packageType", QStringLiteral("Package type"), QStringLiteral("Custom")},
+        {"packageImage", QStringLiteral("Image"), QStringLiteral("DIP40")},
+        {"maxCore", QStringLiteral("Supported core"), QStringLiteral("Single-core")},
+    };
+    for (const auto& s : selects) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(select(s.select));
+        EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+        EXPECT_EQ(iface->text(QAccessible::Name), s.name);
+        EXPECT_EQ(iface->text(QAccessible::Value), s.value);
+    }
+    choose("packageType", QStringLiteral("PGA"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(select("packageType"))->text(QAccessible::Name),
+              QStringLiteral("Package type"));
+
+    // Number fields tell their number; the tooltips are their descriptions.
+    QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(number("maxClock"));
+    EXPECT_EQ(clock->text(QAccessible::Name), QStringLiteral("Max clock"));
+    EXPECT_EQ(clock->text(QAccessible::Description), QStringLiteral("Highest supported clock speed in kHz"));
+    ASSERT_NE(clock->valueInterface(), nullptr);
+    EXPECT_EQ(clock->valueInterface()->currentValue().toDouble(), 100000);
+    QAccessibleInterface* x = QAccessible::queryAccessibleInterface(number("researchX"));
+    EXPECT_EQ(x->text(QAccessible::Name), QStringLiteral("X position"));
+    EXPECT_EQ(x->text(QAccessible::Description), tooltipText(number("researchX")->parentWidget()));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(select("packageImage"))->text(QAccessible::Description),
+              QStringLiteral("The appearance of any CPU using this package"));
 }
 
 TEST_F(PackageFormTest, PositionTooltipsSpellOutTheLimits)

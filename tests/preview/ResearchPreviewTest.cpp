@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -13,6 +16,7 @@
 #include "../theme/InstalledTheme.h"
 #include "ModStore.h"
 #include "PaintedTooltip.h"
+#include "ResearchArea.h"
 #include "ResearchCanvas.h"
 #include "ResearchPreview.h"
 #include "SmoothScroll.h"
@@ -275,6 +279,117 @@ TEST_F(ResearchPreviewTest, TooltipOfTheBoxOnTopFollowsThePointer)
     // Between boxes: nothing.
     hoverCanvas(QPointF(118, 60));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bubble()->isVisible(); }, 2000));
+}
+
+TEST_F(ResearchPreviewTest, EscapeClosesAndHomeAndEndGoToTheEnds)
+{
+    open(modWithEntries());
+    QSignalSpy exits(preview_, &ResearchPreview::exitRequested);
+    QScrollArea* area = preview_->drawingArea();
+    auto* smooth = area->findChild<SmoothScroll*>();
+    area->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(area, Qt::Key_End);
+    smooth->finish();
+    EXPECT_EQ(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->maximum());
+    EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    QTest::keyClick(area, Qt::Key_Home);
+    smooth->finish();
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+
+    // The keys work from the close button too; Escape closes from anywhere in the preview.
+    preview_->closeButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(preview_->closeButton(), Qt::Key_End);
+    smooth->finish();
+    EXPECT_EQ(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->maximum());
+    EXPECT_EQ(exits.count(), 0);
+    QTest::keyClick(preview_->closeButton(), Qt::Key_Escape);
+    QTest::keyClick(area, Qt::Key_Escape);
+    EXPECT_EQ(exits.count(), 2);
+}
+
+TEST_F(ResearchPreviewTest, ScreenReadersHearEachBoxWithItsTooltip)
+{
+    open(modWithEntries());
+    ResearchCanvas* canvas = preview_->canvas();
+    const ResearchTree& tree = canvas->tree();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(canvas);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Research & Development"));
+    ASSERT_EQ(list->childCount(), tree.boxes.size());
+    ASSERT_EQ(list->childCount(), kBaseBoxes + 2);
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* box = list->child(i);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->role(), QAccessible::ListItem);
+        EXPECT_EQ(box->text(QAccessible::Name), tree.boxes[i].name);
+        EXPECT_EQ(box->text(QAccessible::Description), researchBoxTooltip(tree, i));
+        EXPECT_EQ(list->indexOfChild(box), i);
+        EXPECT_EQ(box->parent(), list);
+    }
+    // The mod's box on "14 pin DIP", with its overlap, where the canvas draws it; the far one
+    // is out of sight until scrolled to.
+    QAccessibleInterface* mine = list->child(int(kBaseBoxes));
+    EXPECT_EQ(mine->text(QAccessible::Description),
+              QStringLiteral("14 pin MYCHIP\nCost: $0\nResearch needed: 0\nX 2.2, Y 0\nMin. 0 xp, Y0\n"
+                             "Overlaps: 14 pin DIP"));
+    EXPECT_EQ(mine->rect().topLeft(), canvas->mapToGlobal(tree.boxes[kBaseBoxes].rect.toAlignedRect().topLeft()));
+    EXPECT_EQ(list->childAt(mine->rect().center().x(), mine->rect().center().y()), mine);
+    EXPECT_FALSE(mine->state().offscreen);
+    EXPECT_TRUE(list->child(int(kBaseBoxes) + 1)->state().offscreen);
+}
+
+TEST_F(ResearchPreviewTest, TheDrawingAreaShowsTheKeyboardsFocusAndKeepsItsRoundCorners)
+{
+    open(modWithEntries());
+    ResearchArea* panel = preview_->drawingPanel();
+    QScrollArea* area = preview_->drawingArea();
+    ASSERT_TRUE(area->horizontalScrollBar()->isVisible());
+    const auto pixelAt = [&](QPoint inPanel) {
+        return window_.grab().toImage().pixelColor(panel->mapTo(&window_, inPanel));
+    };
+    const int bottom = panel->height() - 1;
+
+    // Below the track, the corners are cut round: the page shows there as beside the panel.
+    const QColor page = pixelAt(QPoint(-2, bottom));
+    EXPECT_EQ(pixelAt(QPoint(0, bottom)), page);
+    EXPECT_EQ(pixelAt(QPoint(panel->width() - 1, bottom)), page);
+    EXPECT_NE(pixelAt(QPoint(8, bottom - 2)), page);
+
+    // A ring for the keyboard's focus, none for a click's.
+    const QPoint edge(1, panel->height() / 3);
+    const QColor plain = pixelAt(edge);
+    area->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(panel->showsFocus());
+    EXPECT_NE(pixelAt(edge), plain);
+    area->clearFocus();
+    EXPECT_FALSE(panel->showsFocus());
+    area->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(panel->showsFocus());
+    EXPECT_EQ(pixelAt(edge), plain);
+}
+
+TEST_F(ResearchPreviewTest, TheColumnsShareOfTheHeightIsOfThePageBelowTheMenuBar)
+{
+    store_.set(modWithEntries());
+    QMainWindow shell;
+    shell.menuBar()->addMenu(QStringLiteral("File"));
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* preview = new ResearchPreview(store_, test::installedTheme(), page);
+    layout->addWidget(preview);
+    shell.setCentralWidget(page);
+    shell.resize(1280, 760);
+    shell.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell));
+    ASSERT_GT(shell.menuBar()->height(), 0);
+    const QWidget* column = preview->findChild<QWidget*>(QStringLiteral("researchColumn"));
+    EXPECT_EQ(column->height(), qRound(page->height() * 0.8));
+    EXPECT_EQ(column->width(), qRound(page->width() * 0.78));
 }
 
 }  // namespace

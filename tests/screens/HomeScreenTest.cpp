@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "ElidedTextButton.h"
 #include "HomeFooter.h"
 #include "ModConstants.h"
+#include "NamelessControls.h"
 #include "NotificationDialog.h"
 #include "ScreenTestKit.h"
 
@@ -448,6 +451,17 @@ TEST(ModFileText, EveryLineCountsTowardTheCeilingWhereverItStands)
     }
     EXPECT_EQ(tooManyRowsMessage(1'000'000), QStringLiteral("This mod file has more than 1 000 000 rows."));
     EXPECT_EQ(tooManyRowsMessage(12'345), QStringLiteral("This mod file has more than 12 345 rows."));
+}
+
+TEST_F(HomeScreenTest, ScreenReadersHearEveryControlAndTheErrorAsAnAlert)
+{
+    ModDocument held;
+    held.meta.name = u"Kept"_s;
+    kit.store.set(held);
+    openScreen();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(test::namelessControls(screen.get()), QStringList());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(errorLabel())->role(), QAccessible::AlertMessage);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "LengthBar.h"
 #include "ModConstants.h"
 #include "RecordDefaults.h"
+#include "NamelessControls.h"
 #include "ScreenTestKit.h"
 
 namespace vlt {
@@ -194,6 +196,26 @@ TEST_F(NewModScreenTest, CancelGoesHomeAndKeepsTheHeldMod)
     EXPECT_EQ(kit.navigator.routes, QStringList{u"/"_s});
     EXPECT_EQ(*kit.store.document(), held);
     EXPECT_EQ(kit.host.versionRequests, 0);
+}
+
+TEST_F(NewModScreenTest, EscapeLeavesAsCancelAndScreenReadersHearEveryControl)
+{
+    EXPECT_EQ(test::namelessControls(screen.get()), QStringList());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button("newModConfirm"))->text(QAccessible::Name), u"Create mod"_s);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button("newModCancel"))->text(QAccessible::Name), u"Cancel"_s);
+
+    // A refusal is an alert that shows with its text.
+    QTest::keyClick(nameEdit(), Qt::Key_Return);
+    QAccessibleInterface* error = QAccessible::queryAccessibleInterface(screen->findChild<QLabel*>(u"newModError"_s));
+    EXPECT_EQ(error->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(error->text(QAccessible::Name), u"All fields must be filled in!"_s);
+    EXPECT_FALSE(error->state().invisible);
+
+    type(authorEdit(), QStringLiteral("Ann"));
+    QTest::keyClick(authorEdit(), Qt::Key_Escape);
+    deliverPendingAnswers();
+    EXPECT_EQ(kit.navigator.routes, QStringList{u"/"_s});
+    EXPECT_EQ(kit.store.document(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMainWindow>
+#include <QMenuBar>
 
 #include "EditorScreen.h"
 #include "EditorSideMenu.h"
@@ -106,6 +107,12 @@ void addEditorScenes(SceneList& scenes)
         window.editor()->toggleSettings();
     }));
     scenes.add(editorScene(u"editor-preview"_s, tinyChips(true), [](EditorWindow& window) {
+        window.editor()->togglePreview();
+    }));
+    // Under a menu bar, as the program shows it: the column takes its shares of the page below.
+    scenes.add(editorScene(u"editor-preview-menu-bar"_s, tinyChips(true), [](EditorWindow& window) {
+        for (const QString& menu : {u"File"_s, u"Edit"_s, u"Window"_s, u"Help"_s})
+            window.menuBar()->addMenu(menu);
         window.editor()->togglePreview();
     }));
     scenes.add(editorScene(u"editor-package-refused"_s, tinyChips(true), [](EditorWindow& window) {

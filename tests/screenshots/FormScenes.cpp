@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -122,6 +124,56 @@ void addFormScenes(SceneList& scenes)
                     }
                     if (auto* confirm = childOf<QPushButton>(shown, "packageConfirm"))
                         QTest::mouseClick(confirm, Qt::LeftButton);
+                }});
+    // The smallest window: every caption and value of the research fields still reads whole.
+    scenes.add({QStringLiteral("package-form-small"), {600, 400},
+                [](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                    return std::make_unique<PackageFormScene>(context.theme, researchedPackage(), researchEntry());
+                },
+                [](QWidget* shown) {
+                    if (auto* clock = childOf<NumberField>(shown, "maxClock")) {
+                        clock->selectAll();
+                        QTest::keyClicks(clock, QStringLiteral("999999999999"));
+                    }
+                    if (auto* cost = childOf<NumberField>(shown, "researchCost"))
+                        cost->setValue(5000.0);
+                }});
+    scenes.add({QStringLiteral("package-form-small-end"), {600, 400},
+                [](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                    return std::make_unique<PackageFormScene>(context.theme, researchedPackage(), researchEntry());
+                },
+                [](QWidget* shown) {
+                    if (auto* clock = childOf<NumberField>(shown, "maxClock")) {
+                        clock->selectAll();
+                        QTest::keyClicks(clock, QStringLiteral("999999999999"));
+                    }
+                    if (auto* scroll = childOf<QScrollArea>(shown, "packageFormScroll"))
+                        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+                }});
+    // Keyboard focus on the controls that draw it themselves: the type select, the box.
+    scenes.add({QStringLiteral("package-form-focus-type"), {1280, 720},
+                [](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                    return std::make_unique<PackageFormScene>(context.theme, newPackage(), std::nullopt);
+                },
+                [](QWidget* shown) {
+                    if (auto* type = childOf<QWidget>(shown, "packageType"))
+                        type->setFocus(Qt::TabFocusReason);
+                }});
+    scenes.add({QStringLiteral("package-form-focus-researched"), {1280, 720},
+                [](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                    return std::make_unique<PackageFormScene>(context.theme, newPackage(), std::nullopt);
+                },
+                [](QWidget* shown) {
+                    if (auto* box = childOf<QWidget>(shown, "researched"))
+                        box->setFocus(Qt::TabFocusReason);
+                }});
+    scenes.add({QStringLiteral("settings-form-focus-set-to"), {1280, 720},
+                [](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                    return std::make_unique<SettingsFormScene>(context.theme, sampleMeta(QStringLiteral("0.2.11")));
+                },
+                [](QWidget* shown) {
+                    if (auto* setTo = childOf<QWidget>(shown, "settingsSetVersion"))
+                        setTo->setFocus(Qt::TabFocusReason);
                 }});
     scenes.add({QStringLiteral("settings-form-set-to"), {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {

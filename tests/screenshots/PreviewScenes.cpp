@@ -52,6 +52,7 @@ ModDocument overlappingMod()
     ModDocument document;
     addEntry(document, QStringLiteral("40 pin DIP"), QStringLiteral("DIP40"), QStringLiteral("DIP"), 5.5, 0);
     addEntry(document, QStringLiteral("20 pin MYCHIP"), QStringLiteral("PGAGold"), QStringLiteral("Custom"), 2.2, 1);
+    addEntry(document, QStringLiteral("21 pin MYCHIP"), QStringLiteral("PGANew"), QStringLiteral("Custom"), 2.4, 1);
     addEntry(document, QStringLiteral("28 pin LONGERNAME"), QStringLiteral("LGA"), QStringLiteral("Custom"), 3, 5);
     for (int i = 0; i < 5; ++i)
         addEntry(document, QStringLiteral("%1 pin STACK").arg(50 + i), QStringLiteral("PLCC48"),
@@ -97,6 +98,11 @@ void addPreviewScenes(SceneList& scenes)
     }));
     scenes.add(previewScene(QStringLiteral("preview-mod-overlap"), overlappingMod(), [](ResearchPreview* preview) {
         showBoxTooltip(preview, QStringLiteral("50 pin STACK"));
+    }));
+    // Opened from the keyboard: the drawing area shows its focus; a first-row box's long tooltip.
+    scenes.add(previewScene(QStringLiteral("preview-keyboard"), overlappingMod(), [](ResearchPreview* preview) {
+        preview->drawingArea()->setFocus(Qt::TabFocusReason);
+        showBoxTooltip(preview, QStringLiteral("20 pin MYCHIP"));
     }));
     scenes.add(previewScene(QStringLiteral("preview-far-right"), overlappingMod(), [](ResearchPreview* preview) {
         QScrollArea* area = preview->drawingArea();

@@ -8,6 +8,7 @@
 #include "PackageTable.h"
 #include "PackageTableModel.h"
 #include "PackageColumns.h"
+#include "PackageHeaderView.h"
 #include "PackageTableView.h"
 #include "PaintedTooltip.h"
 #include "TooltipBubble.h"
@@ -82,6 +83,23 @@ void addTableScenes(SceneList& scenes)
                     PackageTableView* view = static_cast<TableWindow*>(window)->table()->view();
                     const QModelIndex mark = view->model()->index(2, static_cast<int>(PackageColumn::Research));
                     QTest::mouseMove(view->viewport(), view->visualRect(mark).center());
+                    if (PaintedTooltip* tooltip = PaintedTooltip::of(view->viewport()); tooltip && tooltip->bubble())
+                        tooltip->bubble()->showNow();
+                }});
+    // The keyboard on the "Cost" title, and a long number cut short shown whole under the pointer.
+    scenes.add({QStringLiteral("editor-table-header-focus"), {1280, 720},
+                [](const SceneContext& context) -> std::unique_ptr<QWidget> {
+                    QList<PackageRecord> packages = samplePackages();
+                    packages.append(package(QStringLiteral("2 pin Wide"), QStringLiteral("DIP14"), 10, 1, 1,
+                                            123456789012.5, 1, 1, 1));
+                    return std::make_unique<TableWindow>(context.theme, packages, u"cost", true);
+                },
+                [](QWidget* window) {
+                    PackageTableView* view = static_cast<TableWindow*>(window)->table()->view();
+                    view->packageHeader()->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(view->packageHeader(), Qt::Key_Right);
+                    const QModelIndex cut = view->model()->index(4, static_cast<int>(PackageColumn::Perf));
+                    QTest::mouseMove(view->viewport(), view->visualRect(cut).center());
                     if (PaintedTooltip* tooltip = PaintedTooltip::of(view->viewport()); tooltip && tooltip->bubble())
                         tooltip->bubble()->showNow();
                 }});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -14,8 +15,10 @@
 #include "PackageHeaderView.h"
 #include "PackageSort.h"
 #include "PackageTable.h"
+#include "PackageTableAccessible.h"
 #include "PackageTableModel.h"
 #include "PackageTableView.h"
+#include "Palette.h"
 #include "QStringPrinter.h"
 #include "SampleRecords.h"
 #include "PaintedTooltip.h"
@@ -382,6 +385,194 @@ TEST_F(PackageTableTest, KeysMoveOpenAndRemoveRowsAndReachTheAddRow)
     EXPECT_EQ(added.count(), 2);
     EXPECT_EQ(activated.count(), 1);
     EXPECT_EQ(removed.count(), 1);
+}
+
+TEST_F(PackageTableTest, TheTitlesComeBeforeTheRowsFromTheKeyboardAndSort)
+{
+    QSignalSpy clicked(table_.get(), &PackageTable::headerClicked);
+    PackageHeaderView* header = view()->packageHeader();
+    const auto fillOf = [header](PackageColumn column) {
+        const int section = static_cast<int>(column);
+        return header->grab().toImage().pixelColor(header->sectionViewportPosition(section) + 4, 4);
+    };
+    EXPECT_EQ(fillOf(PackageColumn::Name), palette::PRIMARY);
+
+    // Shift+Tab from the rows reaches the titles, on the first sortable one, lit as under the
+    // pointer; Tab goes back down to the rows.
+    view()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Backtab);
+    ASSERT_TRUE(header->hasFocus());
+    EXPECT_EQ(header->focusSection(), static_cast<int>(PackageColumn::Name));
+    EXPECT_EQ(fillOf(PackageColumn::Name), palette::HIGHLIGHT_BLUE);
+    EXPECT_EQ(fillOf(PackageColumn::Cost), palette::PRIMARY);
+
+    // Left and Right stay on the sortable titles; Home and End go to the first and last.
+    const struct {
+        Qt::Key key;
+        PackageColumn lands;
+    } moves[] = {
+        {Qt::Key_Left, PackageColumn::Name}, {Qt::Key_Right, PackageColumn::Cost}, {Qt::Key_End, PackageColumn::Build},
+        {Qt::Key_Right, PackageColumn::Build}, {Qt::Key_Home, PackageColumn::Name}, {Qt::Key_Right, PackageColumn::Cost},
+    };
+    for (const auto& move : moves) {
+        key(move.key);
+        EXPECT_EQ(header->focusSection(), static_cast<int>(move.lands)) << move.key;
+    }
+    EXPECT_EQ(fillOf(PackageColumn::Cost), palette::HIGHLIGHT_BLUE);
+    key(Qt::Key_Return);
+    key(Qt::Key_Space);
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_EQ(clicked.at(1).at(0).toString(), QStringLiteral("cost"));
+
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(view()->hasFocus());
+    EXPECT_EQ(fillOf(PackageColumn::Cost), palette::PRIMARY);
+
+    // The titles take no focus from a click, and come back on the sorted column.
+    table_->setSortIndicator(u"stab", true);
+    header->clearFocus();
+    header->setFocus(Qt::BacktabFocusReason);
+    EXPECT_EQ(header->focusSection(), static_cast<int>(PackageColumn::Cost));
+    EXPECT_EQ(header->focusPolicy(), Qt::TabFocus);
+}
+
+TEST_F(PackageTableTest, TheCurrentRowStaysOnItsPackageWhenTheRowsAreShownAfresh)
+{
+    view()->clearFocus();
+    view()->setFocus(Qt::TabFocusReason);
+    table_->setCurrentRow(2);  // "<b>64</b> pin", the document's third package
+    model_.sortRows(u"name", true);
+    EXPECT_EQ(text(0, PackageColumn::Name), QStringLiteral("<b>64</b> pin"));
+    EXPECT_EQ(table_->currentRow(), 0);
+    EXPECT_EQ(view()->rowState().focusRow, 0);
+
+    // Shown afresh with a package put back before it (a removal undone): it is found where it
+    // went. Shown afresh with its package edited, the current row stays on its position.
+    QList<PackageRecord> restored = threePackages();
+    restored.prepend(package(QStringLiteral("2 pin Back"), 1, 1, 1, 1, 1, 1, 1));
+    model_.setRows(rowsInDocumentOrder(restored));
+    EXPECT_EQ(text(table_->currentRow(), PackageColumn::Name), QStringLiteral("<b>64</b> pin"));
+    restored[3].cost = 5;
+    model_.setRows(rowsInDocumentOrder(restored));
+    EXPECT_EQ(table_->currentRow(), 3);
+
+    // Shown afresh without it: no row is current.
+    model_.setRows(rowsInDocumentOrder({threePackages()[0]}));
+    EXPECT_EQ(table_->currentRow(), -1);
+}
+
+TEST_F(PackageTableTest, ATextCutShortShowsWholeInATooltip)
+{
+    PackageRecord wide = threePackages()[0];
+    wide.perf = 123456789012.5;
+    model_.setRows(rowsInDocumentOrder({threePackages()[0], wide}));
+    QWidget* viewport = view()->viewport();
+    // Its performance is wider than its column.
+    const QString perf = text(1, PackageColumn::Perf);
+    ASSERT_EQ(perf, QStringLiteral("123 456 789 012.5"));
+    QTest::mouseMove(viewport, cell(1, PackageColumn::Perf).center());
+    PaintedTooltip* tooltip = PaintedTooltip::of(viewport);
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->isShown());
+    EXPECT_EQ(tooltip->bubble()->text(), perf);
+
+    // A text that fits shows no tooltip.
+    QTest::mouseMove(viewport, cell(1, PackageColumn::Time).center());
+    EXPECT_FALSE(tooltip->isShown());
+}
+
+TEST_F(PackageTableTest, ScreenReadersSeeTheTitlesTheCellsAndTheAddButton)
+{
+    QSignalSpy activated(table_.get(), &PackageTable::rowActivated);
+    QSignalSpy removed(table_.get(), &PackageTable::removeRequested);
+    QSignalSpy sorted(table_.get(), &PackageTable::headerClicked);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Packages"));
+    QAccessibleTableInterface* grid = table->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->columnCount(), PACKAGE_COLUMN_COUNT);
+    ASSERT_EQ(table->childCount(), 1 + 3 * PACKAGE_COLUMN_COUNT + 1);
+
+    // First the titles, named by their columns; the sorted one tells its order.
+    QAccessibleInterface* titles = table->child(0);
+    EXPECT_EQ(titles->object(), view()->packageHeader());
+    ASSERT_EQ(titles->childCount(), PACKAGE_COLUMN_COUNT);
+    EXPECT_EQ(titles->child(static_cast<int>(PackageColumn::Cost))->text(QAccessible::Name), QStringLiteral("Cost"));
+    EXPECT_EQ(titles->child(static_cast<int>(PackageColumn::Remove))->role(), QAccessible::ColumnHeader);
+    table_->setSortIndicator(u"cost", true);
+    EXPECT_EQ(titles->child(static_cast<int>(PackageColumn::Cost))->text(QAccessible::Description),
+              QStringLiteral("Sorted descending"));
+    titles->child(static_cast<int>(PackageColumn::Time))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(sorted.count(), 1);
+    EXPECT_EQ(sorted.at(0).at(0).toString(), QStringLiteral("time"));
+
+    // Then the cells with their texts, and last the add row as the button it is.
+    QAccessibleInterface* name = grid->cellAt(1, static_cast<int>(PackageColumn::Name));
+    EXPECT_EQ(name->role(), QAccessible::Cell);
+    EXPECT_EQ(name->text(QAccessible::Name), QStringLiteral("40 pin DIP"));
+    EXPECT_EQ(name->parent(), table);
+    EXPECT_EQ(table->indexOfChild(name), 1 + PACKAGE_COLUMN_COUNT + static_cast<int>(PackageColumn::Name));
+    EXPECT_EQ(table->child(table->indexOfChild(name)), name);
+    const QList<QAccessibleInterface*> heads = name->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_EQ(heads[0]->text(QAccessible::Name), QStringLiteral("Package"));
+    EXPECT_EQ(grid->cellAt(1, static_cast<int>(PackageColumn::Research))->text(QAccessible::Description),
+              QStringLiteral("Has associated research"));
+    QAccessibleInterface* bin = grid->cellAt(0, static_cast<int>(PackageColumn::Remove));
+    EXPECT_EQ(bin->text(QAccessible::Name), QStringLiteral("Remove 14 pin DIP"));
+    QAccessibleInterface* add = table->child(table->childCount() - 1);
+    EXPECT_EQ(add->role(), QAccessible::Button);
+    EXPECT_EQ(add->text(QAccessible::Name), QStringLiteral("Add package"));
+    EXPECT_EQ(add->object(), view()->addButton());
+
+    // A cell's press acts as a click on it.
+    name->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    bin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated.at(0).at(0).toInt(), 1);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(0).toInt(), 0);
+
+    // The cells follow the rows.
+    model_.removeRowAt(0);
+    EXPECT_EQ(table->childCount(), 1 + 2 * PACKAGE_COLUMN_COUNT + 1);
+    EXPECT_EQ(grid->cellAt(0, static_cast<int>(PackageColumn::Name))->text(QAccessible::Name),
+              QStringLiteral("40 pin DIP"));
+    EXPECT_EQ(table->child(table->childCount() - 1)->text(QAccessible::Name), QStringLiteral("Add package"));
+}
+
+TEST_F(PackageTableTest, ScreenReadersFollowTheKeyboardThroughCellsAndTitles)
+{
+    auto* table = dynamic_cast<PackageTableAccessible*>(QAccessible::queryAccessibleInterface(view()));
+    ASSERT_NE(table, nullptr);
+    view()->clearFocus();
+    view()->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    const QModelIndex current = view()->currentIndex();
+    QAccessibleInterface* focused = table->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->tableCellInterface()->rowIndex(), current.row());
+    EXPECT_EQ(focused->tableCellInterface()->columnIndex(), current.column());
+    EXPECT_TRUE(focused->state().focused);
+    // The child the table names when it tells of the focus is that very cell.
+    EXPECT_EQ(table->child(table->childIndexOf(current.row(), current.column())), focused);
+
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Right);
+    EXPECT_EQ(table->focusChild(), table->child(0));
+    QAccessibleInterface* title = table->child(0)->focusChild();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(QAccessible::Name), QStringLiteral("Cost"));
+    EXPECT_TRUE(title->state().focused);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(view()->addButton()->hasFocus());
+    EXPECT_EQ(table->focusChild()->text(QAccessible::Name), QStringLiteral("Add package"));
 }
 
 TEST_F(PackageTableTest, KeepsItsOwnScrollPosition)

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,6 +264,46 @@ TEST_F(StyleSheetTest, DisabledButtonsDrawAtFiftyFivePercent)
     EXPECT_TRUE(QTest::qWaitFor([&] { return highlight->underMouse(); }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return widgetOpacity(highlight) == 1.0; }, 2000));
     EXPECT_TRUE(near(pixel(highlight, inside), Qt::black));
+}
+
+TEST_F(StyleSheetTest, CheckboxIsASquareOfOneAndAQuarterEmWithRoomAroundAndGlowsWithFocus)
+{
+    auto* box = new QCheckBox(QStringLiteral("Researched"), &canvas_);
+    QFont rem = box->font();
+    rem.setPixelSize(16);
+    box->setFont(rem);
+    box->move(50, 50);
+    box->adjustSize();
+
+    box->setFocusPolicy(Qt::TabFocus);
+    showCanvas();
+    canvas_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas_));
+
+    // The box's outline: every pixel of its grey border, found in the drawing.
+    const auto outline = [&](const QColor& border) {
+        const QImage image = canvas_.grab(box->geometry()).toImage();
+        QRect found;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width() / 3; ++x) {
+                if (near(image.pixelColor(x, y), border, 8))
+                    found |= QRect(x, y, 1, 1);
+            }
+        }
+        return found;
+    };
+    const int side = qRound(1.25 * QFontInfo(box->font()).pixelSize());
+    ASSERT_EQ(side, 20);
+    const QRect square = outline(QColor(0x76, 0x76, 0x76));
+    EXPECT_EQ(square.size(), QSize(side, side));
+    EXPECT_EQ(square.left(), 3);  // 3 px of room at its side
+    EXPECT_EQ(box->height() - square.bottom() - 1, square.top());
+
+    // With the keyboard's focus: the blue edge and glow of a focused field.
+    box->setFocus(Qt::TabFocusReason);
+    const QRect focused = outline(palette::FOCUS_BORDER);
+    EXPECT_EQ(focused, square);
+    EXPECT_FALSE(near(pixel(box, square.topLeft() + QPoint(-1, side / 2)), palette::SECONDARY));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <QAccessible>
 #include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QPushButton>
@@ -45,6 +48,19 @@ TEST(TooltipGeometryTest, EachPlacementPutsBubbleAndArrowWhereTheyBelong)
         EXPECT_EQ(geometry.arrow[1], QPoint(114, c.arrowBaseY)) << int(c.placement);
         EXPECT_EQ(geometry.arrow[2], QPoint(126, c.arrowBaseY)) << int(c.placement);
     }
+}
+
+TEST(TooltipGeometryTest, ABubbleBelowTallerThanItsElementStaysOnItsArrow)
+{
+    // A box of the first row with a long tooltip (its overlaps listed): the bubble begins where
+    // the arrow ends, not its own height below the box's top.
+    const QRect element(100, 200, 84, 84);
+    const TooltipGeometry tall = tooltipGeometry(element, QSize(120, 130), TooltipPlacement::Below);
+    EXPECT_EQ(tall.arrow[1].y(), 290);
+    EXPECT_EQ(tall.bubble.top(), 290);
+    // One as tall as the box or shorter stays where its height puts it.
+    EXPECT_EQ(tooltipGeometry(element, QSize(120, 84), TooltipPlacement::Below).bubble.top(), 290);
+    EXPECT_EQ(tooltipGeometry(element, QSize(120, 60), TooltipPlacement::Below).bubble.top(), 266);
 }
 
 TEST(TooltipGeometryTest, BubbleWrapsAtAQuarterOfTheWindowHeight)
@@ -138,6 +154,45 @@ TEST_F(TooltipWidgetTest, WidthCapFollowsTheWindowHeightNotItsWidth)
     showTooltipNow(button_);
     EXPECT_GT(bubble()->geometryInWindow().bubble.width(), 180);
     EXPECT_LT(bubble()->geometryInWindow().bubble.height(), wrappedHeight);
+}
+
+TEST(TooltipPageTest, WidthCapIsAQuarterOfThePageBelowTheMenuBar)
+{
+    test::installedTheme();
+    QMainWindow shell;
+    shell.menuBar()->addMenu(QStringLiteral("File"));
+    auto* page = new QWidget;
+    auto* element = new QPushButton(QStringLiteral("Hover me"), page);
+    element->setGeometry(300, 300, 120, 40);
+    shell.setCentralWidget(page);
+    // The page is 720 high under a menu bar: bubbles are at most 180 wide, as without one.
+    shell.resize(1200, 720);
+    shell.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell));
+    shell.resize(1200, 720 + shell.menuBar()->height());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->height(), 720);
+    attachTooltip(element, QString(60, u'W'));
+    showTooltipNow(element);
+    const TooltipBubble* bubble = TooltipController::of(element)->bubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->geometryInWindow().bubble.width(), 180);
+}
+
+TEST_F(TooltipWidgetTest, TheTextIsTheWidgetsAccessibleDescription)
+{
+    attachTooltip(button_, QStringLiteral("Earliest year the package can be researched"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button_)->text(QAccessible::Description),
+              QStringLiteral("Earliest year the package can be researched"));
+    attachTooltip(button_, QStringLiteral("Line one\nLine two"));
+    EXPECT_EQ(button_->accessibleDescription(), QStringLiteral("Line one\nLine two"));
+    attachTooltip(button_, QString());
+    EXPECT_TRUE(button_->accessibleDescription().isEmpty());
+
+    // A description of the widget's own is left alone.
+    button_->setAccessibleDescription(QStringLiteral("Own words"));
+    attachTooltip(button_, QStringLiteral("Tooltip"));
+    EXPECT_EQ(button_->accessibleDescription(), QStringLiteral("Own words"));
 }
 
 TEST_F(TooltipWidgetTest, ReplacingAndRemovingTheText)

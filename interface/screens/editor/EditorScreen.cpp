@@ -1,6 +1,8 @@
 #include "EditorScreen.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +11,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "AlertAccessible.h"
 #include "EdgeShadow.h"
 #include "EditorSideMenu.h"
 #include "ElidedLabel.h"
@@ -138,6 +142,7 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     errorBand_->setWordWrap(true);
     errorBand_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     errorBand_->hide();
+    AlertAccessible::mark(errorBand_);
 
     main_ = new QStackedWidget(this);
     main_->setObjectName(QStringLiteral("editorMain"));
@@ -209,6 +214,8 @@ QWidget* EditorScreen::buildWorkArea()
     table_->setObjectName(QStringLiteral("editorTable"));
     content_->addWidget(table_);
     settingsPage_ = makeScrollPage(QStringLiteral("editorSettings"), content_);
+    // The form's own fields take the keyboard; the page scrolls to the one in it.
+    settingsPage_->setFocusPolicy(Qt::NoFocus);
     content_->addWidget(settingsPage_);
 
     sideMenu_ = new EditorSideMenu(theme_, area);
@@ -226,6 +233,7 @@ QWidget* EditorScreen::buildWorkArea()
     connect(sideMenu_, &EditorSideMenu::triggered, this, [this](EditorSideMenu::Entry entry) {
         switch (entry) {
         case EditorSideMenu::Entry::Preview:
+            previewFromKeyboard_ = sideMenu_->entry(entry)->hasFocus();
             togglePreview();
             break;
         case EditorSideMenu::Entry::Settings:
@@ -338,6 +346,7 @@ void EditorScreen::showDocument()
 
 void EditorScreen::showPackage(const OpenedPackage& opened)
 {
+    openedPosition_ = opened.index;
     // The table shows still: its position is where closing the form comes back to.
     savedScroll_ = table_->verticalScroll();
     // The form is made once, in its place, and starts over for each package: making its forty
@@ -377,9 +386,24 @@ void EditorScreen::savePackage()
 
 void EditorScreen::restoreScroll()
 {
+    // The keyboard is back on the row of the package that was open (committed or not), which
+    // may have moved with the sort.
+    int row = -1;
+    if (const qsizetype position = std::exchange(openedPosition_, -1); position >= 0) {
+        const QList<PackageRow>& rows = controller_->rowList();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows[i].position == position)
+                row = i;
+        }
+    }
+    const auto place = [this, row] {
+        table_->setVerticalScroll(savedScroll_);
+        if (row >= 0)
+            table_->setCurrentRow(row);
+    };
     // The table lays itself out again once it shows; the position is set now and once more then.
-    table_->setVerticalScroll(savedScroll_);
-    QTimer::singleShot(0, table_, [this] { table_->setVerticalScroll(savedScroll_); });
+    place();
+    QTimer::singleShot(0, table_, place);
     if (main_->currentWidget() == workArea_ && content_->currentWidget() == table_)
         table_->view()->setFocus(Qt::OtherFocusReason);
 }
@@ -419,6 +443,10 @@ void EditorScreen::dropPreview()
 void EditorScreen::showMode()
 {
     const EditorMode current = mode();
+    // Whether the keyboard was in a view that this change closes.
+    const bool focusInClosedView = (current != EditorMode::EditMeta && hasFocusInside(settingsForm_))
+                                   || (current != EditorMode::Preview && hasFocusInside(preview_))
+                                   || (current != EditorMode::EditPackage && hasFocusInside(packagePage_));
     if (current != EditorMode::EditMeta)
         dropSettingsForm();
     if (current != EditorMode::Preview)
@@ -431,8 +459,58 @@ void EditorScreen::showMode()
         connect(preview_, &ResearchPreview::exitRequested, controller_.get(), &EditorController::closePreview);
     }
     refreshMainArea();
-    if (current == EditorMode::EditPackage && packageForm_)
-        packageForm_->setFocus(Qt::OtherFocusReason);
+    settleFocus(focusInClosedView);
+}
+
+bool EditorScreen::hasFocusInside(const QWidget* widget) const
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return widget && focused && (focused == widget || widget->isAncestorOf(focused));
+}
+
+void EditorScreen::settleFocus(bool focusWasInClosedView)
+{
+    switch (mode()) {
+    case EditorMode::EditPackage:
+        if (packageForm_)
+            packageForm_->setFocus(Qt::OtherFocusReason);  // its first field
+        break;
+    case EditorMode::EditMeta:
+        if (settingsForm_)
+            settingsForm_->setFocus(Qt::OtherFocusReason);  // "Mod name"
+        break;
+    case EditorMode::Preview:
+        // The keys scroll the drawing area at once; it shows the focus when the keyboard asked
+        // for the preview, as the pointer's choice shows none.
+        if (preview_)
+            preview_->drawingArea()->setFocus(previewFromKeyboard_ ? Qt::TabFocusReason : Qt::MouseFocusReason);
+        break;
+    case EditorMode::None:
+        if (focusWasInClosedView && main_->currentWidget() == workArea_)
+            table_->view()->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    previewFromKeyboard_ = false;
+}
+
+void EditorScreen::keyPressEvent(QKeyEvent* event)
+{
+    // Reached when the focus is outside the view shown (the side menu, say): a form or the
+    // preview that has the focus answers Escape itself. Nothing while a message is shown.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !notification_) {
+        switch (mode()) {
+        case EditorMode::EditPackage:
+        case EditorMode::EditMeta:
+            closeForms();
+            return;
+        case EditorMode::Preview:
+            controller_->closePreview();
+            return;
+        case EditorMode::None:
+            break;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void EditorScreen::refreshMainArea()
@@ -471,6 +549,7 @@ void EditorScreen::showError(const QString& text)
 {
     errorBand_->setText(text);
     errorBand_->setVisible(!text.isEmpty());
+    AlertAccessible::announce(errorBand_);
 }
 
 void EditorScreen::showMessage(const QString& markup)

@@ -74,6 +74,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Escape leaves the form or the preview shown, wherever the focus is in the editor.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -93,6 +95,10 @@ private:
     void dropPreview();
     void restoreScroll();
     void setMenuExpanded(bool expanded);
+    // After the mode changed: the keyboard goes into the form or preview that opened, or back
+    // to the table when the view that had it closed.
+    void settleFocus(bool focusWasInClosedView);
+    bool hasFocusInside(const QWidget* widget) const;
     QWidget* buildWorkArea();
     QWidget* buildFallback();
 
@@ -104,6 +110,11 @@ private:
 
     // What belongs to the view alone.
     int savedScroll_ = 0;
+    // The document position of the package last opened: the table's current row once the form
+    // closes.
+    qsizetype openedPosition_ = -1;
+    // The preview was asked for from the keyboard: its drawing area shows that it has the focus.
+    bool previewFromKeyboard_ = false;
     bool menuExpanded_ = false;
     bool packageFormScheduled_ = false;
     bool shownBefore_ = false;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "AlertAccessible.h"
 #include "MarkupText.h"
 #include "Palette.h"
 #include "RoundMenuButton.h"
@@ -29,6 +30,8 @@ NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Ov
 {
     setObjectName(QStringLiteral("notificationDialog"));
     setFocusPolicy(Qt::NoFocus);
+    // Screen readers hear it as an alert, named by its message, as soon as it shows.
+    AlertAccessible::mark(this);
 
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("notificationPanel"));
@@ -64,6 +67,7 @@ NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Ov
     buttons->addStretch();
     confirm_ = makeRoundMenuButton(theme, u"check", QStringLiteral("btn-menu-confirm"), panel_);
     confirm_->setObjectName(QStringLiteral("notificationConfirm"));
+    confirm_->setAccessibleName(QStringLiteral("OK"));
     connect(confirm_, &QPushButton::clicked, this, [this] {
         if (onOk_)
             onOk_();
@@ -78,7 +82,17 @@ void NotificationDialog::setMessage(const QString& markup)
 {
     markup_ = markup;
     label_->setText(markupToRichText(markup));
+    QTextDocument plain;
+    plain.setHtml(label_->text());
+    setAccessibleName(plain.toPlainText());
     fitToWindow();
+    AlertAccessible::announce(this);
+}
+
+void NotificationDialog::showEvent(QShowEvent* event)
+{
+    Overlay::showEvent(event);
+    AlertAccessible::announce(this);
 }
 
 void NotificationDialog::fitToWindow()

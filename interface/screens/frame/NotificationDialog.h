@@ -16,7 +16,8 @@ class Theme;
 // A modal message on the tinted overlay over the whole window, with one confirm button. The panel
 // stays inside the window at any size; a message too tall for it scrolls. It never closes
 // itself: its owner hides or deletes it, usually from onOk. Escape, Enter and
-// clicks on the tinted overlay do nothing, and it does not take the keyboard focus.
+// clicks on the tinted overlay do nothing, and it does not take the keyboard focus. Screen
+// readers hear it as an alert named by its message.
 class NotificationDialog : public Overlay {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fitToWindow();

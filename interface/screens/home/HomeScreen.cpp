@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "AlertAccessible.h"
 #include "ElidedTextButton.h"
 #include "HomeFooter.h"
 #include "HostOperations.h"
@@ -114,6 +115,7 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
     // A host message may hold a long path without spaces: it must not widen the window.
     errorLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     errorLabel_->hide();
+    AlertAccessible::mark(errorLabel_);
 
     // Made before the footer, so that Tab reaches it after the menu.
     if (recovery_) {
@@ -295,6 +297,7 @@ void HomeScreen::setErrorText(const QString& text)
 {
     errorLabel_->setText(text);
     errorLabel_->setVisible(!text.isEmpty());
+    AlertAccessible::announce(errorLabel_);
 }
 
 void HomeScreen::refresh()

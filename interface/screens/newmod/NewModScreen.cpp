@@ -1,5 +1,6 @@
 #include "NewModScreen.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <array>
 #include <tuple>
 
+#include "AlertAccessible.h"
 #include "CountedTextField.h"
 #include "FlexLayout.h"
 #include "FormPanel.h"
@@ -65,12 +67,16 @@ NewModScreen::NewModScreen(ScreenContext& context, QWidget* parent)
     errorLabel_->setAlignment(Qt::AlignCenter);
     errorLabel_->setWordWrap(true);
     errorLabel_->hide();
+    AlertAccessible::mark(errorLabel_);
 
     auto* buttons = new QWidget(form);
-    auto* cancel = makeRoundMenuButton(context.theme, u"clear", QStringLiteral("btn-menu-cancel"), buttons);
+    cancel_ = makeRoundMenuButton(context.theme, u"clear", QStringLiteral("btn-menu-cancel"), buttons);
+    QPushButton* cancel = cancel_;
     cancel->setObjectName(QStringLiteral("newModCancel"));
+    cancel->setAccessibleName(QStringLiteral("Cancel"));
     auto* confirm = makeRoundMenuButton(context.theme, u"check", QStringLiteral("btn-menu-confirm"), buttons);
     confirm->setObjectName(QStringLiteral("newModConfirm"));
+    confirm->setAccessibleName(QStringLiteral("Create mod"));
     makeButtonRow(buttons, cancel, confirm);
 
     QVBoxLayout* formColumn = form->column();
@@ -99,6 +105,16 @@ void NewModScreen::showEvent(QShowEvent* event)
     if (!shownBefore_)
         name_->lineEdit()->setFocus(Qt::OtherFocusReason);
     shownBefore_ = true;
+}
+
+void NewModScreen::keyPressEvent(QKeyEvent* event)
+{
+    // Escape leaves, as the cancel button does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void NewModScreen::createMod()
@@ -136,6 +152,7 @@ void NewModScreen::setErrorText(const QString& text)
 {
     errorLabel_->setText(text);
     errorLabel_->setVisible(!text.isEmpty());
+    AlertAccessible::announce(errorLabel_);
 }
 
 }  // namespace vlt

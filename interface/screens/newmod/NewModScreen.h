@@ -12,7 +12,7 @@ namespace vlt {
 class CountedTextField;
 
 // Asks for a new mod's name, authors and version, checks them, stores a new
-// empty mod and opens the editor.
+// empty mod and opens the editor. Escape leaves it, as its cancel button does.
 class NewModScreen : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +22,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setErrorText(const QString& text);
@@ -34,6 +35,7 @@ private:
     CountedTextField* author_;
     CountedTextField* version_;
     QLabel* errorLabel_;
+    QPushButton* cancel_;
     // Set once the checks passed: the mod is on its way to the store, and
     // further confirms must not store a second one.
     bool creating_ = false;

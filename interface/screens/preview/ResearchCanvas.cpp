@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "Palette.h"
+#include "ResearchCanvasAccessible.h"
 #include "Theme.h"
 #include "Tooltip.h"
 
@@ -37,9 +38,15 @@ QRectF contentOf(const QRectF& outer)
 }  // namespace
 
 ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* parent)
+<<<<<<< HEAD
     : QWidget(parent), theme_(theme)
+=======
+    // Screen readers' view of the canvas is ready before it is made.
+    : QWidget((ResearchCanvasAccessible::install(), parent)), tree_(std::move(tree)), grid_(rectsOf(tree_))
+>>>>>>> main
 {
     setObjectName(QStringLiteral("researchCanvas"));
+    setAccessibleName(QStringLiteral("Research & Development"));
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 
@@ -84,7 +91,7 @@ TextLabelWidth ResearchCanvas::textLabelWidth(const Theme& theme)
 
 TooltipPlacement ResearchCanvas::tooltipPlacement(const ResearchBox& box)
 {
-    return box.row == 0 ? TooltipPlacement::Below : TooltipPlacement::Above;
+    return box.row == 0 ? TooltipPlacement::Below : TooltipPlacement::Absolute;
 }
 
 std::optional<int> ResearchCanvas::boxAt(QPointF point) const

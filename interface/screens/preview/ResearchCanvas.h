@@ -34,7 +34,8 @@ public:
     std::optional<int> boxAt(QPointF point) const;
     // The rectangle a box's tooltip points at: the box inside its border.
     static QRect tooltipAnchor(const ResearchBox& box);
-    // Where a box's tooltip sits: below the boxes of the first row, where there is no room above.
+    // Where a box's tooltip sits: close above a box placed at its own coordinates, and below the
+    // boxes of the first row, where there is no room above.
     static TooltipPlacement tooltipPlacement(const ResearchBox& box);
     // How many boxes the last repaint drew.
     int lastPaintedBoxCount() const { return lastPaintedBoxCount_; }

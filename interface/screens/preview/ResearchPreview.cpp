@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "BackgroundWork.h"
 #include "ModStore.h"
+#include "PageArea.h"
 #include "Palette.h"
 #include "ResearchArea.h"
 #include "ResearchCanvas.h"
@@ -73,7 +75,8 @@ ResearchPreview::ResearchPreview(const ModStore& store, const Theme& theme, QWid
     barRow->addWidget(title, 1);
 
     canvas_ = new ResearchCanvas(drawnAtOnce(store.document(), theme), theme);
-    auto* area = new ResearchArea(canvas_, column_);
+    area_ = new ResearchArea(canvas_, column_);
+    ResearchArea* area = area_;
     scroll_ = area->scrollArea();
 
     auto* columnLayout = new QVBoxLayout(column_);
@@ -114,8 +117,9 @@ void ResearchPreview::drawInBackground(const ModDocument& document, const Theme&
 
 void ResearchPreview::placeColumn()
 {
-    const QWidget* shell = window();
-    const QSize share(qRound(shell->width() * kColumnWidthShare), qRound(shell->height() * kColumnHeightShare));
+    // Shares of the page, below the menu bar.
+    const QSize page = pageSize(this);
+    const QSize share(qRound(page.width() * kColumnWidthShare), qRound(page.height() * kColumnHeightShare));
     const QSize size = share.boundedTo(this->size());
     column_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
@@ -153,6 +157,24 @@ void ResearchPreview::keyPressEvent(QKeyEvent* event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && close_->hasFocus()) {
         close_->click();
         return;
+    }
+    if (event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            close_->click();
+            return;
+        case Qt::Key_Home:
+        case Qt::Key_End: {
+            // The start of the tree (where it opens) or its far end, gliding as other keys do.
+            const auto action = event->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                             : QAbstractSlider::SliderToMaximum;
+            scroll_->horizontalScrollBar()->triggerAction(action);
+            scroll_->verticalScrollBar()->triggerAction(action);
+            return;
+        }
+        default:
+            break;
+        }
     }
     QWidget::keyPressEvent(event);
 }

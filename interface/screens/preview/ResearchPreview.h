@@ -8,6 +8,7 @@ class QScrollArea;
 namespace vlt {
 
 class ModStore;
+class ResearchArea;
 class ResearchCanvas;
 class Theme;
 struct ModDocument;
@@ -15,6 +16,7 @@ struct ResearchTree;
 
 // The base game's CPU research tree with the mod's own entries drawn into it, in a centred
 // column under a bar with a close button. Read-only: the boxes answer the pointer with tooltips.
+// Escape closes it as the close button does; Home and End scroll to the tree's start and end.
 class ResearchPreview : public QWidget {
     Q_OBJECT
 public:
@@ -27,10 +29,11 @@ public:
 
     ResearchCanvas* canvas() const { return canvas_; }
     QScrollArea* drawingArea() const { return scroll_; }
+    ResearchArea* drawingPanel() const { return area_; }
     QPushButton* closeButton() const { return close_; }
 
 signals:
-    void exitRequested();  // the close button
+    void exitRequested();  // the close button, or Escape
     void drawn();          // a big mod's own boxes have joined the base game's
 
 protected:
@@ -49,6 +52,7 @@ private:
     QPushButton* close_;
     ResearchCanvas* canvas_;
     QScrollArea* scroll_;
+    ResearchArea* area_;
     QWidget* watchedWindow_ = nullptr;
 };
 

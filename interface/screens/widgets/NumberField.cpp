@@ -8,6 +8,7 @@
 
 #include "NumberConversion.h"
 #include "NumberText.h"
+#include "TextTrim.h"
 
 namespace vlt {
 
@@ -28,6 +29,11 @@ const QRegularExpression& partialNumber()
     static const QRegularExpression pattern(QStringLiteral(R"(^[-+]?\d*+(?:\.\d*+)?(?:[eE][-+]?\d*+)?$)"));
     return pattern;
 }
+
+// Room for the padding and the step arrows beside the digits.
+constexpr int kChromeWidth = 28;
+// The digits a field asks room for when there is room.
+constexpr int kHintDigits = 10;
 
 // How many decimals a step has (0.01: 2), so that stepping adds no binary noise.
 int decimalsOf(double step)
@@ -72,11 +78,17 @@ void NumberField::setPlaceholderText(const QString& text)
     lineEdit()->setPlaceholderText(text);
 }
 
+double NumberField::readNumberOrInfinity(QStringView text)
+{
+    const QStringView trimmed = trimmedView(text);
+    if (!completeNumber().match(trimmed).hasMatch())
+        return qQNaN();
+    return parseNumber(trimmed);
+}
+
 std::optional<double> NumberField::readNumber(QStringView text)
 {
-    if (!completeNumber().match(text).hasMatch())
-        return std::nullopt;
-    const double value = parseNumber(text);
+    const double value = readNumberOrInfinity(text);
     if (!std::isfinite(value))
         return std::nullopt;
     return value;
@@ -85,6 +97,42 @@ std::optional<double> NumberField::readNumber(QStringView text)
 std::optional<double> NumberField::value() const
 {
     return readNumber(lineEdit()->text());
+}
+
+double NumberField::number() const
+{
+    return readNumberOrInfinity(lineEdit()->text());
+}
+
+bool NumberField::isTooLarge() const
+{
+    return std::isinf(number());
+}
+
+QVariant NumberField::valueVariant() const
+{
+    const std::optional<double> current = value();
+    return current ? QVariant(*current) : QVariant();
+}
+
+void NumberField::setValueVariant(const QVariant& value)
+{
+    bool read = false;
+    const double number = value.toDouble(&read);
+    if (!read || !std::isfinite(number))
+        return;
+    setValue(number);
+    emit edited();
+}
+
+QVariant NumberField::minimumVariant() const
+{
+    return minimum_ ? QVariant(*minimum_) : QVariant();
+}
+
+QVariant NumberField::maximumVariant() const
+{
+    return maximum_ ? QVariant(*maximum_) : QVariant();
 }
 
 void NumberField::setValue(std::optional<double> value)
@@ -138,24 +186,37 @@ void NumberField::wheelEvent(QWheelEvent* event)
 
 QValidator::State NumberField::validate(QString& input, int&) const
 {
-    if (completeNumber().match(input).hasMatch())
+    // White space around the number is taken, as the file reader takes it.
+    const QStringView trimmed = trimmedView(input);
+    if (completeNumber().match(trimmed).hasMatch())
         return QValidator::Acceptable;
-    if (partialNumber().match(input).hasMatch())
+    if (partialNumber().match(trimmed).hasMatch())
         return QValidator::Intermediate;
     return QValidator::Invalid;
+}
+
+void NumberField::setLeastDigitsShown(int digits)
+{
+    leastDigits_ = std::max(0, digits);
+    updateGeometry();
+}
+
+int NumberField::widthForDigits(int digits) const
+{
+    return fontMetrics().horizontalAdvance(QString(digits, u'0')) + kChromeWidth;
 }
 
 QSize NumberField::sizeHint() const
 {
     QSize hint = QAbstractSpinBox::sizeHint();
-    hint.setWidth(std::max(hint.width(), fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 28));
+    hint.setWidth(std::max(hint.width(), widthForDigits(std::max(kHintDigits, leastDigits_))));
     return hint;
 }
 
 QSize NumberField::minimumSizeHint() const
 {
     QSize hint = QAbstractSpinBox::minimumSizeHint();
-    hint.setWidth(std::max(hint.width(), fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 28));
+    hint.setWidth(std::max(hint.width(), widthForDigits(leastDigits_)));
     return hint;
 }
 

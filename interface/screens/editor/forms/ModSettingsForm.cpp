@@ -1,5 +1,6 @@
 #include "ModSettingsForm.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "FlexLayout.h"
 #include "FormPanel.h"
 #include "ModConstants.h"
+#include "Palette.h"
 #include "RoundMenuButton.h"
 #include "StyleClass.h"
 #include "Theme.h"
@@ -20,6 +22,10 @@ ModSettingsForm::ModSettingsForm(const ModMeta& meta, const Theme& theme, QWidge
     : QWidget(parent), meta_(meta)
 {
     setObjectName(QStringLiteral("modSettingsForm"));
+    // The keyboard's focus on the "Set to" button shows as the pointer over it does.
+    setStyleSheet(QStringLiteral("QPushButton#settingsSetVersion:focus, QPushButton#settingsSetVersion[forceFocus=\"true\"] "
+                                 "{ background-color: %1; }")
+                      .arg(palette::cssColour(palette::WHITE_75)));
 
     auto* form = new FormPanel(this);
     form->setObjectName(QStringLiteral("modSettingsPanel"));
@@ -46,12 +52,16 @@ ModSettingsForm::ModSettingsForm(const ModMeta& meta, const Theme& theme, QWidge
     setToSupported_->setObjectName(QStringLiteral("settingsSetVersion"));
     setStyleClasses(setToSupported_, {QStringLiteral("btn-menu-rect")});
     theme.setButtonIcon(setToSupported_, u"arrow-circle-up");
+    // Lit under the pointer or keyboard focus: a click must not leave it lit.
+    setToSupported_->setFocusPolicy(Qt::TabFocus);
 
     auto* buttons = new QWidget(form);
-    auto* cancel = makeRoundMenuButton(theme, u"clear", QStringLiteral("btn-menu-cancel"), buttons);
+    cancel_ = makeRoundMenuButton(theme, u"clear", QStringLiteral("btn-menu-cancel"), buttons);
+    QPushButton* cancel = cancel_;
     cancel->setObjectName(QStringLiteral("settingsCancel"));
     cancel->setAccessibleName(QStringLiteral("Cancel"));
-    auto* confirm = makeRoundMenuButton(theme, u"check", QStringLiteral("btn-menu-confirm"), buttons);
+    confirm_ = makeRoundMenuButton(theme, u"check", QStringLiteral("btn-menu-confirm"), buttons);
+    QPushButton* confirm = confirm_;
     confirm->setObjectName(QStringLiteral("settingsConfirm"));
     confirm->setAccessibleName(QStringLiteral("Save settings"));
     makeButtonRow(buttons, cancel, confirm);
@@ -94,6 +104,10 @@ void ModSettingsForm::bind(CountedTextField* field, QString ModMeta::*target, in
 void ModSettingsForm::setToSupportedVersion()
 {
     meta_.gameVersion = SUPPORTED_GAME_VERSION.toString();
+    // The button goes: the keyboard moves on to the confirm button, which a second Enter
+    // presses, rather than to the cancel button that comes next.
+    if (setToSupported_->hasFocus())
+        confirm_->setFocus(Qt::TabFocusReason);
     refreshGameVersion();
 }
 
@@ -101,6 +115,15 @@ void ModSettingsForm::refreshGameVersion()
 {
     gameVersion_->setText(QStringLiteral("Supported game version\n") + meta_.gameVersion);
     setToSupported_->setVisible(meta_.gameVersion != SUPPORTED_GAME_VERSION);
+}
+
+void ModSettingsForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ModSettingsForm::submit()

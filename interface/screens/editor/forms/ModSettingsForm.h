@@ -24,6 +24,10 @@ public:
     // The working copy, as typed.
     const ModMeta& meta() const { return meta_; }
 
+protected:
+    // Escape cancels the form, as its cancel button does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 signals:
     void saveRequested(const vlt::ModMeta& typed);  // confirm (onSave), with the copy as typed
     void cancelRequested();                         // cancel (onCancel)
@@ -38,6 +42,8 @@ private:
     ModMeta meta_;
     QLabel* gameVersion_;
     QPushButton* setToSupported_;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* confirm_ = nullptr;
 };
 
 }  // namespace vlt

@@ -49,6 +49,21 @@ QString emptyNumberMessage(QStringView label)
     return QStringLiteral("<strong>%1</strong> must be a number.").arg(label);
 }
 
+QString tooLargeMessage(QStringView label)
+{
+    return QStringLiteral("<strong>%1</strong> is too large.").arg(label);
+}
+
+// What the file cannot take in a number field: none at all, or one beyond a double.
+QString numberProblem(QStringView label, double value)
+{
+    if (std::isnan(value))
+        return emptyNumberMessage(label);
+    if (std::isinf(value))
+        return tooLargeMessage(label);
+    return {};
+}
+
 // X below 1, or none, is the grid's first column.
 void placeOnGrid(ResearchRecord& entry)
 {
@@ -56,22 +71,22 @@ void placeOnGrid(ResearchRecord& entry)
         entry.x = 1;
 }
 
-// The label of the first number shown in the form that holds none.
-QString firstEmptyNumber(const PackageDraft& draft, bool researchShown)
+// The message for the first number shown in the form that the file cannot take.
+QString firstNumberProblem(const PackageDraft& draft, bool researchShown)
 {
     for (const PackageNumber& number : FORM_NUMBERS_BEFORE_RESEARCH) {
-        if (std::isnan(draft.package.*number.field))
-            return number.label.toString();
+        if (QString problem = numberProblem(number.label, draft.package.*number.field); !problem.isEmpty())
+            return problem;
     }
     if (researchShown) {
         for (const ResearchNumber& number : FORM_RESEARCH_NUMBERS) {
-            if (std::isnan(*draft.research.*number.field))
-                return number.label.toString();
+            if (QString problem = numberProblem(number.label, *draft.research.*number.field); !problem.isEmpty())
+                return problem;
         }
     }
     for (const PackageNumber& number : FORM_NUMBERS_AFTER_RESEARCH) {
-        if (std::isnan(draft.package.*number.field))
-            return number.label.toString();
+        if (QString problem = numberProblem(number.label, draft.package.*number.field); !problem.isEmpty())
+            return problem;
     }
     return {};
 }
@@ -101,9 +116,10 @@ PackageCheck checkPackageDraft(PackageDraft draft)
                                       .arg(MAX_PIN_COUNT)};
     if (draft.packageName.isEmpty())
         return {std::move(draft), QString::fromUtf16(BLANK_PACKAGE_NAME_MESSAGE)};
-    // The file needs a number in every field: an empty one is refused by name.
-    if (const QString empty = firstEmptyNumber(draft, researchShown); !empty.isEmpty())
-        return {std::move(draft), emptyNumberMessage(empty)};
+    // The file needs a finite number in every field: an empty one, or one too large, is
+    // refused by name.
+    if (QString problem = firstNumberProblem(draft, researchShown); !problem.isEmpty())
+        return {std::move(draft), std::move(problem)};
     if (package.needsResearch() && !draft.research) {
         // A package read as needing research without an entry of its own gets one now.
         draft.research = newResearchEntry(draft.packageType, draft.packageName);

@@ -10,7 +10,8 @@ namespace vlt {
 
 // What the package form holds when its confirm button is pressed: its working copies of the
 // package and of its research entry, and the parts the name is composed of. A number field the
-// user left empty holds NaN, as does a number a file left out.
+// user left empty holds NaN, as does a number a file left out; one too large for a double
+// holds an infinity of its sign.
 struct PackageDraft {
     PackageRecord package;
     std::optional<ResearchRecord> research;
@@ -33,7 +34,8 @@ struct PackageCheck {
 // research and has an entry: X above 110, then Y above 19, are refused; X below 1 becomes 1),
 // max clock raised to 200, a negative core made "0", a negative design time made 0, the pin
 // count (2 to 9999), the package-name part not blank, then every number shown in the form,
-// in the form's order. A draft that passes and needs research without an entry gets the
+// in the form's order, refused when it holds none (NaN) or one too large for a double (an
+// infinity). A draft that passes and needs research without an entry gets the
 // default entry for its type and part, placed on the grid like any other.
 PackageCheck checkPackageDraft(PackageDraft draft);
 

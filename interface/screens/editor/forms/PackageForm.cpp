@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "Palette.h"
 #include "RecordDefaults.h"
 #include "RoundMenuButton.h"
+#include "SelectField.h"
 #include "SingleLineValidator.h"
 #include "StyleClass.h"
 #include "Theme.h"
@@ -39,6 +41,9 @@ constexpr int kPanelWidthPercent = 82;
 constexpr int kImagePx = 108;
 constexpr int kFieldMargin = 4;
 constexpr int kFieldBottomMargin = 12;
+constexpr int kFiguresSpacing = 8;
+// The most digits "Max clock" takes: its maximum, 1000000000000.
+constexpr int kMaxClockDigits = 13;
 
 const QString kCustomType = QStringLiteral("Custom");
 
@@ -67,32 +72,63 @@ QString formStyle()
 }
 
 // A caption above its control, as the fields of a form panel are laid out. The tooltip, if
-// any, covers caption and control. The control is made with `widget()` as its parent and then
-// placed: a control made elsewhere and moved in would take all its looks a second time.
+// any, covers caption and control, and screen readers hear it as the control's description;
+// they hear the caption as its name. The control is made with `widget()` as its parent and
+// then placed: a control made elsewhere and moved in would take all its looks a second time.
 class CaptionedField {
 public:
     CaptionedField(const QString& caption, QWidget* parent, const QString& tooltip = {})
-        : field_(new QWidget(parent)), layout_(new QVBoxLayout(field_)), label_(new QLabel(caption, field_))
+        : field_(new QWidget(parent)), layout_(new QVBoxLayout(field_)), label_(new QLabel(caption, field_)),
+          tooltip_(tooltip)
     {
         layout_->setContentsMargins(kFieldMargin, kFieldMargin, kFieldMargin, kFieldBottomMargin);
-        layout_->setSpacing(2);
+        layout_->setSpacing(kCaptionGap);
         label_->setTextFormat(Qt::PlainText);
         layout_->addWidget(label_);
         if (!tooltip.isEmpty())
             attachTooltip(field_, tooltip);
     }
     QWidget* widget() const { return field_; }
+    // Places the control under the caption.
     QWidget* place(QWidget* control) const
     {
         layout_->addWidget(control);
         label_->setBuddy(control);
+        describe(control);
         return field_;
+    }
+    // Places a row of controls, made with `widget()` as their parent, under the caption;
+    // `named` is the one screen readers hear by the caption.
+    QWidget* place(QLayout* row, QWidget* named) const
+    {
+        layout_->addLayout(row);
+        label_->setBuddy(named);
+        describe(named);
+        return field_;
+    }
+    // A second control under the first, 4 px lower.
+    void addUnder(QWidget* control) const
+    {
+        layout_->addSpacing(kUnderGap - kCaptionGap);
+        layout_->addWidget(control);
     }
 
 private:
+    static constexpr int kCaptionGap = 2;
+    static constexpr int kUnderGap = 4;
+
+    void describe(QWidget* control) const
+    {
+        if (control->accessibleName().isEmpty())
+            control->setAccessibleName(label_->text());
+        if (!tooltip_.isEmpty())
+            control->setAccessibleDescription(tooltip_);
+    }
+
     QWidget* field_;
     QVBoxLayout* layout_;
     QLabel* label_;
+    QString tooltip_;
 };
 
 // Hidden while the form is frozen, yet keeping its room in the layout.
@@ -140,14 +176,17 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     column->addWidget(buildIdentityRow(panel));
     column->addSpacing(8);
 
-    auto* figures = new QWidget(panel);
-    auto* figuresRow = new QHBoxLayout(figures);
-    figuresRow->setContentsMargins(0, 0, 0, 0);
-    figuresRow->setSpacing(8);
-    figuresRow->addWidget(buildStats(figures), 1, Qt::AlignTop);
-    figuresRow->addWidget(buildBasics(figures), 1, Qt::AlignTop);
-    figuresRow->addWidget(buildResearchColumn(figures), 1, Qt::AlignTop);
-    column->addWidget(figures);
+    figures_ = new QWidget(panel);
+    figures_->setObjectName(QStringLiteral("packageFigures"));
+    auto* figuresGrid = new QGridLayout(figures_);
+    figuresGrid->setContentsMargins(0, 0, 0, 0);
+    figuresGrid->setSpacing(kFiguresSpacing);
+    stats_ = buildStats(figures_);
+    basics_ = buildBasics(figures_);
+    researchColumn_ = buildResearchColumn(figures_);
+    placeFigures(false);
+    figures_->installEventFilter(this);
+    column->addWidget(figures_);
     column->addSpacing(4);
     column->addWidget(buildLimitations(panel));
 
@@ -193,6 +232,70 @@ void PackageForm::edit(const PackageRecord& package, const std::optional<Researc
     scroll_->verticalScrollBar()->setValue(0);
 }
 
+void PackageForm::placeFigures(bool wrapped)
+{
+    auto* grid = static_cast<QGridLayout*>(figures_->layout());
+    for (QWidget* part : {stats_, basics_, researchColumn_})
+        grid->removeWidget(part);
+    grid->addWidget(stats_, 0, 0, Qt::AlignTop);
+    grid->addWidget(basics_, 0, 1, Qt::AlignTop);
+    if (wrapped)
+        grid->addWidget(researchColumn_, 1, 0, 1, 2, Qt::AlignTop);
+    else
+        grid->addWidget(researchColumn_, 0, 2, Qt::AlignTop);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, wrapped ? 0 : 1);
+    figuresWrapped_ = wrapped;
+}
+
+void PackageForm::refreshFiguresWrap()
+{
+    if (!figures_)
+        return;
+    // Side by side, each of the three takes a third: the research fields, two to a row, need
+    // the room their captions and values ask for.
+    const int spacing = figures_->layout()->spacing();
+    const int researchRoom = std::max(researchBox_->sizeHint().width(), researched_->sizeHint().width());
+    const int needed = 3 * std::max({stats_->minimumSizeHint().width(), basics_->minimumSizeHint().width(),
+                                     researchRoom}) + 2 * spacing;
+    const bool wrapped = !researchBox_->isHidden() && figures_->width() < needed;
+    if (wrapped != figuresWrapped_)
+        placeFigures(wrapped);
+}
+
+void PackageForm::refreshLimitationsWrap()
+{
+    // The clock field shows its thirteen digits and the read-out beside it, the core select
+    // its longest option: one under the other where both do not fit side by side.
+    auto* layout = static_cast<QBoxLayout*>(limitations_->layout());
+    const QMargins margins = layout->contentsMargins();
+    const int needed = clockField_->sizeHint().width() + coreField_->sizeHint().width() + layout->spacing()
+                       + margins.left() + margins.right();
+    const auto direction = limitations_->width() < needed ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (layout->direction() != direction)
+        layout->setDirection(direction);
+}
+
+bool PackageForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == figures_ && event->type() == QEvent::Resize)
+        refreshFiguresWrap();
+    if (watched == limitations_ && event->type() == QEvent::Resize)
+        refreshLimitationsWrap();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PackageForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        // The cancel button, which does nothing while the form is frozen under a message.
+        cancel_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void PackageForm::showAll()
 {
     showPackageValues();
@@ -215,23 +318,19 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     auto* leftLayout = new QHBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     const CaptionedField typeField(QStringLiteral("Package type"), left);
-    auto* typeColumn = new QWidget(typeField.widget());
-    auto* typeLayout = new QVBoxLayout(typeColumn);
-    typeLayout->setContentsMargins(0, 0, 0, 0);
-    typeLayout->setSpacing(4);
-    typeSelect_ = new QComboBox(typeColumn);
+    // The select and the custom name stand in the field itself, whose margins leave room for
+    // the select's focus glow.
+    typeSelect_ = new SelectField(typeField.widget());
     typeSelect_->setObjectName(QStringLiteral("packageType"));
     for (QStringView type : kPackageTypes)
         typeSelect_->addItem(type.toString(), type.toString());
-    typeLayout->addWidget(typeSelect_);
-    customName_ = new QLineEdit(typeColumn);
+    customName_ = new QLineEdit(typeField.widget());
     customName_->setObjectName(QStringLiteral("customPackageName"));
     customName_->setMaxLength(MAX_PACKAGE_NAME_LENGTH);
     customName_->setValidator(new SingleLineValidator(customName_));
     customName_->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     customName_->setAccessibleName(QStringLiteral("Package name"));
     keepPlaceWhenHidden(customName_);
-    typeLayout->addWidget(customName_);
 
     const CaptionedField pinsField(QStringLiteral("Pin count"), left);
     pins_ = new NumberField(pinsField.widget());
@@ -241,7 +340,8 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     pins_->setPlaceholderText(QStringLiteral("%1-%2").arg(MIN_PIN_COUNT).arg(MAX_PIN_COUNT));
     keepPlaceWhenHidden(pins_);
 
-    leftLayout->addWidget(typeField.place(typeColumn), 0, Qt::AlignTop);
+    leftLayout->addWidget(typeField.place(typeSelect_), 0, Qt::AlignTop);
+    typeField.addUnder(customName_);
     leftLayout->addWidget(pinsField.place(pins_), 0, Qt::AlignTop);
 
     // Right: the image select and the picture it names.
@@ -250,7 +350,7 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     rightLayout->setContentsMargins(0, 0, 0, 0);
     const CaptionedField imageField(QStringLiteral("Image"), right,
                                     QStringLiteral("The appearance of any CPU using this package"));
-    imageSelect_ = new QComboBox(imageField.widget());
+    imageSelect_ = new SelectField(imageField.widget());
     imageSelect_->setObjectName(QStringLiteral("packageImage"));
     for (const PackageImageOption& option : PACKAGE_IMAGES)
         imageSelect_->addItem(option.label.toString(), option.value.toString());
@@ -300,7 +400,7 @@ NumberField* PackageForm::addPackageNumber(QWidget* parent, double PackageRecord
     keepPlaceWhenHidden(field);
     packageNumbers_.append({field, target});
     connect(field, &NumberField::edited, this, [this, field, target] {
-        package_.*target = field->value().value_or(qQNaN());
+        package_.*target = field->number();
         refreshFigures();
     });
     return field;
@@ -318,7 +418,7 @@ NumberField* PackageForm::addResearchNumber(QWidget* parent, double ResearchReco
     researchNumbers_.append({field, target});
     connect(field, &NumberField::edited, this, [this, field, target] {
         if (research_)
-            (*research_).*target = field->value().value_or(qQNaN());
+            (*research_).*target = field->number();
     });
     return field;
 }
@@ -429,6 +529,8 @@ QWidget* PackageForm::buildResearchColumn(QWidget* parent)
 
     researched_ = new QCheckBox(QStringLiteral("Researched"), holder);
     researched_->setObjectName(QStringLiteral("researched"));
+    // Lit with keyboard focus only: a click must not leave it lit.
+    researched_->setFocusPolicy(Qt::TabFocus);
     keepPlaceWhenHidden(researched_);
     layout->addWidget(researched_, 0, Qt::AlignHCenter);
     layout->addStretch(1);
@@ -441,18 +543,21 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
 {
     auto* box = new QGroupBox(QStringLiteral("Limitations"), parent);
     box->setObjectName(QStringLiteral("limitationsFieldset"));
-    auto* layout = new QHBoxLayout(box);
+    auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, box);
+    limitations_ = box;
 
     const CaptionedField clockField(QStringLiteral("Max clock"), box,
                                     QStringLiteral("Highest supported clock speed in kHz"));
-    auto* clockLine = new QWidget(clockField.widget());
-    auto* clockRow = new QHBoxLayout(clockLine);
+    // The field and its read-out stand in the field itself, whose margins leave room for the
+    // field's focus glow.
+    auto* clockRow = new QHBoxLayout;
     clockRow->setContentsMargins(0, 0, 0, 0);
     clockRow->setSpacing(6);
-    maxClock_ = addPackageNumber(clockLine, &PackageRecord::maxClock, 1, 200,
+    maxClock_ = addPackageNumber(clockField.widget(), &PackageRecord::maxClock, 1, 200,
                                  1000000000000.0, QStringLiteral("in kHz"), QStringLiteral("maxClock"));
+    maxClock_->setLeastDigitsShown(kMaxClockDigits);
     clockRow->addWidget(maxClock_);
-    clockReadout_ = new QLabel(clockLine);
+    clockReadout_ = new QLabel(clockField.widget());
     clockReadout_->setObjectName(QStringLiteral("clockReadout"));
     clockReadout_->setTextFormat(Qt::PlainText);
     clockReadout_->setMinimumWidth(clockReadout_->fontMetrics().horizontalAdvance(QStringLiteral("99999.99 GHz 99999.99 MHz")));
@@ -460,16 +565,19 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
 
     const CaptionedField coreField(QStringLiteral("Supported core"), box,
                                    QStringLiteral("Highest supported CPU core configuration"));
-    coreSelect_ = new QComboBox(coreField.widget());
+    coreSelect_ = new SelectField(coreField.widget());
     coreSelect_->setObjectName(QStringLiteral("maxCore"));
     for (const CoreOption& option : kCoreOptions)
         coreSelect_->addItem(option.text.toString(), option.value.toString());
 
+    clockField_ = clockField.place(clockRow, maxClock_);
+    coreField_ = coreField.place(coreSelect_);
     layout->addStretch(1);
-    layout->addWidget(clockField.place(clockLine));
+    layout->addWidget(clockField_);
     layout->addStretch(1);
-    layout->addWidget(coreField.place(coreSelect_));
+    layout->addWidget(coreField_);
     layout->addStretch(1);
+    box->installEventFilter(this);
 
     connect(coreSelect_, &QComboBox::activated, this,
             [this](int index) { package_.maxCore = coreSelect_->itemData(index).toString(); });
@@ -576,6 +684,7 @@ void PackageForm::refreshResearchVisibility()
 {
     researched_->setChecked(package_.res >= 1);
     researchBox_->setVisible(researchShown());
+    refreshFiguresWrap();
 }
 
 void PackageForm::applyFrozen()

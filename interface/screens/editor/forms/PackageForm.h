@@ -59,6 +59,11 @@ public:
     std::optional<double> numPins() const { return numPins_; }
     bool isFrozen() const { return !notifText_.isEmpty(); }
 
+protected:
+    // Escape cancels the form, as its cancel button does.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void notifTextChanged(const QString& markup);  // the form's save check failed with this message
     // The form's own checks passed (onSave): the package and its research entry as they are to
@@ -91,6 +96,12 @@ private:
 
     void openPackage();
     void showAll();
+    // Stats, basics and research side by side, or the research under the other two where the
+    // form is too narrow for its captions and values.
+    void placeFigures(bool wrapped);
+    void refreshFiguresWrap();
+    // The clock and the core side by side, or one under the other where the form is narrow.
+    void refreshLimitationsWrap();
     void composeName();
     void chooseType(int index);
     void toggleResearched(bool ticked);
@@ -119,6 +130,14 @@ private:
     QList<ResearchNumber> researchNumbers_;
 
     QScrollArea* scroll_ = nullptr;
+    QWidget* figures_ = nullptr;
+    QWidget* stats_ = nullptr;
+    QWidget* basics_ = nullptr;
+    QWidget* researchColumn_ = nullptr;
+    bool figuresWrapped_ = false;
+    QWidget* limitations_ = nullptr;
+    QWidget* clockField_ = nullptr;
+    QWidget* coreField_ = nullptr;
     QLabel* heading_ = nullptr;
     QComboBox* typeSelect_ = nullptr;
     QLineEdit* customName_ = nullptr;

@@ -11,6 +11,24 @@
 
 namespace vlt {
 
+namespace {
+
+// The position is in smaller text than the other cells.
+QFont cellFont(const QModelIndex& index, const QFont& viewFont)
+{
+    QFont font = viewFont;
+    if (index.column() == static_cast<int>(PackageColumn::Position))
+        font.setPixelSize(qRound(QFontInfo(viewFont).pixelSize() * POSITION_TEXT_SCALE));
+    return font;
+}
+
+QRect textRect(const QRect& cell)
+{
+    return cell.adjusted(4, 0, -4, 0);
+}
+
+}  // namespace
+
 PackageCellDelegate::PackageCellDelegate(const Theme& theme, const PackageRowState& state, QObject* parent)
     : QStyledItemDelegate(parent), theme_(theme), state_(state)
 {
@@ -56,16 +74,17 @@ void PackageCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         break;
     }
 
-    QFont font = option.font;
-    if (index.column() == static_cast<int>(PackageColumn::Position))
-        font.setPixelSize(qRound(QFontInfo(option.font).pixelSize() * POSITION_TEXT_SCALE));
     painter->save();
-    painter->setFont(font);
+    painter->setFont(cellFont(index, option.font));
     painter->setPen(palette::DARKER);
-    const QRect textRect = cell.adjusted(4, 0, -4, 0);
-    const QString text = QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
-    painter->drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter->drawText(textRect(cell), Qt::AlignCenter | Qt::TextSingleLine, shownText(index, cell, option.font));
     painter->restore();
+}
+
+QString PackageCellDelegate::shownText(const QModelIndex& index, const QRect& cell, const QFont& font)
+{
+    return QFontMetrics(cellFont(index, font))
+        .elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect(cell).width());
 }
 
 }  // namespace vlt

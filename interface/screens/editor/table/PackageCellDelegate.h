@@ -19,6 +19,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // A text cell's text as it is drawn in `cell` with the view's `font`: cut with "…" when too
+    // long for the cell.
+    static QString shownText(const QModelIndex& index, const QRect& cell, const QFont& font);
+
 private:
     const Theme& theme_;
     const PackageRowState& state_;

@@ -1,5 +1,7 @@
 #include "PackageHeaderView.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,6 +34,9 @@ PackageHeaderView::PackageHeaderView(const Theme& theme, QWidget* parent)
     setSectionsMovable(false);
     setMouseTracking(true);
     setFont(theme.font(REM_PX, WEIGHT_HEADING));
+    // Reached with Tab, not taken by a click: a click sorts and leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QStringLiteral("Sort by"));
 }
 
 QSize PackageHeaderView::sizeHint() const
@@ -43,17 +48,28 @@ void PackageHeaderView::setSortMark(int column, bool descending)
 {
     if (column == sortColumn_ && descending == sortDescending_)
         return;
+    const int before = sortColumn_;
     sortColumn_ = column;
     sortDescending_ = descending;
     viewport()->update();
+    // Screen readers hear the order on the titles' descriptions.
+    if (QAccessible::isActive()) {
+        for (const int section : {before, column}) {
+            if (section < 0)
+                continue;
+            QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+            event.setChild(section);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }
 
 void PackageHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const QColor fill = logicalIndex == hoverSection_ && isSortable(logicalIndex) ? palette::HIGHLIGHT_BLUE
-                                                                                 : palette::PRIMARY;
+    const bool lit = logicalIndex == hoverSection_ || (logicalIndex == focusSection_ && hasFocus());
+    const QColor fill = lit && isSortable(logicalIndex) ? palette::HIGHLIGHT_BLUE : palette::PRIMARY;
     // Only the outer top corners are curved.
     const bool first = logicalIndex == 0;
     const bool last = logicalIndex == count() - 1;
@@ -123,6 +139,87 @@ void PackageHeaderView::leaveEvent(QEvent* event)
 {
     setHoverSection(-1);
     QHeaderView::leaveEvent(event);
+}
+
+void PackageHeaderView::setFocusSection(int section)
+{
+    if (section == focusSection_)
+        return;
+    focusSection_ = section;
+    viewport()->update();
+    announceFocusSection();
+}
+
+void PackageHeaderView::announceFocusSection()
+{
+    if (!QAccessible::isActive() || !hasFocus() || focusSection_ < 0)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(focusSection_);
+    QAccessible::updateAccessibility(&event);
+}
+
+int PackageHeaderView::sortableSectionFrom(int from, int steps) const
+{
+    int found = isSortable(from) ? from : -1;
+    const int direction = steps < 0 ? -1 : 1;
+    int left = steps < 0 ? -steps : steps;
+    for (int section = from + direction; left > 0 && section >= 0 && section < count(); section += direction) {
+        if (isSortable(section)) {
+            found = section;
+            --left;
+        }
+    }
+    return found;
+}
+
+void PackageHeaderView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setFocusSection(sortableSectionFrom(focusSection_, -1));
+        break;
+    case Qt::Key_Right:
+        setFocusSection(sortableSectionFrom(focusSection_, 1));
+        break;
+    case Qt::Key_Home:
+        setFocusSection(sortableSectionFrom(-1, 1));
+        break;
+    case Qt::Key_End:
+        setFocusSection(sortableSectionFrom(count(), -1));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (isSortable(focusSection_) && !event->isAutoRepeat())
+            emit sectionClicked(focusSection_);
+        break;
+    default:
+        // Not an item view's keys: no search by typing, no moving of a current cell.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void PackageHeaderView::focusInEvent(QFocusEvent* event)
+{
+    QHeaderView::focusInEvent(event);
+    // The keyboard starts on the sorted column, else on the first sortable one.
+    if (!isSortable(focusSection_))
+        setFocusSection(isSortable(sortColumn_) ? sortColumn_ : sortableSectionFrom(-1, 1));
+    viewport()->update();
+    announceFocusSection();
+}
+
+void PackageHeaderView::focusOutEvent(QFocusEvent* event)
+{
+    QHeaderView::focusOutEvent(event);
+    viewport()->update();
 }
 
 }  // namespace vlt

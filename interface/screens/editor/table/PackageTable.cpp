@@ -88,6 +88,16 @@ void PackageTable::setVerticalScroll(int value)
     view_->verticalScrollBar()->setValue(value);
 }
 
+void PackageTable::setCurrentRow(int row)
+{
+    view_->setCurrentRow(row);
+}
+
+int PackageTable::currentRow() const
+{
+    return view_->currentIndex().row();
+}
+
 QSize PackageTable::sizeHint() const
 {
     return QSize(columnsWidth() + view_->verticalScrollBar()->sizeHint().width(), 480);

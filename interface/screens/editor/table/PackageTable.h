@@ -21,6 +21,10 @@ public:
     void setSortIndicator(QStringView sortKey, bool descending);  // "default": no triangle
     int verticalScroll() const;    // the table's own vertical scroll position
     void setVerticalScroll(int value);
+    // Makes `row` the row the keyboard is on and scrolls it into view.
+    void setCurrentRow(int row);
+    // The row the keyboard is on, -1 for none.
+    int currentRow() const;
 
     // The view inside, for keyboard focus and pictures.
     PackageTableView* view() const { return view_; }

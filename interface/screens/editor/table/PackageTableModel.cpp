@@ -70,6 +70,11 @@ QVariant PackageTableModel::data(const QModelIndex& index, int role) const
         return package.needsResearch();
     case AddRowRole:
         return false;
+    case Qt::AccessibleDescriptionRole:
+        // The tooltip of the research mark.
+        if (column == static_cast<int>(PackageColumn::Research) && package.needsResearch())
+            return QStringLiteral("Has associated research");
+        return {};
     case Qt::AccessibleTextRole:
         if (column == static_cast<int>(PackageColumn::Research))
             return package.needsResearch() ? QStringLiteral("Has associated research") : QString();

@@ -1,15 +1,19 @@
 #include "PackageTableView.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <utility>
 
 #include "PackageCellDelegate.h"
 #include "PackageCellGeometry.h"
 #include "PackageColumns.h"
 #include "PackageHeaderView.h"
+#include "PackageTableAccessibility.h"
+#include "PackageTableAccessible.h"
 #include "PackageTableModel.h"
 #include "StyleClass.h"
 #include "Theme.h"
@@ -24,8 +28,9 @@ const QString RESEARCH_TOOLTIP = QStringLiteral("Has associated research");
 }  // namespace
 
 PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme, QWidget* parent)
-    : QTableView(parent), model_(model), theme_(theme), header_(new PackageHeaderView(theme, this)),
-      addButton_(nullptr)
+    // Screen readers' view of the table is ready before the table is made.
+    : QTableView((installPackageTableAccessibility(), parent)), model_(model), theme_(theme),
+      header_(new PackageHeaderView(theme, this)), addButton_(nullptr)
 {
     setHorizontalHeader(header_);
     setModel(&model_);
@@ -67,7 +72,69 @@ PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme,
     addButton_->installEventFilter(this);
     connect(addButton_, &QPushButton::clicked, this, &PackageTableView::addRequested);
 
+    // The titles come before the rows from the keyboard, as they stand above them.
+    QWidget::setTabOrder(header_, this);
+    // After the view's own answer to a reset, which leaves no current row.
+    connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this, &PackageTableView::rememberCurrentPosition);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &PackageTableView::restoreCurrentPosition);
+
     rowsChanged();
+}
+
+void PackageTableView::rememberCurrentPosition()
+{
+    const QModelIndex current = currentIndex();
+    kept_.reset();
+    if (model_.isPackageRow(current.row()))
+        kept_ = model_.rows()[current.row()];
+    keptColumn_ = current.isValid() ? current.column() : static_cast<int>(PackageColumn::Name);
+}
+
+void PackageTableView::restoreCurrentPosition()
+{
+    const std::optional<PackageRow> kept = std::exchange(kept_, std::nullopt);
+    if (!kept)
+        return;
+    // The same package where it was; else the same package elsewhere (a step undone moved the
+    // packages after it); else what now stands where it was (it was just edited).
+    const QList<PackageRow>& rows = model_.rows();
+    int row = -1;
+    for (int i = 0; i < rows.size() && row < 0; ++i) {
+        if (rows[i] == *kept)
+            row = i;
+    }
+    for (int i = 0; i < rows.size() && row < 0; ++i) {
+        if (rows[i].package == kept->package)
+            row = i;
+    }
+    for (int i = 0; i < rows.size() && row < 0; ++i) {
+        if (rows[i].position == kept->position)
+            row = i;
+    }
+    if (row >= 0)
+        setCurrentIndex(model_.index(row, keptColumn_));
+}
+
+void PackageTableView::announceCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    if (!QAccessible::isActive() || !hasFocus() || !model_.isPackageRow(current.row()))
+        return;
+    auto* table = dynamic_cast<PackageTableAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (!table)
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(table->childIndexOf(current.row(), current.column()));
+    QAccessible::updateAccessibility(&event);
+}
+
+void PackageTableView::setCurrentRow(int row)
+{
+    if (!model_.isPackageRow(row))
+        return;
+    const QModelIndex index = model_.index(row, static_cast<int>(PackageColumn::Name));
+    setCurrentIndex(index);
+    scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
 void PackageTableView::rowsChanged()
@@ -86,7 +153,7 @@ void PackageTableView::rowsChanged()
     verticalHeader()->resizeSection(addRow, PACKAGE_ROW_HEIGHT + (addRow > 0 ? ADD_ROW_GAP : 0));
     header_->setVisible(addRow > 0);
     setHorizontalScrollBarPolicy(addRow > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    hideResearchTooltip();
+    hideCellTooltip();
     PackageRowState state;
     state.focusRow = focusRowNow();
     state_ = state;
@@ -120,7 +187,7 @@ void PackageTableView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
     placeAddButton();
-    hideResearchTooltip();
+    hideCellTooltip();
     if (underMouse())
         trackPointer(viewport()->mapFromGlobal(QCursor::pos()));
 }
@@ -155,7 +222,7 @@ void PackageTableView::trackPointer(const QPoint& viewportPos)
     setRowState(state);
     // Only the remove button is a button: it alone shows the hand.
     viewport()->setCursor(state.hoverRemove ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    updateResearchTooltip(viewportPos);
+    updateCellTooltip(viewportPos);
 }
 
 int PackageTableView::focusRowNow() const
@@ -201,7 +268,7 @@ void PackageTableView::leaveEvent(QEvent* event)
     state.hoverRow = -1;
     state.hoverRemove = false;
     setRowState(state);
-    hideResearchTooltip();
+    hideCellTooltip();
     QTableView::leaveEvent(event);
 }
 
@@ -258,6 +325,7 @@ bool PackageTableView::eventFilter(QObject* watched, QEvent* event)
 void PackageTableView::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
+    announceCurrentCell();
     const Qt::FocusReason reason = event->reason();
     // Coming back to the window or from a popup keeps what the keyboard showed before.
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
@@ -279,28 +347,49 @@ void PackageTableView::focusOutEvent(QFocusEvent* event)
 
 void PackageTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
-    QTableView::currentChanged(current, previous);
+    // Past the plain table's answer, which would name the cell by its own count of children:
+    // screen readers hear of it by the table's (PackageTableAccessible).
+    QAbstractItemView::currentChanged(current, previous);
+    announceCurrentCell();
     PackageRowState state = state_;
     state.focusRow = keyboardFocus_ && hasFocus() && model_.isPackageRow(current.row()) ? current.row() : -1;
     setRowState(state);
 }
 
-// The research mark is painted, so its bubble follows the pointer over the marks' rectangles.
-void PackageTableView::updateResearchTooltip(const QPoint& viewportPos)
+// The research mark and the cut texts are painted, so their bubbles follow the pointer over
+// the marks' and the cells' rectangles.
+void PackageTableView::updateCellTooltip(const QPoint& viewportPos)
 {
     const QModelIndex index = indexAt(viewportPos);
-    QRect mark;
-    if (index.column() == static_cast<int>(PackageColumn::Research) && model_.isPackageRow(index.row())
-        && index.data(PackageTableModel::HasResearchRole).toBool()) {
-        mark = researchMarkRect(visualRect(index));
+    if (!index.isValid() || !model_.isPackageRow(index.row())) {
+        hideTooltip(viewport());
+        return;
     }
-    if (mark.contains(viewportPos))
-        showTooltipAt(viewport(), mark, RESEARCH_TOOLTIP, TooltipPlacement::LeftEdge);
+    const QRect cell = visualRect(index);
+    switch (static_cast<PackageColumn>(index.column())) {
+    case PackageColumn::Research: {
+        const QRect mark = researchMarkRect(cell);
+        if (index.data(PackageTableModel::HasResearchRole).toBool() && mark.contains(viewportPos))
+            showTooltipAt(viewport(), mark, RESEARCH_TOOLTIP, TooltipPlacement::LeftEdge);
+        else
+            hideTooltip(viewport());
+        return;
+    }
+    case PackageColumn::Image:
+    case PackageColumn::Remove:
+        hideTooltip(viewport());
+        return;
+    default:
+        break;
+    }
+    const QString full = index.data(Qt::DisplayRole).toString();
+    if (PackageCellDelegate::shownText(index, cell, font()) != full)
+        showTooltipAt(viewport(), cell, full);
     else
         hideTooltip(viewport());
 }
 
-void PackageTableView::hideResearchTooltip()
+void PackageTableView::hideCellTooltip()
 {
     hideTooltip(viewport());
 }

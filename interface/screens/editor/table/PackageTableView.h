@@ -2,6 +2,9 @@
 
 #include <QTableView>
 
+#include <optional>
+
+#include "PackageRow.h"
 #include "PackageRowState.h"
 
 class QPushButton;
@@ -20,11 +23,14 @@ public:
     PackageTableView(PackageTableModel& model, const Theme& theme, QWidget* parent = nullptr);
 
     PackageHeaderView* packageHeader() const { return header_; }
+    PackageTableModel& packageModel() const { return model_; }
     QPushButton* addButton() const { return addButton_; }
     const PackageRowState& rowState() const { return state_; }
 
     // Re-applies what depends on the number of rows: the add row's span and gap, the header.
     void rowsChanged();
+    // Makes `row` the current row, the one the keyboard acts on, and scrolls it into view.
+    void setCurrentRow(int row);
 
 signals:
     void rowActivated(int row);
@@ -50,8 +56,13 @@ private:
     void updateRow(int row);
     void placeAddButton();
     int focusRowNow() const;
-    void updateResearchTooltip(const QPoint& viewportPos);
-    void hideResearchTooltip();
+    // The tooltip of what the pointer is over: the research mark, or a cell whose text is cut.
+    void updateCellTooltip(const QPoint& viewportPos);
+    void hideCellTooltip();
+    // Tells screen readers which cell the keyboard is on.
+    void announceCurrentCell();
+    void rememberCurrentPosition();
+    void restoreCurrentPosition();
 
     PackageTableModel& model_;
     const Theme& theme_;
@@ -63,6 +74,9 @@ private:
     bool keyboardFocus_ = false;
     // The row last given the add row's gap.
     int gapRow_ = -1;
+    // The current row while the rows are shown afresh: the current row stays on its package.
+    std::optional<PackageRow> kept_;
+    int keptColumn_ = 0;
 };
 
 }  // namespace vlt

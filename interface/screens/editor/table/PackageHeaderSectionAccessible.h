@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QPointer>
+
+namespace vlt {
+
+class PackageHeaderView;
+
+// One column header of the table's title row, for screen readers: named by its column, with
+// the sort order as its description while the table is sorted by it, and a press that sorts.
+class PackageHeaderSectionAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    PackageHeaderSectionAccessible(PackageHeaderView* header, int section);
+
+    int section() const { return section_; }
+
+    bool isValid() const override;
+    QObject* object() const override;
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, const QString& text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    bool sortable() const;
+
+    QPointer<PackageHeaderView> header_;
+    int section_;
+};
+
+}  // namespace vlt

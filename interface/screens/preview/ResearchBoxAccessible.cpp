@@ -1,0 +1,96 @@
+#include "ResearchBoxAccessible.h"
+
+#include <QWindow>
+
+#include "ResearchCanvas.h"
+
+namespace vlt {
+
+ResearchBoxAccessible::ResearchBoxAccessible(ResearchCanvas* canvas, int box) : canvas_(canvas), box_(box) {}
+
+bool ResearchBoxAccessible::isValid() const
+{
+    return canvas_ && box_ >= 0 && box_ < canvas_->tree().boxes.size();
+}
+
+QObject* ResearchBoxAccessible::object() const
+{
+    return nullptr;
+}
+
+QWindow* ResearchBoxAccessible::window() const
+{
+    return canvas_ ? canvas_->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface* ResearchBoxAccessible::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QAccessibleInterface* ResearchBoxAccessible::parent() const
+{
+    return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
+}
+
+QAccessibleInterface* ResearchBoxAccessible::child(int) const
+{
+    return nullptr;
+}
+
+int ResearchBoxAccessible::childCount() const
+{
+    return 0;
+}
+
+int ResearchBoxAccessible::indexOfChild(const QAccessibleInterface*) const
+{
+    return -1;
+}
+
+QString ResearchBoxAccessible::text(QAccessible::Text t) const
+{
+    if (!isValid())
+        return {};
+    switch (t) {
+    case QAccessible::Name:
+        return canvas_->tree().boxes[box_].name;
+    case QAccessible::Description:
+        return researchBoxTooltip(canvas_->tree(), box_);
+    default:
+        return {};
+    }
+}
+
+void ResearchBoxAccessible::setText(QAccessible::Text, const QString&) {}
+
+QRect ResearchBoxAccessible::rect() const
+{
+    if (!isValid())
+        return {};
+    const QRect box = canvas_->tree().boxes[box_].rect.toAlignedRect();
+    return QRect(canvas_->mapToGlobal(box.topLeft()), box.size());
+}
+
+QAccessible::Role ResearchBoxAccessible::role() const
+{
+    return QAccessible::ListItem;
+}
+
+QAccessible::State ResearchBoxAccessible::state() const
+{
+    QAccessible::State state;
+    if (!isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    // Scrolled out of sight, or lying before the area's start.
+    const QRect box = canvas_->tree().boxes[box_].rect.toAlignedRect();
+    const QRect shown = canvas_->visibleRegion().boundingRect();
+    state.offscreen = !shown.intersects(box);
+    state.invisible = !canvas_->isVisible() || state.offscreen;
+    state.readOnly = true;
+    return state;
+}
+
+}  // namespace vlt

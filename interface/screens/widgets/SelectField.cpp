@@ -1,0 +1,47 @@
+#include "SelectField.h"
+
+#include <QAccessible>
+#include <QWheelEvent>
+
+#include "SelectFieldAccessible.h"
+
+namespace vlt {
+
+namespace {
+
+QAccessibleInterface* selectFieldInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(SelectField::staticMetaObject.className()) && object)
+        return new SelectFieldAccessible(static_cast<SelectField*>(object));
+    return nullptr;
+}
+
+// Screen readers' view of selects is ready before the first one is made.
+QWidget* withInterfaceInstalled(QWidget* parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&selectFieldInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    return parent;
+}
+
+}  // namespace
+
+SelectField::SelectField(QWidget* parent) : QComboBox(withInterfaceInstalled(parent))
+{
+    // Only a click or the keyboard brings the user into it; a wheel passing over does not.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SelectField::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+}  // namespace vlt

@@ -1,0 +1,94 @@
+// The editor as a screen reader hears it: a name for every control in every view, and the
+// messages that appear told as alerts.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+
+#include "EditorSideMenu.h"
+#include "EditorTestKit.h"
+#include "NamelessControls.h"
+#include "NotificationDialog.h"
+#include "PackageForm.h"
+#include "PackageTable.h"
+#include "PackageTableView.h"
+#include "ResearchPreview.h"
+
+namespace vlt {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using test::chip;
+using test::chipsMod;
+using test::child;
+using test::deliverPendingAnswers;
+
+class EditorAccessibilityTest : public ::testing::Test {
+protected:
+    void open(ModDocument document)
+    {
+        kit.store.set(std::move(document));
+        screen = std::make_unique<EditorScreen>(kit.context);
+        screen->resize(1280, 720);
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    }
+
+    test::ScreenTestKit kit;
+    std::unique_ptr<EditorScreen> screen;
+};
+
+TEST_F(EditorAccessibilityTest, EveryControlTheKeyboardReachesHasANameInEveryView)
+{
+    ResearchRecord entry = newResearchEntry(u"DIP"_s, u"20 pin X"_s);
+    ModDocument document = chipsMod({chip(u"2 pin A"_s, 1), chip(u"20 pin X"_s, 5, 0)}, QList{entry});
+    document.meta.gameVersion = u"0.2.11"_s;  // the settings show "Set to"
+    open(std::move(document));
+
+    EXPECT_EQ(test::namelessControls(screen.get()), QStringList()) << "table";
+    screen->openPackage(1);  // with its research fields
+    EXPECT_EQ(test::namelessControls(screen.get()), QStringList()) << "package form";
+    screen->closeForms();
+    screen->toggleSettings();
+    EXPECT_EQ(test::namelessControls(screen.get()), QStringList()) << "settings";
+    screen->togglePreview();
+    deliverPendingAnswers();
+    EXPECT_EQ(test::namelessControls(screen.get()), QStringList()) << "preview";
+}
+
+TEST_F(EditorAccessibilityTest, TheMessageDialogIsAnAlertNamedByItsMessage)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 1)}));
+    screen->openPackage(0);
+    test::retype(child<QWidget>(screen->packageForm(), "pinCount"), u"1"_s);
+    screen->savePackage();
+    NotificationDialog* dialog = screen->notification();
+    ASSERT_NE(dialog, nullptr);
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(dialog);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), u"Pin count must be between 2 and 9999!"_s);
+    EXPECT_FALSE(alert->state().invisible);
+    QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(dialog->confirmButton());
+    EXPECT_EQ(ok->text(QAccessible::Name), u"OK"_s);
+}
+
+TEST_F(EditorAccessibilityTest, TheErrorBandIsAnAlertThatShowsWithItsText)
+{
+    open(chipsMod({}));
+    auto* band = child<QLabel>(screen.get(), "editorError");
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(band);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_TRUE(alert->state().invisible);
+
+    kit.host.saveDialogAnswers.push_back(HostFailure{u"The dialog could not open."_s});
+    screen->saveModFile();
+    deliverPendingAnswers();
+    EXPECT_FALSE(alert->state().invisible);
+    EXPECT_EQ(alert->text(QAccessible::Name), u"The dialog could not open."_s);
+}
+
+}  // namespace
+}  // namespace vlt

@@ -1,0 +1,191 @@
+// The editor from the keyboard alone: where the focus goes as forms and the preview open and
+// close, Escape, and the table's current row through edits, sorts and additions.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "EditorSideMenu.h"
+#include "EditorTestKit.h"
+#include "ModSettingsForm.h"
+#include "NotificationDialog.h"
+#include "NumberField.h"
+#include "PackageForm.h"
+#include "PackageHeaderView.h"
+#include "PackageTable.h"
+#include "PackageTableView.h"
+#include "ResearchArea.h"
+#include "ResearchPreview.h"
+#include "SideMenuEntry.h"
+#include "SmoothScroll.h"
+
+namespace vlt {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using test::chip;
+using test::chipsMod;
+using test::child;
+using test::deliverPendingAnswers;
+using test::namesOf;
+
+class EditorKeyboardTest : public ::testing::Test {
+protected:
+    void open(ModDocument document)
+    {
+        kit.store.set(std::move(document));
+        screen = std::make_unique<EditorScreen>(kit.context);
+        screen->resize(1280, 720);
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    }
+    // A key on whatever has the focus, as the user presses it.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
+        deliverPendingAnswers();
+    }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    PackageTableView* view() const { return screen->table()->view(); }
+    int currentRow() const { return screen->table()->currentRow(); }
+    SideMenuEntry* entry(EditorSideMenu::Entry which) const { return screen->sideMenu()->entry(which); }
+    ModDocument& document() { return *kit.store.document(); }
+
+    test::ScreenTestKit kit;
+    std::unique_ptr<EditorScreen> screen;
+};
+
+TEST_F(EditorKeyboardTest, TheKeyboardComesBackToTheRowOfTheCommittedPackage)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30), chip(u"20 pin B"_s, 10), chip(u"30 pin C"_s, 20)}));
+    ASSERT_EQ(focused(), view());
+
+    // Open the third row: the form starts in its first field; Escape leaves it.
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
+    EXPECT_EQ(focused()->objectName(), u"packageType"_s);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 2);
+
+    // Sort by cost from the titles: the current row stays on "30 pin C", now the second.
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(focused(), view()->packageHeader());
+    press(Qt::Key_Right);
+    press(Qt::Key_Return);
+    EXPECT_EQ(screen->sortKey(), u"cost"_s);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 1);
+    EXPECT_EQ(screen->controller().rowList()[1].package.name, u"30 pin C"_s);
+
+    // Make it the cheapest and save: it moves to the top, and the keyboard with it, so a
+    // Delete then removes the package just edited.
+    press(Qt::Key_Return);
+    test::retype(child<QWidget>(screen->packageForm(), "cost"), u"5"_s);
+    child<QWidget>(screen->packageForm(), "packageConfirm")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 0);
+    EXPECT_EQ(screen->controller().rowList()[0].package.name, u"30 pin C"_s);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"2 pin A"_s, u"20 pin B"_s}));
+}
+
+TEST_F(EditorKeyboardTest, AddingThenCancellingLeavesTheKeyboardOnTheNewPackage)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30), chip(u"20 pin B"_s, 10)}));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), view()->addButton());
+    press(Qt::Key_Return);
+    ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 2);
+    EXPECT_EQ(screen->controller().rowList()[2].package.name, u"14 pin DIP"_s);
+}
+
+TEST_F(EditorKeyboardTest, SettingsOpenInTheModNameAndEscapeGoesBackToTheTable)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30)}));
+    entry(EditorSideMenu::Entry::Settings)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->mode() == EditorMode::EditMeta; }, 2000));
+    EXPECT_EQ(focused()->objectName(), u"settingsName"_s);
+    press(Qt::Key_End);
+    QTest::keyClicks(focused(), u" 2"_s);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(document().meta.name, u"Chips"_s);
+    EXPECT_EQ(focused(), view());
+
+    // From the side menu, Escape closes the form too, and the keyboard goes to the table.
+    entry(EditorSideMenu::Entry::Settings)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->mode() == EditorMode::EditMeta; }, 2000));
+    entry(EditorSideMenu::Entry::Settings)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(focused(), view());
+}
+
+TEST_F(EditorKeyboardTest, ThePreviewTakesTheKeysAndShowsItForTheKeyboardOnly)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30)}));
+    entry(EditorSideMenu::Entry::Preview)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->mode() == EditorMode::Preview; }, 2000));
+    ResearchPreview* preview = screen->preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(focused(), preview->drawingArea());
+    EXPECT_TRUE(preview->drawingPanel()->showsFocus());
+    press(Qt::Key_End);
+    preview->drawingArea()->findChild<SmoothScroll*>()->finish();
+    EXPECT_EQ(preview->drawingArea()->horizontalScrollBar()->value(),
+              preview->drawingArea()->horizontalScrollBar()->maximum());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(focused(), view());
+
+    // Asked for with the pointer, it still takes the keys but shows no ring.
+    test::click(entry(EditorSideMenu::Entry::Preview));
+    deliverPendingAnswers();
+    ASSERT_NE(screen->preview(), nullptr);
+    EXPECT_EQ(focused(), screen->preview()->drawingArea());
+    EXPECT_FALSE(screen->preview()->drawingPanel()->showsFocus());
+    press(Qt::Key_Escape);
+    EXPECT_EQ(screen->mode(), EditorMode::None);
+}
+
+TEST_F(EditorKeyboardTest, WhileAMessageShowsNeitherEscapeNorEnterDoesAnything)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30)}));
+    press(Qt::Key_Return);
+    test::retype(child<QWidget>(screen->packageForm(), "pinCount"), u"1"_s);
+    child<QWidget>(screen->packageForm(), "packageConfirm")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_NE(screen->notification(), nullptr);
+    const QString message = screen->notifText();
+    for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        if (focused())
+            press(key);
+        QTest::keyClick(screen.get(), static_cast<Qt::Key>(key));
+        deliverPendingAnswers();
+    }
+    EXPECT_EQ(screen->notifText(), message);
+    EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
+    EXPECT_TRUE(screen->notification()->isVisible());
+}
+
+}  // namespace
+}  // namespace vlt
