@@ -1,5 +1,6 @@
 #include "ResearchCanvas.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -38,12 +39,8 @@ QRectF contentOf(const QRectF& outer)
 }  // namespace
 
 ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* parent)
-<<<<<<< HEAD
-    : QWidget(parent), theme_(theme)
-=======
     // Screen readers' view of the canvas is ready before it is made.
-    : QWidget((ResearchCanvasAccessible::install(), parent)), tree_(std::move(tree)), grid_(rectsOf(tree_))
->>>>>>> main
+    : QWidget((ResearchCanvasAccessible::install(), parent)), theme_(theme)
 {
     setObjectName(QStringLiteral("researchCanvas"));
     setAccessibleName(QStringLiteral("Research & Development"));
@@ -79,6 +76,9 @@ void ResearchCanvas::setPicture(ResearchPicture picture)
     const QSizeF extent = picture_.tree.extent.boundedTo(QSizeF(largest, largest));
     setFixedSize(int(std::ceil(extent.width())), int(std::ceil(extent.height())));
     update();
+    // Screen readers ask for the boxes afresh.
+    QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reordered);
 }
 
 TextLabelWidth ResearchCanvas::textLabelWidth(const Theme& theme)
