@@ -18,11 +18,11 @@
 
 namespace vlt {
 
-HostFileAccess HostFileAccess::fileSystem()
+HostFileAccess HostFileAccess::fileSystem(std::shared_ptr<const OldContentKeeper> keeper)
 {
     return {[](const FileScope& scope, const QString& path) { return readTextFile(scope, path); },
-            [](const FileScope& scope, const QString& path, QByteArrayView contents) {
-                return writeFileSafely(scope, path, contents);
+            [keeper = std::move(keeper)](const FileScope& scope, const QString& path, QByteArrayView contents) {
+                return writeFileSafely(scope, path, contents, *keeper);
             }};
 }
 
@@ -40,15 +40,10 @@ struct QtHostOperations::WorkerShare {
     int savesUnderWay = 0;
 };
 
-QtHostOperations::QtHostOperations(const AppIdentity& identity, QObject* parent)
+QtHostOperations::QtHostOperations(const AppIdentity& identity, std::shared_ptr<const OldContentKeeper> keeper,
+                                   QObject* parent)
     : QtHostOperations(identity, std::make_unique<NativeFileDialogPresenter>(),
-                       std::make_unique<DesktopLinkOpener>(), parent)
-{
-}
-
-QtHostOperations::QtHostOperations(const AppIdentity& identity, std::unique_ptr<FileDialogPresenter> dialogs,
-                                   std::unique_ptr<ExternalLinkOpener> links, QObject* parent)
-    : QtHostOperations(identity, std::move(dialogs), std::move(links), HostFileAccess::fileSystem(), parent)
+                       std::make_unique<DesktopLinkOpener>(), HostFileAccess::fileSystem(std::move(keeper)), parent)
 {
 }
 

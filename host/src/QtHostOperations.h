@@ -22,10 +22,10 @@ namespace vlt {
 class QtHostOperations : public QObject, public HostOperations {
     Q_OBJECT
 public:
-    // With the platform's file dialogs and the desktop's link handler.
-    explicit QtHostOperations(const AppIdentity& identity, QObject* parent = nullptr);
-    QtHostOperations(const AppIdentity& identity, std::unique_ptr<FileDialogPresenter> dialogs,
-                     std::unique_ptr<ExternalLinkOpener> links, QObject* parent = nullptr);
+    // With the platform's file dialogs, the desktop's link handler and the real file system,
+    // where `keeper` keeps the old content of a file rewritten in place.
+    QtHostOperations(const AppIdentity& identity, std::shared_ptr<const OldContentKeeper> keeper,
+                     QObject* parent = nullptr);
     QtHostOperations(const AppIdentity& identity, std::unique_ptr<FileDialogPresenter> dialogs,
                      std::unique_ptr<ExternalLinkOpener> links, HostFileAccess files, QObject* parent = nullptr);
     // Gives a save still under way up to `SAVE_GRACE` to finish, so that quitting right after

@@ -94,6 +94,17 @@ QString RecoveryOffer::changedText(const RecoveryLeftover& leftover)
     return text;
 }
 
+QString RecoveryOffer::restoreText(const RecoveryLeftover& leftover)
+{
+    switch (leftover.kind) {
+    case RecoveryLeftover::Kind::UnsavedMod:
+        break;
+    case RecoveryLeftover::Kind::FileBeforeSave:
+        return QStringLiteral("Restore ") + leftover.modName + QStringLiteral(" as it was before a save that did not finish");
+    }
+    return QStringLiteral("Restore unsaved mod ") + leftover.modName;
+}
+
 void RecoveryOffer::setLeftovers(const QList<RecoveryLeftover>& leftovers)
 {
     if (leftovers == leftovers_)
@@ -137,7 +148,7 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
 
     auto* restore = makeButton<ElidedTextButton>(QStringLiteral("recoveryRestoreButton"),
                                                  QStringLiteral("recovery-restore"), row);
-    restore->setPlainText(QStringLiteral("Restore unsaved mod ") + leftover.modName);
+    restore->setPlainText(restoreText(leftover));
     auto* changed = new QLabel(changedText(leftover), row);
     changed->setObjectName(QStringLiteral("recoveryChangedAt"));
     setStyleClasses(changed, {QStringLiteral("recovery-changed")});

@@ -26,7 +26,8 @@ struct RecoverySnapshot {
 // What an instance of the program that did not end normally left behind.
 struct RecoveryLeftover {
     enum class Kind {
-        UnsavedMod,  // the copy of a mod held when the instance ended
+        UnsavedMod,      // the copy of a mod held when the instance ended
+        FileBeforeSave,  // what a file held before a save, cut short, rewrote it in place
     };
 
     QString id;  // names the leftover in the calls below

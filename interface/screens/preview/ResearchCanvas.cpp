@@ -31,6 +31,17 @@ int fontSlot(int pixelSize)
     return pixelSize == 16 ? 0 : pixelSize == 14 ? 1 : 2;
 }
 
+// A font equal to `font` that shares no data with it. The measures may run on a worker thread,
+// and a font's shared data is not to be used by two threads at once: each throws out the
+// other's glyph cache.
+QFont fontOfItsOwn(QFont font)
+{
+    const bool kerning = font.kerning();
+    font.setKerning(!kerning);  // a change makes the copy its own
+    font.setKerning(kerning);
+    return font;
+}
+
 QRectF contentOf(const QRectF& outer)
 {
     return outer.adjusted(RESEARCH_BOX_BORDER, RESEARCH_BOX_BORDER, -RESEARCH_BOX_BORDER, -RESEARCH_BOX_BORDER);
@@ -83,8 +94,9 @@ void ResearchCanvas::setPicture(ResearchPicture picture)
 
 TextLabelWidth ResearchCanvas::textLabelWidth(const Theme& theme)
 {
-    return [bold = QFontMetricsF(theme.font(RESEARCH_BOLD_LABEL_PX, kBoldWeight)),
-            tail = QFontMetricsF(theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight))](const ResearchTextLabel& label) {
+    return [bold = QFontMetricsF(fontOfItsOwn(theme.font(RESEARCH_BOLD_LABEL_PX, kBoldWeight))),
+            tail = QFontMetricsF(fontOfItsOwn(theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight)))](
+               const ResearchTextLabel& label) {
         return std::max(bold.horizontalAdvance(label.bold), tail.horizontalAdvance(label.tail));
     };
 }

@@ -27,6 +27,7 @@ public:
     void setPicture(ResearchPicture picture);
 
     // The width a label shown without a picture needs, in the fonts the canvas draws it with.
+    // The measure may be used on any one thread.
     static TextLabelWidth textLabelWidth(const Theme& theme);
 
     const ResearchTree& tree() const { return picture_.tree; }
