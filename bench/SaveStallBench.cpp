@@ -2,7 +2,9 @@
 // and while its R&D preview opens: the longest gap between ticks of a 1 ms timer on the UI
 // thread, from the click until the work is done. Each figure is set against the same work done
 // whole on the UI thread, as the program once did it, in the same run; the window should answer
-// within 100 ms throughout.
+// within 100 ms throughout. Two floors of the same run show what the machine itself costs: the
+// longest gap while nothing happens, and while another thread only fills and frees as much
+// memory as the save's text takes.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -10,10 +12,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 
 #include "AtomicFileWriter.h"
+#include <benchmark/benchmark.h>
 #include "BenchTheme.h"
 #include "DesktopLinkOpener.h"
 #include "ImageCatalogue.h"
@@ -25,10 +29,11 @@
 #include "QtHostOperations.h"
 #include "ResearchCanvas.h"
 #include "ResearchPreview.h"
+#include "UnjoinedWork.h"
 
 namespace {
 
-constexpr qsizetype TARGET_BYTES = (qint64(255) << 20) - (qint64(1) << 20);  // just under the limit
+constexpr qsizetype TARGET_BYTES = qint64(250) << 20;  // just under the limit
 constexpr int NAME_LENGTH = 200;
 constexpr qint64 ANSWER_MS = 100;
 
@@ -116,6 +121,12 @@ vlt::ModDocument modAtTheLimit()
     return document;
 }
 
+void benchmarkKeep(const QByteArray& a, const QByteArray& b)
+{
+    benchmark::DoNotOptimize(a.constData());
+    benchmark::DoNotOptimize(b.constData());
+}
+
 // Runs the event loop until `done` holds.
 template <typename Done>
 void waitFor(Done done)
@@ -177,6 +188,34 @@ double previewStall(const vlt::ModStore& store, QWidget& window, bool allOnUiThr
     return stall;
 }
 
+// The machine's own stall while another thread fills and frees as much memory as a save's text
+// takes (the text as UTF-16, then as UTF-8), doing nothing else.
+double memoryStall(StallProbe& probe, qsizetype bytes)
+{
+    std::atomic<bool> done = false;
+    probe.start();
+    vlt::startUnjoined([&done, bytes] {
+        {
+            QByteArray wide(bytes * 2, 'w');
+            QByteArray narrow(bytes, 'n');
+            benchmarkKeep(wide, narrow);
+        }
+        done = true;
+    });
+    waitFor([&] { return done.load(); });
+    return probe.stop();
+}
+
+// The machine's own noise: the longest gap while nothing happens, for as long as a save takes.
+double idleStall(StallProbe& probe, int milliseconds)
+{
+    probe.start();
+    QElapsedTimer clock;
+    clock.start();
+    waitFor([&] { return clock.elapsed() >= milliseconds; });
+    return probe.stop();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -212,7 +251,11 @@ int main(int argc, char** argv)
     double saveNow = 0;
     double previewBefore = 0;
     double previewNow = 0;
+    double idle = 0;
+    double memory = 0;
     for (int run = 0; run < RUNS; ++run) {
+        idle = std::max(idle, idleStall(probe, 3000));
+        memory = std::max(memory, memoryStall(probe, bytes));
         saveBefore = std::max(saveBefore, saveStall(host, *store.document(), path, true, probe));
         saveNow = std::max(saveNow, saveStall(host, *store.document(), path, false, probe));
         previewBefore = std::max(previewBefore, previewStall(store, window, true, probe));
@@ -222,6 +265,10 @@ int main(int argc, char** argv)
     std::printf("\n%lld packages, %.1f MiB of text; the longest stall of the UI thread over %d runs\n",
                 static_cast<long long>(store.document()->packages.size()), double(bytes) / (1 << 20), RUNS);
     std::printf("%-34s %12s %12s %10s %14s\n", "", "all on UI ms", "now ms", "now/all", "now/100 ms");
+    std::printf("%-34s %12s %12.1f %10s %14.2f\n", "nothing (the machine's own noise)", "", idle, "",
+                idle / ANSWER_MS);
+    std::printf("%-34s %12s %12.1f %10s %14.2f\n", "a worker filling the memory a save takes", "", memory, "",
+                memory / ANSWER_MS);
     std::printf("%-34s %12.1f %12.1f %10.3f %14.2f\n", "save the mod file", saveBefore, saveNow, saveNow / saveBefore,
                 saveNow / ANSWER_MS);
     std::printf("%-34s %12.1f %12.1f %10.3f %14.2f\n", "open the R&D preview until drawn", previewBefore, previewNow,

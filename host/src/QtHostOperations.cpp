@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <new>
-#include <thread>
 #include <utility>
 
 #include "AtomicFileWriter.h"
@@ -15,6 +14,7 @@
 #include "HostFailureText.h"
 #include "NativeFileDialogPresenter.h"
 #include "TextFileReader.h"
+#include "UnjoinedWork.h"
 
 namespace vlt {
 
@@ -68,7 +68,7 @@ QtHostOperations::~QtHostOperations()
 
 void QtHostOperations::startWorker(std::function<void()> work)
 {
-    std::thread(std::move(work)).detach();
+    startUnjoined(std::move(work));
 }
 
 template <typename T>

@@ -56,7 +56,7 @@ private:
 
     struct WorkerShare;
 
-    // Runs `work` on a thread of its own that nobody waits for.
+    // Runs `work` on the pool nobody waits for (startUnjoined).
     static void startWorker(std::function<void()> work);
     // Grants a file the user chose, then answers with its path.
     static void grantAndAnswer(std::shared_ptr<WorkerShare> share, const QPointer<QObject>& receiver,

@@ -4,12 +4,13 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <functional>
-#include <thread>
 #include <utility>
+
+#include "UnjoinedWork.h"
 
 namespace vlt {
 
-// Runs `work` on a thread of its own, which nothing waits for (quitting never waits for it), and
+// Runs `work` on the pool nothing waits for (startUnjoined: quitting never waits for it), and
 // hands what it makes to `done` on the UI thread, while `receiver` lives; once `receiver` is gone
 // the result is dropped. `work` must not throw. Call it on the UI thread.
 template <typename Result>
@@ -20,14 +21,14 @@ void runInBackground(QObject* receiver, std::function<Result()> work, std::funct
         if (guard)
             done(std::move(result));
     };
-    std::thread([work = std::move(work), deliver = std::move(deliver)]() mutable {
+    startUnjoined([work = std::move(work), deliver = std::move(deliver)]() mutable {
         Result result = work();
         work = {};  // what it held goes here, not on the UI thread
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [deliver = std::move(deliver), result = std::move(result)]() mutable { deliver(std::move(result)); },
             Qt::QueuedConnection);
-    }).detach();
+    });
 }
 
 }  // namespace vlt
