@@ -66,10 +66,15 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
     tailFont_ = theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight);
     boldFontHeight_ = QFontMetricsF(boldFont_).height();
     tailFontHeight_ = QFontMetricsF(tailFont_).height();
-    setPicture(makeResearchPicture(std::move(tree)));
+    showPicture(makeResearchPicture(std::move(tree)), false);
 }
 
 void ResearchCanvas::setPicture(ResearchPicture picture)
+{
+    showPicture(std::move(picture), true);
+}
+
+void ResearchCanvas::showPicture(ResearchPicture picture, bool told)
 {
     hover(std::nullopt);
     texts_.clear();
@@ -87,9 +92,11 @@ void ResearchCanvas::setPicture(ResearchPicture picture)
     const QSizeF extent = picture_.tree.extent.boundedTo(QSizeF(largest, largest));
     setFixedSize(int(std::ceil(extent.width())), int(std::ceil(extent.height())));
     update();
-    // Screen readers ask for the boxes afresh.
-    QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reordered);
+    // Screen readers ask for the boxes afresh; a canvas still being made has told them nothing.
+    if (told) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
 }
 
 TextLabelWidth ResearchCanvas::textLabelWidth(const Theme& theme)

@@ -56,6 +56,8 @@ private:
     };
     static QStaticText staticText(const QString& text, const QFont& font);
     const BoxTexts& textsOf(int index) const;
+    // `told`: screen readers may have asked for the boxes drawn before.
+    void showPicture(ResearchPicture picture, bool told);
     void paintBox(QPainter& painter, int index) const;
     void hover(std::optional<int> box);
 
