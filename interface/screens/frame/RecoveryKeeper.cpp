@@ -5,6 +5,7 @@
 
 #include "ModConstants.h"
 #include "ModFileReader.h"
+#include "ModFileSnapshot.h"
 #include "ModFileWriter.h"
 #include "RecoveryOperations.h"
 
@@ -71,8 +72,7 @@ void RecoveryKeeper::keepNow()
         operations_.removeCopy();
         return;
     }
-    operations_.keepCopy({[document = *held] { return serializeModFile(document).toUtf8(); }, held->meta.name,
-                          changedAt_, store_.file()});
+    operations_.keepCopy({modFileSnapshot(*held), held->meta.name, changedAt_, store_.file()});
 }
 
 }  // namespace vlt
