@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "AtomicFileWriter.h"
+#include "OldContentCopies.h"
 #include "TextFileReader.h"
 
 namespace {
@@ -94,8 +95,9 @@ void hostWrite(benchmark::State& state)
 {
     const QByteArray bytes = modText(state.range(0));
     const QString path = fixture().path(-state.range(0));
+    const vlt::OldContentCopies keeper(fixture().folder.filePath(QStringLiteral("data")));
     for (auto _ : state) {
-        auto done = vlt::writeFileSafely(path, bytes);
+        auto done = vlt::writeFileSafely(path, bytes, keeper);
         benchmark::DoNotOptimize(done);
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));

@@ -2,6 +2,11 @@
 # tools/ included: no shadowed names, no implicit text conversion from char strings.
 add_library(vlt_warnings INTERFACE)
 target_compile_options(vlt_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+# The test build (scripts/test, which CI runs) fails on any warning; a user's build only
+# reports them, so that a newer compiler's new warning does not stop it.
+if(VLT_WARNINGS_AS_ERRORS)
+    target_compile_options(vlt_warnings INTERFACE -Werror)
+endif()
 target_compile_definitions(vlt_warnings INTERFACE
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_NO_CAST_FROM_ASCII)
 

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "AppRoutes.h"
+#include "OldContentCopies.h"
 #include "PngImage.h"
 #include "ScreenFrame.h"
 
@@ -33,10 +34,12 @@ AppSession::AppSession(QApplication& app, const std::optional<QString>& launchFi
     // D-Bus call at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 #endif
-    host_ = std::make_unique<QtHostOperations>(identity_);
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    // A file rewritten in place keeps its old content beside the recovery copies meanwhile.
+    host_ = std::make_unique<QtHostOperations>(identity_, std::make_shared<OldContentCopies>(dataFolder));
     if (launchFile)
         host_->setLaunchFile(*launchFile);
-    recovery_ = std::make_unique<FolderRecovery>(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    recovery_ = std::make_unique<FolderRecovery>(dataFolder);
     // Quit and closing the window end the session normally: the held mod goes, as promised, and
     // its copy with it. The desktop session ending, a crash or a kill leave the copy behind.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, recovery_.get(),

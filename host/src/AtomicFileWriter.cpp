@@ -138,8 +138,9 @@ void syncFolder(int folderFd)
 
 class Save {
 public:
-    Save(int folderFd, const FileLocation& location, const QString& shownPath, QByteArrayView contents)
-        : folderFd_(folderFd), name_(location.name), shownPath_(shownPath), contents_(contents)
+    Save(int folderFd, const FileLocation& location, const QString& shownPath, QByteArrayView contents,
+         const OldContentKeeper& keeper)
+        : folderFd_(folderFd), name_(location.name), shownPath_(shownPath), contents_(contents), keeper_(keeper)
     {
     }
 
@@ -163,6 +164,7 @@ private:
     const QByteArray& name_;
     const QString& shownPath_;
     QByteArrayView contents_;
+    const OldContentKeeper& keeper_;
 };
 
 HostResult<HostDone> Save::run()
@@ -227,8 +229,12 @@ Save::Replacement Save::replaceThroughTemporary(const std::optional<struct stat>
 
 HostResult<HostDone> Save::rewriteInPlace()
 {
-    FileDescriptor file(
-        ::openat(folderFd_, name_.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+    constexpr int flags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
+    // Opened for reading too: its old content is copied before any byte of it changes.
+    FileDescriptor file(::openat(folderFd_, name_.constData(), O_RDWR | flags));
+    const bool readable = file.isOpen();
+    if (!readable && errno == EACCES)  // the user may write it but not read it: nothing of it is theirs to keep
+        file.reset(::openat(folderFd_, name_.constData(), O_WRONLY | flags));
     if (!file.isOpen())
         return pathFailure(errno);
     struct stat info {};
@@ -236,12 +242,24 @@ HostResult<HostDone> Save::rewriteInPlace()
         return pathFailure(errno);
     if (!S_ISREG(info.st_mode))
         return pathFailure(NOT_REGULAR_FILE_REASON.toString());
+
+    // A save cut short from here on leaves a mix of the two contents in the file; the old one
+    // then stays in the copy, which goes only once the new one is whole on disk.
+    OldContentKeeper::Removal removeCopy = [] {};
+    if (readable && info.st_size > 0) {
+        auto kept = keeper_.keep(file.get(), shownPath_);
+        if (const QString* reason = std::get_if<QString>(&kept))
+            return pathFailure(QStringLiteral("no copy of its content could be kept while it is rewritten: ") + *reason);
+        removeCopy = std::move(std::get<OldContentKeeper::Removal>(kept));
+    }
+
     const off_t length = off_t(contents_.size());
     if (length > info.st_size) {
         // Room for the whole new content first: a full disk fails here, before any old byte changes.
         const int error = posix_fallocate(file.get(), 0, length);
         if (error != 0 && error != EOPNOTSUPP && error != ENOSYS && error != EINVAL) {
             std::ignore = ftruncate(file.get(), info.st_size);  // a partial reservation may have grown it
+            removeCopy();
             return HostFailure{osErrorReason(error)};
         }
     }
@@ -253,6 +271,7 @@ HostResult<HostDone> Save::rewriteInPlace()
         return HostFailure{osErrorReason(errno)};
     if (const int error = file.close(); error != 0)
         return HostFailure{osErrorReason(error)};
+    removeCopy();
     return HostDone{};
 }
 
@@ -275,34 +294,36 @@ HostResult<HostDone> Save::writeAsItIs()
 
 }  // namespace
 
-HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath, QByteArrayView contents)
+HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath, QByteArrayView contents,
+                                     const OldContentKeeper& keeper)
 {
     // Runs on a worker thread, where an exception would end the whole program.
     try {
-        return Save(location.folder.get(), location, shownPath, contents).run();
+        return Save(location.folder.get(), location, shownPath, contents, keeper).run();
     } catch (const std::bad_alloc&) {
         return HostFailure{OUT_OF_MEMORY_REASON.toString()};
     }
 }
 
-HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, QByteArrayView contents)
+HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, QByteArrayView contents,
+                                     const OldContentKeeper& keeper)
 {
     try {
         auto location = scope.locate(path);
         if (auto* failure = std::get_if<HostFailure>(&location))
             return std::move(*failure);
-        return writeFileSafely(std::get<FileLocation>(location), path, contents);
+        return writeFileSafely(std::get<FileLocation>(location), path, contents, keeper);
     } catch (const std::bad_alloc&) {
         return HostFailure{OUT_OF_MEMORY_REASON.toString()};
     }
 }
 
-HostResult<HostDone> writeFileSafely(const QString& path, QByteArrayView contents)
+HostResult<HostDone> writeFileSafely(const QString& path, QByteArrayView contents, const OldContentKeeper& keeper)
 {
     auto location = FileScope::locateWithoutCheck(path);
     if (auto* failure = std::get_if<HostFailure>(&location))
         return std::move(*failure);
-    return writeFileSafely(std::get<FileLocation>(location), path, contents);
+    return writeFileSafely(std::get<FileLocation>(location), path, contents, keeper);
 }
 
 }  // namespace vlt

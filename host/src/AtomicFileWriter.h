@@ -5,6 +5,7 @@
 
 #include "FileLocation.h"
 #include "HostOperations.h"
+#include "OldContentKeeper.h"
 
 namespace vlt {
 
@@ -19,17 +20,21 @@ class FileScope;
 //   folder, a file mounted in place, no room for a second copy, a file whose owner or group
 //   the new one cannot have) or the file has other hard links, the file is rewritten in place: its new length is reserved first, so that a full
 //   disk fails before any old byte changes; then the bytes, a flush, and the cut to length.
+//   Before the first byte changes, `keeper` keeps a copy of the old content, which goes once the
+//   new content is whole on disk; where no copy can be kept the file is left as it is.
 // - A new file gets read and write for everyone less the umask.
 // - A target that is not a regular file (a device, a pipe) is written as it is.
 // - Temporary files that earlier, killed saves to the same target left behind are removed.
 // Failures: "path: <path>: <reason>" when the file cannot be created, opened or replaced;
 // the reason alone when writing the bytes fails. Blocks on the disk.
-HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath, QByteArrayView contents);
+HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath, QByteArrayView contents,
+                                     const OldContentKeeper& keeper);
 
 // The file at `path` if `scope` permits it, or the scope's refusal.
-HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, QByteArrayView contents);
+HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, QByteArrayView contents,
+                                     const OldContentKeeper& keeper);
 
 // The file at `path`, wherever it leads, with no access check.
-HostResult<HostDone> writeFileSafely(const QString& path, QByteArrayView contents);
+HostResult<HostDone> writeFileSafely(const QString& path, QByteArrayView contents, const OldContentKeeper& keeper);
 
 }  // namespace vlt

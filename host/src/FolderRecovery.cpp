@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include "HostFailureText.h"
 #include "RecoveryCopyFile.h"
 #include "RecoveryFolder.h"
+#include "RecoveryNames.h"
 #include "StrictUtf8Decoder.h"
 #include "TextFileReader.h"
 
@@ -30,13 +30,14 @@ namespace vlt {
 
 namespace {
 
-// Names in the folder, each starting with the id of the instance it belongs to (16 lower-case hex
-// digits): "<id>.lock", held by the running instance; "<id>.vltrecovery", its copy of the held
-// mod; "<id>.vltrecovery.tmp", a copy being written. A leftover is named by its file's name.
-constexpr QByteArrayView LOCK_SUFFIX = ".lock";
-constexpr QByteArrayView COPY_SUFFIX = ".vltrecovery";
-constexpr QByteArrayView TEMPORARY_SUFFIX = ".tmp";
-constexpr qsizetype ID_LENGTH = 16;
+using recovery_names::copyName;
+using recovery_names::COPY_SUFFIX;
+using recovery_names::ID_LENGTH;
+using recovery_names::LOCK_SUFFIX;
+using recovery_names::lockName;
+using recovery_names::newId;
+using recovery_names::TEMPORARY_SUFFIX;
+using recovery_names::temporaryName;
 
 // What an instance may leave behind, by how its files' names end.
 constexpr QByteArrayView LEFTOVER_SUFFIXES[] = {COPY_SUFFIX};
@@ -45,21 +46,6 @@ constexpr int WORKER_NICENESS = 10;
 
 // Room for a copy's header lines beside the longest text a chosen file may have.
 constexpr qint64 HEADER_ROOM = qint64(1) << 20;
-
-QByteArray lockName(const QByteArray& id)
-{
-    return id + LOCK_SUFFIX.toByteArray();
-}
-
-QByteArray copyName(const QByteArray& id)
-{
-    return id + COPY_SUFFIX.toByteArray();
-}
-
-QByteArray temporaryName(const QByteArray& name)
-{
-    return name + TEMPORARY_SUFFIX.toByteArray();
-}
 
 bool isId(QByteArrayView text)
 {
@@ -70,6 +56,12 @@ bool isId(QByteArrayView text)
             return false;
     }
     return true;
+}
+
+// A copy being written, or a lock being made, when its instance ended.
+bool isUnfinished(QByteArrayView name)
+{
+    return name.endsWith(TEMPORARY_SUFFIX) || name.endsWith(RecoveryFolder::NEW_LOCK_SUFFIX);
 }
 
 bool isLeftoverName(QByteArrayView name)
@@ -84,7 +76,7 @@ std::optional<QByteArray> instanceOf(const QByteArray& name)
 {
     if (name.size() <= ID_LENGTH || name[ID_LENGTH] != '.' || !isId(QByteArrayView(name).first(ID_LENGTH)))
         return std::nullopt;
-    if (name.endsWith(LOCK_SUFFIX) || name.endsWith(TEMPORARY_SUFFIX) || isLeftoverName(name))
+    if (name.endsWith(LOCK_SUFFIX) || isUnfinished(name) || isLeftoverName(name))
         return name.first(ID_LENGTH);
     return std::nullopt;
 }
@@ -100,16 +92,13 @@ void yieldToTheScreen()
 #endif
 }
 
-QByteArray newId()
-{
-    return QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(ID_LENGTH, '0');
-}
-
 RecoveryLeftover::Kind leftoverKind(RecoveryCopyFile::Kind kind)
 {
     switch (kind) {
     case RecoveryCopyFile::Kind::UnsavedMod:
         break;
+    case RecoveryCopyFile::Kind::FileBeforeSave:
+        return RecoveryLeftover::Kind::FileBeforeSave;
     }
     return RecoveryLeftover::Kind::UnsavedMod;
 }
@@ -286,7 +275,7 @@ void FolderRecovery::Worker::claim(const QByteArray& instance, const QList<QByte
         return;
     qsizetype offeredBefore = found.size();
     for (const QByteArray& name : names) {
-        if (name.endsWith(TEMPORARY_SUFFIX)) {
+        if (isUnfinished(name)) {
             folder->remove(name);  // a write its instance never finished
             continue;
         }

@@ -3,8 +3,10 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "HostOperations.h"
+#include "OldContentKeeper.h"
 
 namespace vlt {
 
@@ -17,8 +19,9 @@ struct HostFileAccess {
     std::function<HostResult<QString>(const FileScope& scope, const QString& path)> read;
     std::function<HostResult<HostDone>(const FileScope& scope, const QString& path, QByteArrayView contents)> write;
 
-    // The real file system: whole UTF-8 texts, safe saves.
-    static HostFileAccess fileSystem();
+    // The real file system: whole UTF-8 texts, safe saves, where `keeper` keeps the old content
+    // of a file rewritten in place.
+    static HostFileAccess fileSystem(std::shared_ptr<const OldContentKeeper> keeper);
 };
 
 }  // namespace vlt

@@ -4,7 +4,8 @@
 #include <QUrl>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
+#include <new>
+#include <utility>
 
 #include "AtomicFileWriter.h"
 #include "DesktopLinkOpener.h"
@@ -13,14 +14,15 @@
 #include "HostFailureText.h"
 #include "NativeFileDialogPresenter.h"
 #include "TextFileReader.h"
+#include "UnjoinedWork.h"
 
 namespace vlt {
 
-HostFileAccess HostFileAccess::fileSystem()
+HostFileAccess HostFileAccess::fileSystem(std::shared_ptr<const OldContentKeeper> keeper)
 {
     return {[](const FileScope& scope, const QString& path) { return readTextFile(scope, path); },
-            [](const FileScope& scope, const QString& path, QByteArrayView contents) {
-                return writeFileSafely(scope, path, contents);
+            [keeper = std::move(keeper)](const FileScope& scope, const QString& path, QByteArrayView contents) {
+                return writeFileSafely(scope, path, contents, *keeper);
             }};
 }
 
@@ -38,15 +40,10 @@ struct QtHostOperations::WorkerShare {
     int savesUnderWay = 0;
 };
 
-QtHostOperations::QtHostOperations(const AppIdentity& identity, QObject* parent)
+QtHostOperations::QtHostOperations(const AppIdentity& identity, std::shared_ptr<const OldContentKeeper> keeper,
+                                   QObject* parent)
     : QtHostOperations(identity, std::make_unique<NativeFileDialogPresenter>(),
-                       std::make_unique<DesktopLinkOpener>(), parent)
-{
-}
-
-QtHostOperations::QtHostOperations(const AppIdentity& identity, std::unique_ptr<FileDialogPresenter> dialogs,
-                                   std::unique_ptr<ExternalLinkOpener> links, QObject* parent)
-    : QtHostOperations(identity, std::move(dialogs), std::move(links), HostFileAccess::fileSystem(), parent)
+                       std::make_unique<DesktopLinkOpener>(), HostFileAccess::fileSystem(std::move(keeper)), parent)
 {
 }
 
@@ -71,7 +68,7 @@ QtHostOperations::~QtHostOperations()
 
 void QtHostOperations::startWorker(std::function<void()> work)
 {
-    std::thread(std::move(work)).detach();
+    startUnjoined(std::move(work));
 }
 
 template <typename T>
@@ -143,7 +140,7 @@ void QtHostOperations::readFileText(const QString& path, QObject* receiver, Host
     });
 }
 
-void QtHostOperations::writeFileText(const QString& path, const QByteArray& contents, QObject* receiver,
+void QtHostOperations::writeFileText(const QString& path, FileBytes contents, QObject* receiver,
                                      HostCallback<HostDone> done)
 {
     {
@@ -151,8 +148,14 @@ void QtHostOperations::writeFileText(const QString& path, const QByteArray& cont
         ++share_->savesUnderWay;
     }
     startWorker([share = share_, guard = QPointer<QObject>(receiver), done = std::move(done), path,
-                 contents]() mutable {
-        HostResult<HostDone> result = share->files.write(share->scope, path, contents);
+                 contents = std::move(contents)]() mutable {
+        HostResult<HostDone> result = HostFailure{OUT_OF_MEMORY_REASON.toString()};
+        try {
+            // The maker, and the document it holds, go as soon as the bytes are made.
+            const QByteArray bytes = std::exchange(contents, FileBytes())();
+            result = share->files.write(share->scope, path, bytes);
+        } catch (const std::bad_alloc&) {  // an exception here would end the whole program
+        }
         answer<HostDone>(*share, guard, std::move(done), std::move(result));
         const std::lock_guard lock(share->mutex);
         --share->savesUnderWay;

@@ -22,10 +22,10 @@ namespace vlt {
 class QtHostOperations : public QObject, public HostOperations {
     Q_OBJECT
 public:
-    // With the platform's file dialogs and the desktop's link handler.
-    explicit QtHostOperations(const AppIdentity& identity, QObject* parent = nullptr);
-    QtHostOperations(const AppIdentity& identity, std::unique_ptr<FileDialogPresenter> dialogs,
-                     std::unique_ptr<ExternalLinkOpener> links, QObject* parent = nullptr);
+    // With the platform's file dialogs, the desktop's link handler and the real file system,
+    // where `keeper` keeps the old content of a file rewritten in place.
+    QtHostOperations(const AppIdentity& identity, std::shared_ptr<const OldContentKeeper> keeper,
+                     QObject* parent = nullptr);
     QtHostOperations(const AppIdentity& identity, std::unique_ptr<FileDialogPresenter> dialogs,
                      std::unique_ptr<ExternalLinkOpener> links, HostFileAccess files, QObject* parent = nullptr);
     // Gives a save still under way up to `SAVE_GRACE` to finish, so that quitting right after
@@ -44,7 +44,7 @@ public:
     void saveFileDialog(const FileDialogOptions& options, QObject* receiver,
                         HostCallback<std::optional<QString>> done) override;
     void readFileText(const QString& path, QObject* receiver, HostCallback<QString> done) override;
-    void writeFileText(const QString& path, const QByteArray& contents, QObject* receiver,
+    void writeFileText(const QString& path, FileBytes contents, QObject* receiver,
                        HostCallback<HostDone> done) override;
     void appVersion(QObject* receiver, HostCallback<QString> done) override;
     void takeLaunchFile(QObject* receiver, HostCallback<std::optional<QString>> done) override;
@@ -56,7 +56,7 @@ private:
 
     struct WorkerShare;
 
-    // Runs `work` on a thread of its own that nobody waits for.
+    // Runs `work` on the pool nobody waits for (startUnjoined).
     static void startWorker(std::function<void()> work);
     // Grants a file the user chose, then answers with its path.
     static void grantAndAnswer(std::shared_ptr<WorkerShare> share, const QPointer<QObject>& receiver,

@@ -10,6 +10,7 @@ namespace {
 constexpr QByteArrayView MAGIC = "Voltaria Mod Tool recovery 1 ";
 constexpr qsizetype DIGEST_HEX_LENGTH = 64;
 constexpr QByteArrayView UNSAVED_MOD_KIND = "unsaved-mod";
+constexpr QByteArrayView FILE_BEFORE_SAVE_KIND = "file-before-save";
 
 QByteArray digestHex(QByteArrayView bytes)
 {
@@ -21,8 +22,19 @@ QByteArray kindName(RecoveryCopyFile::Kind kind)
     switch (kind) {
     case RecoveryCopyFile::Kind::UnsavedMod:
         break;
+    case RecoveryCopyFile::Kind::FileBeforeSave:
+        return FILE_BEFORE_SAVE_KIND.toByteArray();
     }
     return UNSAVED_MOD_KIND.toByteArray();
+}
+
+std::optional<RecoveryCopyFile::Kind> kindNamed(QByteArrayView name)
+{
+    if (name == UNSAVED_MOD_KIND)
+        return RecoveryCopyFile::Kind::UnsavedMod;
+    if (name == FILE_BEFORE_SAVE_KIND)
+        return RecoveryCopyFile::Kind::FileBeforeSave;
+    return std::nullopt;
 }
 
 // Strict: text that is not UTF-8 is no text of ours.
@@ -74,15 +86,24 @@ private:
 
 QByteArray encodeRecoveryCopyFile(const RecoveryCopyFile& copy)
 {
-    QByteArray body;
-    body.reserve(copy.text.size() + 512);
-    body += "kind: " + kindName(copy.kind) + '\n';
-    body += "changed: " + copy.changedAt.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
-    body += "name: " + copy.modName.toUtf8().toPercentEncoding() + '\n';
-    body += "file: " + (copy.file ? copy.file->toUtf8().toPercentEncoding() : QByteArray()) + '\n';
-    body += "text: " + QByteArray::number(copy.text.size()) + "\n\n";
-    body += copy.text;
-    return MAGIC.toByteArray() + digestHex(body) + '\n' + body;
+    QByteArray header;
+    header += "kind: " + kindName(copy.kind) + '\n';
+    header += "changed: " + copy.changedAt.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
+    header += "name: " + copy.modName.toUtf8().toPercentEncoding() + '\n';
+    header += "file: " + (copy.file ? copy.file->toUtf8().toPercentEncoding() : QByteArray()) + '\n';
+    header += "text: " + QByteArray::number(copy.text.size()) + "\n\n";
+    // Made in one buffer: the text may be a few hundred MiB.
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(header);
+    digest.addData(copy.text);
+    QByteArray bytes;
+    bytes.reserve(MAGIC.size() + DIGEST_HEX_LENGTH + 1 + header.size() + copy.text.size());
+    bytes += MAGIC;
+    bytes += digest.result().toHex();
+    bytes += '\n';
+    bytes += header;
+    bytes += copy.text;
+    return bytes;
 }
 
 std::variant<RecoveryCopyFile, QString> decodeRecoveryCopyFile(QByteArrayView bytes)
@@ -101,8 +122,10 @@ std::variant<RecoveryCopyFile, QString> decodeRecoveryCopyFile(QByteArrayView by
     const auto kind = lines.value("kind");
     if (!kind)
         return damagedHeader;
-    if (*kind != UNSAVED_MOD_KIND)
+    const std::optional<RecoveryCopyFile::Kind> known = kindNamed(*kind);
+    if (!known)
         return QStringLiteral("it is of a kind this program does not know");
+    copy.kind = *known;
     const auto changed = lines.value("changed");
     if (!changed)
         return damagedHeader;

@@ -14,7 +14,7 @@ namespace vlt {
 // them:
 //
 //   Voltaria Mod Tool recovery 1 <SHA-256 of everything after this line, in hex>
-//   kind: unsaved-mod
+//   kind: unsaved-mod (or file-before-save)
 //   changed: 2024-05-12T14:02:03.120Z
 //   name: <the mod's name, percent-encoded UTF-8>
 //   file: <its file's path, percent-encoded UTF-8; empty when none is known>
@@ -24,7 +24,8 @@ namespace vlt {
 // does not read back.
 struct RecoveryCopyFile {
     enum class Kind {
-        UnsavedMod,
+        UnsavedMod,      // the held mod, as "Save mod file" would write it
+        FileBeforeSave,  // what a file held before a save rewrote it in place
     };
 
     Kind kind = Kind::UnsavedMod;

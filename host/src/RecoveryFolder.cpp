@@ -191,7 +191,7 @@ bool RecoveryFolder::contains(const QByteArray& name) const
 std::optional<FileDescriptor> RecoveryFolder::createLocked(const QByteArray& name) const
 {
     // Made and locked under a name of its own first, so that nobody finds it unlocked.
-    const QByteArray fresh = name + ".new";
+    const QByteArray fresh = name + NEW_LOCK_SUFFIX.toByteArray();
     FileDescriptor file(::openat(folder_.get(), fresh.constData(),
                                  O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, PRIVATE_FILE));
     if (!file.isOpen())

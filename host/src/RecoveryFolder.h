@@ -18,6 +18,8 @@ namespace vlt {
 class RecoveryFolder {
 public:
     static constexpr QByteArrayView NAME = "recovery";
+    // What a lock file being made is called until it is locked (see createLocked).
+    static constexpr QByteArrayView NEW_LOCK_SUFFIX = ".new";
 
     // Opens `<dataFolder>/recovery`, making it (mode 0700) and whatever is missing of the way
     // there. The data folder's parents may be links the user set up; the data folder, which is

@@ -7,22 +7,12 @@
 #include "RecordDefaults.h"
 #include "ResearchCatalogue.h"
 #include "ResearchLookup.h"
+#include "TextCut.h"
 #include "TextTrim.h"
 
 namespace vlt {
 
 namespace {
-
-// At most `limit` UTF-16 code units, never half of a surrogate pair.
-QString cutToLength(QString text, qsizetype limit)
-{
-    if (text.size() <= limit)
-        return text;
-    text.truncate(limit);
-    if (!text.isEmpty() && text.back().isHighSurrogate())
-        text.chop(1);
-    return text;
-}
 
 QString withoutBrackets(QString text)
 {
@@ -128,7 +118,7 @@ ModChange headerCommit(const ModDocument& document, const ModMeta& meta)
 
 QString cleanHeaderText(const QString& typed, int limit)
 {
-    return cutToLength(trimmedText(withoutBrackets(typed)), limit);
+    return cutAtCharacter(trimmedText(withoutBrackets(typed)), limit);
 }
 
 std::optional<ModMeta> committableMeta(const ModMeta& typed, const QString& appVersion)

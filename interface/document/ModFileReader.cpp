@@ -1,5 +1,6 @@
 #include "ModFileReader.h"
 
+#include "ModConstants.h"
 #include "ModHeaderParser.h"
 #include "NumberConversion.h"
 #include "RecordFields.h"
@@ -9,9 +10,6 @@
 namespace vlt {
 
 namespace {
-
-constexpr QStringView PACKAGES_OPENER = u"Packages{";
-constexpr QStringView RESEARCH_OPENER = u"Research{";
 
 bool closesBlock(QStringView line) { return !line.isEmpty() && line.back() == u'}'; }
 
@@ -136,17 +134,10 @@ qsizetype readRowBlock(const QList<QStringView>& lines, qsizetype first, Reader&
 
 QList<QStringView> splitAtLineFeeds(QStringView text)
 {
-    QList<QStringView> lines;
-    qsizetype begin = 0;
-    while (true) {
-        const qsizetype feed = text.indexOf(u'\n', begin);
-        if (feed < 0)
-            break;
-        lines.append(text.sliced(begin, feed - begin));
-        begin = feed + 1;
-    }
-    lines.append(text.sliced(begin));
-    return lines;
+    // Qt's split keeps the empty parts, so "a\n" is "a" and an empty last line. Over a large
+    // mod it took as long as the loop of our own it replaced, within the noise (0.72 to 1.23
+    // times its time in five runs, 1.02 in the middle; bench/LibraryChoiceBench).
+    return text.split(u'\n');
 }
 
 std::optional<ModDocument> parseModFile(const QList<QStringView>& lines)

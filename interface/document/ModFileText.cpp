@@ -1,16 +1,13 @@
 #include "ModFileText.h"
 
 #include "ModFileReader.h"
+#include "NumberFormat.h"
 
 namespace vlt {
 
 QString tooManyRowsMessage(qsizetype maxRows)
 {
-    // Thousands set apart with spaces: "1 000 000".
-    QString digits = QString::number(maxRows);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, u' ');
-    return QStringLiteral("This mod file has more than %1 rows.").arg(digits);
+    return QStringLiteral("This mod file has more than %1 rows.").arg(groupThousands(static_cast<double>(maxRows)));
 }
 
 qsizetype countModFileLines(QStringView text, qsizetype maxLines)

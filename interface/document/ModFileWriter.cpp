@@ -99,8 +99,8 @@ QString serializeModFile(const ModDocument& document)
     out.append(u'\n');
     out.append(GENERATED_BY_LINE);
 
-    appendBlock(out, u"Packages{", document.packages);
-    appendBlock(out, u"Research{", document.researchOrEmpty());
+    appendBlock(out, PACKAGES_OPENER, document.packages);
+    appendBlock(out, RESEARCH_OPENER, document.researchOrEmpty());
     return out.take();
 }
 

@@ -39,6 +39,10 @@ std::size_t writeFixedDecimal(std::uint64_t scaled, int fractionDigits, char* ou
 
 }  // namespace
 
+// Our own rather than double-conversion's ECMAScript converter: both write the same text (no
+// difference over three million random doubles and the edge values, nor on the reader's and
+// writer's test tables), but the converter took 1.6 to 1.9 times as long, on figures as mods
+// hold them and on doubles of any bit pattern alike (bench/LibraryChoiceBench).
 std::size_t writeNumber(double value, char* out)
 {
     std::size_t length = 0;

@@ -8,7 +8,9 @@
 namespace vlt {
 
 // Builds a long text by writing straight into one growing string, without the
-// per-call bookkeeping of QString::append.
+// per-call bookkeeping of QString::append. Kept over a reserved QString built with
+// QStringBuilder, which was never faster on a mod's rows (1.00 to 1.11 times as long in five
+// runs; plain QString::append 0.95 to 1.11 times; bench/LibraryChoiceBench).
 class TextBuffer {
 public:
     explicit TextBuffer(qsizetype expectedLength) { grow(expectedLength); }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <thread>
 
+#include "ModFileSnapshot.h"
 #include "ModFileWriter.h"
 #include "QStringPrinter.h"
 #include "WorkedExample.h"
@@ -22,6 +24,23 @@ constexpr const char* TINY_CHIPS_HEADER =
 TEST(ModFileWriter, WritesTheTinyChipsModByteForByte)
 {
     EXPECT_EQ(serializeModFile(tinyChipsDocument()).toUtf8(), QByteArray(TINY_CHIPS_TEXT));
+}
+
+// The text is made later, on another thread, of the document as it was when the snapshot was
+// taken, whatever was changed in place meanwhile.
+TEST(ModFileWriter, ASnapshotMakesTheTextOfTheDocumentAsItWasWhenTaken)
+{
+    ModDocument document = tinyChipsDocument();
+    const auto snapshot = modFileSnapshot(document);
+    document.packages[0].cost = 1;
+    document.packages.append(document.packages[1]);
+    document.research.reset();
+    document.meta.name = u"Other"_s;
+
+    QByteArray made;
+    std::thread([&] { made = snapshot(); }).join();
+    EXPECT_EQ(made, QByteArray(TINY_CHIPS_TEXT));
+    EXPECT_NE(serializeModFile(document).toUtf8(), made);
 }
 
 TEST(ModFileWriter, LeavesOutEmptyBlocksEntirely)

@@ -275,8 +275,7 @@ TEST_F(EditorScreenTest, TheRemovalNoticeNamesTheLatestRemovalUntilUndoneOrTimed
     screen->undoTimer()->start(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->removedItem(); }, 2000));
     EXPECT_FALSE(notice->isPresented());
-    QTest::qWait(300);  // slid out
-    EXPECT_FALSE(notice->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 2000));  // slid out
     EXPECT_EQ(namesOf(document().packages), QStringList{u"30 pin B"_s});
 }
 
@@ -408,15 +407,13 @@ TEST_F(EditorScreenTest, SideMenuTogglesItsViewsAndWidensWhileThePointerIsOver)
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(menu, &enter);
     EXPECT_TRUE(screen->menuExpanded());
-    QTest::qWait(300);
-    EXPECT_EQ(menu->labelWidth(), menu->expandedLabelWidth());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->labelWidth() == menu->expandedLabelWidth(); }, 2000));
     EXPECT_GT(menu->labelWidth(), 0);
     EXPECT_LE(menu->labelWidth(), menu->fontMetrics().horizontalAdvance(u'0') * 16 + 1);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(menu, &leave);
     EXPECT_FALSE(screen->menuExpanded());
-    QTest::qWait(300);
-    EXPECT_EQ(menu->labelWidth(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->labelWidth() == 0; }, 2000));
 
     click(preview);
     EXPECT_EQ(screen->mode(), EditorMode::Preview);

@@ -11,6 +11,7 @@
 #include "AtomicFileWriter.h"
 #include "FileScope.h"
 #include "HostHarness.h"
+#include "MemoryContentKeeper.h"
 #include "TextFileReader.h"
 
 namespace vlt::test {
@@ -347,7 +348,7 @@ TEST(FileOperationOutcome, ASwapBetweenCheckAndUseReachesNoOtherFile)
             row.swap(d);
 
             const QString outcome = writing
-                ? outcomeOf(writeFileSafely(std::get<FileLocation>(located), chosen, "overwritten"))
+                ? outcomeOf(writeFileSafely(std::get<FileLocation>(located), chosen, "overwritten", MemoryContentKeeper()))
                 : outcomeOf(readTextFile(std::get<FileLocation>(located), chosen));
             QString expected = writing ? row.writeOutcome : row.readOutcome;
             expected.replace(u"{path}"_s, chosen);

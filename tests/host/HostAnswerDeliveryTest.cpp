@@ -2,6 +2,7 @@
 // receiver that is gone; and what the dialogs are asked to show.
 
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -80,11 +81,17 @@ TEST(HostAnswerDelivery, ManyRequestsAtOnceAreEachAnsweredOnceOnTheUiThread)
             texts[size_t(i)] = std::get_if<QString>(&result) ? std::get<QString>(result) : QStringLiteral("failed");
         });
     }
-    // Writes to other files run alongside the reads.
+    // Writes to other files run alongside the reads; their bytes are made on the workers too.
+    std::atomic<int> madeOnUiThread = 0;
+    QThread* const uiThread = QThread::currentThread();
     for (int i = 0; i < 4; ++i) {
         const QString target = harness.path(QStringLiteral("out%1.vltmod").arg(i));
         harness.choose(FileDialogKind::Save, target);
-        harness.host().writeFileText(target, "out", &receiver, [&](HostResult<HostDone> result) {
+        const auto bytes = [&] {
+            madeOnUiThread += QThread::currentThread() == uiThread ? 1 : 0;
+            return QByteArray("out");
+        };
+        harness.host().writeFileText(target, bytes, &receiver, [&](HostResult<HostDone> result) {
             writesDone += std::holds_alternative<HostDone>(result) ? 1 : 100;
         });
     }
@@ -95,6 +102,7 @@ TEST(HostAnswerDelivery, ManyRequestsAtOnceAreEachAnsweredOnceOnTheUiThread)
     QTest::qWait(50);  // room for a stray second answer to show up
     EXPECT_TRUE(allOnUiThread);
     EXPECT_EQ(writesDone, 4);
+    EXPECT_EQ(madeOnUiThread, 0);
     for (int i = 0; i < FILES; ++i) {
         EXPECT_EQ(answers[size_t(i)], 1) << i;
         EXPECT_EQ(texts[size_t(i)], QString::number(i));
@@ -112,7 +120,7 @@ TEST(HostAnswerDelivery, AReceiverDestroyedBeforeTheAnswerGetsNothing)
 
         auto receiver = std::make_unique<QObject>();
         harness.host().readFileText(file, receiver.get(), [&](HostResult<QString>) { ++answered; });
-        harness.host().writeFileText(file, "y", receiver.get(), [&](HostResult<HostDone>) { ++answered; });
+        harness.host().writeFileText(file, [] { return QByteArray("y"); }, receiver.get(), [&](HostResult<HostDone>) { ++answered; });
         harness.host().openFileDialog({{modFileFilter()}, {}}, receiver.get(),
                                       [&](HostResult<std::optional<QString>>) { ++answered; });
         harness.host().appVersion(receiver.get(), [&](HostResult<QString>) { ++answered; });

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "MemoryContentKeeper.h"
+
 namespace vlt::test {
 
 namespace {
@@ -23,7 +25,8 @@ HostHarness::HostHarness()
     auto links = std::make_unique<RecordingLinkOpener>();
     dialogs_ = dialogs.get();
     links_ = links.get();
-    host_ = std::make_unique<QtHostOperations>(testIdentity(), std::move(dialogs), std::move(links));
+    host_ = std::make_unique<QtHostOperations>(testIdentity(), std::move(dialogs), std::move(links),
+                                               HostFileAccess::fileSystem(std::make_shared<MemoryContentKeeper>()));
 }
 
 QString HostHarness::makeFile(const QString& name, const QByteArray& bytes) const
@@ -58,7 +61,7 @@ HostResult<QString> HostHarness::read(const QString& path)
 HostResult<HostDone> HostHarness::write(const QString& path, const QByteArray& bytes)
 {
     return await<HostDone>(
-        [&](QObject* receiver, auto done) { host_->writeFileText(path, bytes, receiver, std::move(done)); });
+        [&](QObject* receiver, auto done) { host_->writeFileText(path, [bytes] { return bytes; }, receiver, std::move(done)); });
 }
 
 QByteArray contentOf(const QString& path)

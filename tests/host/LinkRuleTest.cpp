@@ -14,6 +14,7 @@
 #include "AtomicFileWriter.h"
 #include "ChildProcess.h"
 #include "FileScope.h"
+#include "MemoryContentKeeper.h"
 #include "HostHarness.h"
 #include "TextFileReader.h"
 
@@ -158,7 +159,7 @@ TEST(LinkRule, AnotherUsersLinkIsNeverFollowedTheUsersOwnAndRootsAre)
         const QString outcome = runInChildAs(THE_USER, [&] {
             FileScope scope;
             scope.grantChosenFile(chosen);
-            return row.saving ? outcomeOf(writeFileSafely(scope, chosen, "new")) : outcomeOf(readTextFile(scope, chosen));
+            return row.saving ? outcomeOf(writeFileSafely(scope, chosen, "new", MemoryContentKeeper())) : outcomeOf(readTextFile(scope, chosen));
         });
 
         QString expected = row.outcome;

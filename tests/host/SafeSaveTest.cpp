@@ -24,6 +24,7 @@
 #include "ChildProcess.h"
 #include "HostHarness.h"
 #include "LinkFreeFolder.h"
+#include "MemoryContentKeeper.h"
 #include "SiblingTemporaryFile.h"
 #include "TextFileReader.h"
 
@@ -71,7 +72,7 @@ TEST(SafeSave, AWriteThatFailsHalfwayLeavesTheOldFileWholeAndNoTemporaryFile)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{100, 100};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return describe(writeFileSafely(target, QByteArray(4096, 'x')));
+        return describe(writeFileSafely(target, QByteArray(4096, 'x'), MemoryContentKeeper()));
     });
 
     EXPECT_EQ(outcome, u"File too large (os error 27)"_s);
@@ -88,8 +89,8 @@ TEST(SafeSave, KeepsAnExistingFilesPermissionsAndGivesANewFileTheUmasksShare)
     QFile::setPermissions(existing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
 
     const mode_t previousMask = umask(027);
-    const auto savedExisting = writeFileSafely(existing, "new");
-    const auto savedNew = writeFileSafely(folder.filePath(u"new.vltmod"_s), "new");
+    const auto savedExisting = writeFileSafely(existing, "new", MemoryContentKeeper());
+    const auto savedNew = writeFileSafely(folder.filePath(u"new.vltmod"_s), "new", MemoryContentKeeper());
     umask(previousMask);
 
     EXPECT_EQ(describe(savedExisting), u"done"_s);
@@ -108,7 +109,7 @@ TEST(SafeSave, ThroughASymbolicLinkReplacesItsTargetAndTheLinkStays)
     writeFile(target, "old content, longer than the new");
     ASSERT_TRUE(QFile::link(u"store/real.vltmod"_s, link));
 
-    EXPECT_EQ(describe(writeFileSafely(link, "new")), u"done"_s);
+    EXPECT_EQ(describe(writeFileSafely(link, "new", MemoryContentKeeper())), u"done"_s);
 
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
@@ -137,8 +138,8 @@ TEST(SafeSave, FilesAndFoldersTheUserMayNotTouchAreRefusedWithTheSystemsReason)
         [&] {
             const auto read = readTextFile(unreadable);
             return (std::holds_alternative<HostFailure>(read) ? std::get<HostFailure>(read).message : u"read"_s) + u'\n'
-                   + describe(writeFileSafely(readOnly, "new")) + u'\n'
-                   + describe(writeFileSafely(locked + u"/new.vltmod"_s, "new"));
+                   + describe(writeFileSafely(readOnly, "new", MemoryContentKeeper())) + u'\n'
+                   + describe(writeFileSafely(locked + u"/new.vltmod"_s, "new", MemoryContentKeeper()));
         },
         true);
 
@@ -305,17 +306,44 @@ TEST(SafeSave, WhereTheFileCannotBeReplacedItIsRewrittenInPlace)
                 becomeNobody();
             if (row.limit)
                 row.limit();
-            const QString outcome = describe(writeFileSafely(*target, row.contents));
+            const MemoryContentKeeper keeper;
+            const QString outcome = describe(writeFileSafely(*target, row.contents, keeper));
             const QString sameFile = inodeOf(*target) == before ? QStringLiteral("same file") : QStringLiteral("new file");
-            return QStringList{outcome, sameFile, holdings(QFileInfo(*target).path()).join(u' ')}.join(u'\n');
+            QStringList copies;
+            for (const MemoryContentKeeper::Copy& copy : keeper.kept())
+                copies << (copy.path == *target && copy.content == OLD_CONTENT ? u"old content kept"_s : u"other content kept"_s)
+                              + (copy.removed ? u", then removed"_s : u""_s);
+            return QStringList{outcome, sameFile, holdings(QFileInfo(*target).path()).join(u' '), copies.join(u"; ")}
+                .join(u'\n');
         });
         if (report == QStringLiteral("cannot arrange")) {
             std::cerr << "  skipped, no right to mount here: " << row.name << '\n';
             continue;
         }
+        // The old content was copied before anything changed, and the copy went once the file
+        // was whole again, the new content or still the old.
         EXPECT_EQ(report.toStdString(),
-                  QStringList({row.outcome, u"same file"_s, row.holdings.join(u' ')}).join(u'\n').toStdString());
+                  QStringList({row.outcome, u"same file"_s, row.holdings.join(u' '), u"old content kept, then removed"_s})
+                      .join(u'\n')
+                      .toStdString());
     }
+}
+
+// Where no copy of the old content can be kept, the file is not rewritten in place at all.
+TEST(SafeSave, WithoutACopyOfTheOldContentNothingIsRewrittenInPlace)
+{
+    QTemporaryDir scratch;
+    QDir d(scratch.path());
+    const QString target = d.filePath(u"mod.vltmod"_s);
+    writeFile(target, OLD_CONTENT);
+    ASSERT_EQ(link(QFile::encodeName(target).constData(), QFile::encodeName(d.filePath(u"other.vltmod"_s)).constData()),
+              0);
+    MemoryContentKeeper keeper;
+    keeper.refusal = u"No space left on device (os error 28)"_s;
+    EXPECT_EQ(describe(writeFileSafely(target, NEW_CONTENT, keeper)),
+              u"path: "_s + target +
+                  u": no copy of its content could be kept while it is rewritten: No space left on device (os error 28)"_s);
+    EXPECT_EQ(holdings(d.path()), (QStringList{u"mod.vltmod=old"_s, u"other.vltmod=old"_s}));
 }
 
 // A save killed halfway leaves a file that only its owner can read and that says whose save
@@ -334,7 +362,7 @@ TEST(SafeSave, WhatAKilledSaveLeavesIsPrivateAndTheNextSaveRemovesIt)
         std::signal(SIGXFSZ, SIG_DFL);  // exceeding the limit ends the process, as a kill would
         const rlimit limit{100, 100};
         setrlimit(RLIMIT_FSIZE, &limit);
-        return describe(writeFileSafely(target, QByteArray(4096, 'x')));
+        return describe(writeFileSafely(target, QByteArray(4096, 'x'), MemoryContentKeeper()));
     });
     EXPECT_TRUE(killed.startsWith(QStringLiteral("<child failed"))) << killed.toStdString();
     EXPECT_EQ(contentOf(target), "old");
@@ -359,7 +387,7 @@ TEST(SafeSave, WhatAKilledSaveLeavesIsPrivateAndTheNextSaveRemovesIt)
     for (const QString& name : unrelated)
         writeFile(d.filePath(name), "x");
 
-    EXPECT_EQ(describe(writeFileSafely(target, "new")), u"done"_s);
+    EXPECT_EQ(describe(writeFileSafely(target, "new", MemoryContentKeeper())), u"done"_s);
     EXPECT_EQ(contentOf(target), "new");
     EXPECT_EQ(permissionBits(target), mode_t(0644));
     QStringList expected = unrelated + QStringList{QStringLiteral("mod.vltmod"), running, otherUsers};
@@ -380,7 +408,7 @@ TEST(SafeSave, AMemberOfASharedFilesGroupKeepsTheGroupAndItsRights)
 
     const QString outcome = runInChild([&] {
         becomeNobody({SHARED_GROUP});
-        return describe(writeFileSafely(target, "new"));
+        return describe(writeFileSafely(target, "new", MemoryContentKeeper()));
     });
 
     EXPECT_EQ(outcome, u"done"_s);
@@ -438,7 +466,7 @@ TEST(SafeSave, ASaveNeverChangesTheFilesOwnerOrGroup)
         const ino_t before = inodeOf(target);
 
         const QString outcome =
-            runInChildAs(savingUser, [&] { return describe(writeFileSafely(target, NEW_CONTENT)); });
+            runInChildAs(savingUser, [&] { return describe(writeFileSafely(target, NEW_CONTENT, MemoryContentKeeper())); });
 
         struct stat info {};
         ASSERT_EQ(stat(QFile::encodeName(target).constData(), &info), 0);
@@ -475,7 +503,7 @@ TEST(SafeSave, SavesOfTheSameFileAtOnceAllSucceedWhileLeftoversAreClearedAway)
     std::mutex failureMutex;
     const auto saveMany = [&](char mark) {
         for (int i = 0; i < SAVES; ++i) {
-            const QString outcome = describe(writeFileSafely(target, QByteArray(64, mark)));
+            const QString outcome = describe(writeFileSafely(target, QByteArray(64, mark), MemoryContentKeeper()));
             if (outcome != u"done"_s && failures++ == 0) {
                 const std::lock_guard lock(failureMutex);
                 firstFailure = outcome;
@@ -504,7 +532,7 @@ TEST(SafeSave, ExtendedAttributesMoveToTheReplacingFile)
         GTEST_SKIP() << "no extended attributes on this file system";
     const ino_t before = inodeOf(target);
 
-    EXPECT_EQ(describe(writeFileSafely(target, "new")), u"done"_s);
+    EXPECT_EQ(describe(writeFileSafely(target, "new", MemoryContentKeeper())), u"done"_s);
 
     EXPECT_NE(inodeOf(target), before);  // replaced, not rewritten
     char value[16] = {};

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include "OldContentCopies.h"
 #include "RecoveryCopyFile.h"
 
 namespace vlt {
@@ -183,6 +185,50 @@ TEST_F(FolderRecoveryTest, ARestoredLeftoverBecomesTheInstancesCopyAndADiscarded
     EXPECT_EQ(std::get<RecoveryCopyFile>(decoded).text, "[restored]");
     next.reset();
     EXPECT_TRUE(start()->leftovers().size() == 1);  // the restored copy, left as this instance ended
+}
+
+// A save rewriting a file in place keeps its old content here while it runs: not offered while
+// the save holds it, taken away when the save ends well, offered when the save was cut short.
+TEST_F(FolderRecoveryTest, TheOldContentOfASaveCutShortIsOfferedOnceTheSaveIsGone)
+{
+    const QString target = temp.filePath(u"mods/tiny.vltmod"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write("[old \xc3\xa9 text]");
+    file.flush();
+    const QDateTime lastChanged = QFileInfo(target).lastModified().toUTC();
+    const OldContentCopies copies(data);
+
+    auto finished = copies.keep(file.handle(), target);
+    ASSERT_TRUE(std::holds_alternative<OldContentKeeper::Removal>(finished));
+    {
+        auto cutShort = copies.keep(file.handle(), target);
+        ASSERT_TRUE(std::holds_alternative<OldContentKeeper::Removal>(cutShort));
+        EXPECT_TRUE(start()->leftovers().isEmpty());  // both saves still run
+        std::get<OldContentKeeper::Removal>(finished)();
+        EXPECT_EQ(file.pos(), file.size());  // the save goes on writing where it was
+    }
+    // The save that was cut short let go of its copy without taking it away.
+    auto next = start();
+    ASSERT_EQ(next->leftovers().size(), 1);
+    const RecoveryLeftover offered = next->leftovers()[0];
+    EXPECT_EQ(offered.kind, RecoveryLeftover::Kind::FileBeforeSave);
+    EXPECT_EQ(offered.modName, u"tiny.vltmod"_s);
+    EXPECT_EQ(offered.file, target);
+    EXPECT_EQ(offered.changedAt.toMSecsSinceEpoch() / 1000, lastChanged.toMSecsSinceEpoch() / 1000);
+    std::optional<HostResult<QString>> read;
+    QObject receiver;
+    next->readLeftover(offered.id, &receiver, [&read](HostResult<QString> answer) { read = std::move(answer); });
+    settle(*next);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, HostResult<QString>(u"[old \u00e9 text]"_s));
+    QFile copy(folder + u'/' + offered.id);
+    EXPECT_EQ(copy.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    next->discardLeftover(offered.id);
+    next->endSession();
+    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_TRUE(lines.said().isEmpty());
 }
 
 TEST_F(FolderRecoveryTest, WhatDoesNotReadBackIsMovedAsideWithALineSayingWhy)

@@ -30,7 +30,9 @@ TEST(RecoveryCopyFile, ReadsBackExactlyWhatWasWritten)
 {
     for (const std::optional<QString>& file :
          {std::optional<QString>(), std::optional(u"/home/ann/mods/odd\nname %41 \u00e9.vltmod"_s)}) {
-        const RecoveryCopyFile copy = sample(file);
+        RecoveryCopyFile copy = sample(file);
+        if (file)
+            copy.kind = RecoveryCopyFile::Kind::FileBeforeSave;
         const auto decoded = decodeRecoveryCopyFile(encodeRecoveryCopyFile(copy));
         ASSERT_TRUE(std::holds_alternative<RecoveryCopyFile>(decoded)) << std::get<QString>(decoded).toStdString();
         EXPECT_EQ(std::get<RecoveryCopyFile>(decoded), copy);

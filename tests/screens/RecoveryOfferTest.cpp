@@ -87,19 +87,24 @@ TEST_F(RecoveryOfferTest, WithNothingLeftTheScreenLooksAsItDoesWithoutCopies)
 TEST_F(RecoveryOfferTest, EachLeftoverIsOfferedInTurnWithItsNameAndTheTimeOfItsLastChange)
 {
     openScreen(context);
-    recovery.offer({leftover(u"b"_s, u"Big & Bold"_s, 16, u"/mods/big.vltmod"_s), leftover(u"a"_s, u"Tiny Chips"_s, 9)});
+    // What a file held before a save that was cut short rewrote it in place.
+    RecoveryLeftover before = leftover(u"f"_s, u"old.vltmod"_s, 8, u"/mods/old.vltmod"_s);
+    before.kind = RecoveryLeftover::Kind::FileBeforeSave;
+    recovery.offer({leftover(u"b"_s, u"Big & Bold"_s, 16, u"/mods/big.vltmod"_s), leftover(u"a"_s, u"Tiny Chips"_s, 9),
+                    before});
     deliverPendingAnswers();
     ASSERT_TRUE(offer()->isVisible());
     const QList<ElidedTextButton*> restores = restoreButtons();
-    ASSERT_EQ(restores.size(), 2);
+    ASSERT_EQ(restores.size(), 3);
     EXPECT_EQ(restores[0]->plainText(), u"Restore unsaved mod Big & Bold"_s);
     EXPECT_EQ(restores[1]->plainText(), u"Restore unsaved mod Tiny Chips"_s);
+    EXPECT_EQ(restores[2]->plainText(), u"Restore old.vltmod as it was before a save that did not finish"_s);
     const QList<QLabel*> times = screen->findChildren<QLabel*>(u"recoveryChangedAt"_s);
-    ASSERT_EQ(times.size(), 2);
+    ASSERT_EQ(times.size(), 3);
     EXPECT_EQ(times[0]->text(), u"Last changed 12 May 2024 at 16:02 \u00b7 big.vltmod"_s);
     EXPECT_EQ(times[1]->text(), u"Last changed 12 May 2024 at 09:02"_s);
     EXPECT_EQ(times[0]->textFormat(), Qt::PlainText);
-    EXPECT_EQ(discardButtons().size(), 2);
+    EXPECT_EQ(discardButtons().size(), 3);
 }
 
 TEST_F(RecoveryOfferTest, RestoreReadsTheCopyAsALoadDoesAndOpensTheEditorOnIt)

@@ -60,10 +60,10 @@ void FakeHostOperations::readFileText(const QString& path, QObject* receiver, Ho
     answer(readAnswers, receiver, std::move(done));
 }
 
-void FakeHostOperations::writeFileText(const QString& path, const QByteArray& contents, QObject* receiver,
+void FakeHostOperations::writeFileText(const QString& path, FileBytes contents, QObject* receiver,
                                        HostCallback<HostDone> done)
 {
-    writeRequests.append({path, contents});
+    writeRequests.append({path, contents()});
     answer(writeAnswers, receiver, std::move(done));
 }
 

@@ -39,7 +39,8 @@ public:
     void saveFileDialog(const FileDialogOptions& options, QObject* receiver,
                         HostCallback<std::optional<QString>> done) override;
     void readFileText(const QString& path, QObject* receiver, HostCallback<QString> done) override;
-    void writeFileText(const QString& path, const QByteArray& contents, QObject* receiver,
+    // Makes the bytes at once, and records them.
+    void writeFileText(const QString& path, FileBytes contents, QObject* receiver,
                        HostCallback<HostDone> done) override;
     void appVersion(QObject* receiver, HostCallback<QString> done) override;
     void takeLaunchFile(QObject* receiver, HostCallback<std::optional<QString>> done) override;

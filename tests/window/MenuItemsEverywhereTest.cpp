@@ -24,6 +24,7 @@
 
 #include "../document/QStringPrinter.h"
 #include "AssembledWindow.h"
+#include "EditorScreen.h"
 #include "ModFileWriter.h"
 #include "ScreenFrame.h"
 
@@ -145,7 +146,14 @@ const std::vector<FocusState>& focusStates()
                      [](AssembledWindow& app) {
                          return app.tabTo([](QWidget* w) { return insideNamed(w, u"editorSideMenu"_s) != nullptr; });
                      }),
-        afterRemoval("EditorRemovalNoticeUndo", [](AssembledWindow& app) { return app.tabTo(u"editorRemovalUndo"_s); }),
+        afterRemoval("EditorRemovalNoticeUndo",
+                     [](AssembledWindow& app) {
+                         // The notice leaves after ten seconds, which a loaded machine can take
+                         // before the case ends: here it stays.
+                         if (auto* editor = qobject_cast<EditorScreen*>(app.screen()))
+                             editor->undoTimer()->stop();
+                         return app.tabTo(u"editorRemovalUndo"_s);
+                     }),
         field("PackageFormPinField",
               [](AssembledWindow& app) {
                   app.openEditor();

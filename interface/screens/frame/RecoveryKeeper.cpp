@@ -1,10 +1,11 @@
 #include "RecoveryKeeper.h"
 
-#include <QStringList>
 #include <QUndoStack>
 #include <utility>
 
+#include "ModConstants.h"
 #include "ModFileReader.h"
+#include "ModFileSnapshot.h"
 #include "ModFileWriter.h"
 #include "RecoveryOperations.h"
 
@@ -19,8 +20,9 @@ bool readsBack(const ModDocument& document)
 {
     if (document.packages.isEmpty())
         return false;
-    QStringList head = serializeModFile(ModDocument{document.meta, {}, std::nullopt}).split(u'\n');
-    head.append(QStringLiteral("Packages{"));
+    const QString text = serializeModFile(ModDocument{document.meta, {}, std::nullopt});
+    QList<QStringView> head = splitAtLineFeeds(text);
+    head.append(PACKAGES_OPENER);
     return parseModFile(head).has_value();
 }
 
@@ -70,8 +72,7 @@ void RecoveryKeeper::keepNow()
         operations_.removeCopy();
         return;
     }
-    operations_.keepCopy({[document = *held] { return serializeModFile(document).toUtf8(); }, held->meta.name,
-                          changedAt_, store_.file()});
+    operations_.keepCopy({modFileSnapshot(*held), held->meta.name, changedAt_, store_.file()});
 }
 
 }  // namespace vlt

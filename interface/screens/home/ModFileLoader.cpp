@@ -1,11 +1,11 @@
 #include "ModFileLoader.h"
 
 #include <QMetaObject>
-#include <QThreadPool>
 #include <mutex>
 #include <new>
 
 #include "HostOperations.h"
+#include "UnjoinedWork.h"
 
 namespace vlt {
 
@@ -19,15 +19,6 @@ ModFileLoadOutcome outcomeOfText(const ModFileLoader::TextReader& readText, cons
     } catch (const std::bad_alloc&) {
         return LoadFailed{QStringLiteral("There is not enough memory to open this mod file.")};
     }
-}
-
-// Where texts are read. Not Qt's shared pool, which the application waits for as it ends, and
-// never destroyed, since a pool waits for its work when it goes: quitting while a large file is
-// being read ends the program at once.
-QThreadPool& readingPool()
-{
-    static QThreadPool* const pool = new QThreadPool;
-    return *pool;
 }
 
 }  // namespace
@@ -109,7 +100,7 @@ void ModFileLoader::readText(quint64 load, const QString& text)
 {
     if (load != currentLoad_)
         return;
-    readingPool().start([delivery = delivery_, readText = readText_, load, text]() mutable {
+    startUnjoined([delivery = delivery_, readText = readText_, load, text]() mutable {
         ModFileLoadOutcome outcome = outcomeOfText(readText, text);
         // Posted under the lock, so the loader cannot go between the look and the post; an
         // event posted to it is discarded with it.
@@ -127,7 +118,7 @@ void ModFileLoader::readText(quint64 load, const QString& text)
 
 void ModFileLoader::waitForReadings()
 {
-    readingPool().waitForDone();
+    unjoinedPool().waitForDone();
 }
 
 void ModFileLoader::finish(quint64 load, ModFileLoadOutcome outcome)

@@ -20,8 +20,8 @@ using ModFileLoadOutcome = std::variant<LoadCancelled, LoadFailed, ModDocument>;
 // Every start begins a new load, even while an earlier one still waits for its dialog, its
 // read or its reading of the text: the earlier load is then superseded and whatever answers
 // it still gets are dropped, so an older file never lands after a newer one.
-// The workers are threads that nothing waits for: quitting while a large file is being read
-// ends the program at once, and the reading's outcome goes nowhere.
+// The reading runs on the pool that nothing waits for (startUnjoined): quitting while a large
+// file is being read ends the program at once, and the reading's outcome goes nowhere.
 class ModFileLoader : public QObject {
     Q_OBJECT
 public:
@@ -44,8 +44,9 @@ public:
     // The file the latest load reads, once chosen; empty for a text given as it is.
     const QString& file() const { return file_; }
 
-    // Waits until every reading of a text started so far, by any loader, has ended; their
-    // outcomes are then on their way to the UI thread. For tests and measurements.
+    // Waits until every reading of a text started so far, by any loader, has ended (with all
+    // other work of the shared pool, see UnjoinedWork.h); their outcomes are then on their way to
+    // the UI thread. For tests and measurements.
     static void waitForReadings();
 
 private:

@@ -66,6 +66,17 @@ QString RecoveryOffer::changedText(const RecoveryLeftover& leftover)
     return text;
 }
 
+QString RecoveryOffer::restoreText(const RecoveryLeftover& leftover)
+{
+    switch (leftover.kind) {
+    case RecoveryLeftover::Kind::UnsavedMod:
+        break;
+    case RecoveryLeftover::Kind::FileBeforeSave:
+        return QStringLiteral("Restore ") + leftover.modName + QStringLiteral(" as it was before a save that did not finish");
+    }
+    return QStringLiteral("Restore unsaved mod ") + leftover.modName;
+}
+
 void RecoveryOffer::setLeftovers(const QList<RecoveryLeftover>& leftovers)
 {
     if (leftovers == leftovers_)
@@ -109,7 +120,7 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
 
     auto* restore = makeButton<ElidedTextButton>(QStringLiteral("recoveryRestoreButton"),
                                                  styles::RECOVERY_RESTORE, row);
-    restore->setPlainText(QStringLiteral("Restore unsaved mod ") + leftover.modName);
+    restore->setPlainText(restoreText(leftover));
     auto* changed = new QLabel(changedText(leftover), row);
     changed->setObjectName(QStringLiteral("recoveryChangedAt"));
     setStyleClasses(changed, {styles::RECOVERY_CHANGED});
@@ -120,7 +131,7 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
                                             styles::RECOVERY_DISCARD, row);
     discard->setText(QStringLiteral("Discard"));
     // Every row has its own Discard: a screen reader tells them apart by the mod.
-    discard->setAccessibleName(QStringLiteral("Discard unsaved mod ") + leftover.modName);
+    discard->setAccessibleName(QStringLiteral("Discard ") + restoreText(leftover).mid(QStringLiteral("Restore ").size()));
     buttons_ << restore << discard;
 
     auto* text = new QVBoxLayout;

@@ -25,6 +25,8 @@ public:
 
     // "Last changed 12 May 2024 at 14:02", in local time, and the file's name where known.
     static QString changedText(const RecoveryLeftover& leftover);
+    // What its restore button says.
+    static QString restoreText(const RecoveryLeftover& leftover);
 
 signals:
     void restoreRequested(const vlt::RecoveryLeftover& leftover);

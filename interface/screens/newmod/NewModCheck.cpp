@@ -3,16 +3,15 @@
 #include <array>
 
 #include "ModConstants.h"
+#include "TextCut.h"
 #include "TextTrim.h"
 
 namespace vlt {
 
 QString cleanNewModField(const QString& typed, int limit)
 {
-    QString text = trimmedText(typed);
-    if (text.size() > limit)
-        text.truncate(limit);
-    // A field's own length limit may also have split a pair; a lone high half is no character.
+    QString text = cutAtCharacter(trimmedText(typed), limit);
+    // A field's own length limit may have split a pair before; a lone high half is no character.
     if (!text.isEmpty() && text.back().isHighSurrogate())
         text.chop(1);
     return text;

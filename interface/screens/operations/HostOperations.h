@@ -26,6 +26,10 @@ using HostCallback = std::function<void(HostResult<T>)>;
 // Nothing to answer but success.
 using HostDone = std::monostate;
 
+// Makes the bytes of a file to write. Called once, on the host's worker thread: the text of a big
+// mod takes longer to make than the screen may wait.
+using FileBytes = std::function<QByteArray()>;
+
 struct FileFilter {
     QString name;
     QStringList extensions;  // without the leading dot
@@ -58,8 +62,9 @@ public:
     // The whole file as text; only paths a dialog returned in this run may be read.
     virtual void readFileText(const QString& path, QObject* receiver, HostCallback<QString> done) = 0;
 
-    // Writes `contents` (the UTF-8 bytes of the file) to a path a dialog returned.
-    virtual void writeFileText(const QString& path, const QByteArray& contents, QObject* receiver,
+    // Writes the bytes `contents` makes (the UTF-8 text of the file) to a path a dialog returned.
+    // `contents` is let go on the worker as soon as the bytes are made.
+    virtual void writeFileText(const QString& path, FileBytes contents, QObject* receiver,
                                HostCallback<HostDone> done) = 0;
 
     virtual void appVersion(QObject* receiver, HostCallback<QString> done) = 0;

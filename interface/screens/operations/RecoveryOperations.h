@@ -17,7 +17,7 @@ namespace vlt {
 struct RecoverySnapshot {
     // Makes the mod file's text as UTF-8. Called once, on a worker thread: making the text of a
     // big mod takes longer than the screen may wait.
-    std::function<QByteArray()> text;
+    FileBytes text;
     QString modName;
     QDateTime changedAt;
     std::optional<QString> file;  // the file it was loaded from or last saved to, where known
@@ -26,7 +26,8 @@ struct RecoverySnapshot {
 // What an instance of the program that did not end normally left behind.
 struct RecoveryLeftover {
     enum class Kind {
-        UnsavedMod,  // the copy of a mod held when the instance ended
+        UnsavedMod,      // the copy of a mod held when the instance ended
+        FileBeforeSave,  // what a file held before a save, cut short, rewrote it in place
     };
 
     QString id;  // names the leftover in the calls below

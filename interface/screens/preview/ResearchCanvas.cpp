@@ -1,7 +1,7 @@
 #include "ResearchCanvas.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,18 +26,20 @@ constexpr int kLabelWeight = 500;
 constexpr int kBoldWeight = 700;
 constexpr int kTailWeight = 400;
 
-QList<QRectF> rectsOf(const ResearchTree& tree)
-{
-    QList<QRectF> rects;
-    rects.reserve(tree.boxes.size());
-    for (const ResearchBox& box : tree.boxes)
-        rects.append(box.rect);
-    return rects;
-}
-
 int fontSlot(int pixelSize)
 {
     return pixelSize == 16 ? 0 : pixelSize == 14 ? 1 : 2;
+}
+
+// A font equal to `font` that shares no data with it. The measures may run on a worker thread,
+// and a font's shared data is not to be used by two threads at once: each throws out the
+// other's glyph cache.
+QFont fontOfItsOwn(QFont font)
+{
+    const bool kerning = font.kerning();
+    font.setKerning(!kerning);  // a change makes the copy its own
+    font.setKerning(kerning);
+    return font;
 }
 
 QRectF contentOf(const QRectF& outer)
@@ -49,7 +51,7 @@ QRectF contentOf(const QRectF& outer)
 
 ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* parent)
     // Screen readers' view of the canvas is ready before it is made.
-    : QWidget((ResearchCanvasAccessible::install(), parent)), tree_(std::move(tree)), grid_(rectsOf(tree_))
+    : QWidget((ResearchCanvasAccessible::install(), parent)), theme_(theme)
 {
     setObjectName(QStringLiteral("researchCanvas"));
     setAccessibleName(QStringLiteral("Research & Development"));
@@ -64,36 +66,44 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
     tailFont_ = theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight);
     boldFontHeight_ = QFontMetricsF(boldFont_).height();
     tailFontHeight_ = QFontMetricsF(tailFont_).height();
+    showPicture(makeResearchPicture(std::move(tree)), false);
+}
 
-    QHash<QString, int> slotByImage;
-    imageOfBox_.reserve(tree_.boxes.size());
-    for (const ResearchBox& box : tree_.boxes) {
-        using Kind = ResearchBoxImage::Kind;
-        if (box.image.kind == Kind::None) {
-            imageOfBox_.append(-1);
-            continue;
-        }
-        const QString key = QChar(box.image.kind == Kind::Package ? u'p' : u'r') + box.image.name;
-        auto slot = slotByImage.constFind(key);
-        if (slot == slotByImage.cend()) {
-            slot = slotByImage.insert(key, int(images_.size()));
-            images_.append(box.image.kind == Kind::Package ? theme.packageImage(box.image.name, RESEARCH_BOX_IMAGE_PX)
-                                                           : theme.researchImage(box.image.name, RESEARCH_BOX_IMAGE_PX));
-        }
-        imageOfBox_.append(*slot);
+void ResearchCanvas::setPicture(ResearchPicture picture)
+{
+    showPicture(std::move(picture), true);
+}
+
+void ResearchCanvas::showPicture(ResearchPicture picture, bool told)
+{
+    hover(std::nullopt);
+    texts_.clear();
+    picture_ = std::move(picture);
+    images_.clear();
+    for (const ResearchBoxImage& image : std::as_const(picture_.images)) {
+        images_.append(image.kind == ResearchBoxImage::Kind::Package
+                           ? theme_.packageImage(image.name, RESEARCH_BOX_IMAGE_PX)
+                           : theme_.researchImage(image.name, RESEARCH_BOX_IMAGE_PX));
     }
 
     // Qt takes a widget of exactly QWIDGETSIZE_MAX for one without a size and shows nothing of
     // it: a box too far to reach stops the canvas one pixel short, and the others still draw.
     constexpr qreal largest = QWIDGETSIZE_MAX - 1;
-    const QSizeF extent = tree_.extent.boundedTo(QSizeF(largest, largest));
+    const QSizeF extent = picture_.tree.extent.boundedTo(QSizeF(largest, largest));
     setFixedSize(int(std::ceil(extent.width())), int(std::ceil(extent.height())));
+    update();
+    // Screen readers ask for the boxes afresh; a canvas still being made has told them nothing.
+    if (told) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
 }
 
 TextLabelWidth ResearchCanvas::textLabelWidth(const Theme& theme)
 {
-    return [bold = QFontMetricsF(theme.font(RESEARCH_BOLD_LABEL_PX, kBoldWeight)),
-            tail = QFontMetricsF(theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight))](const ResearchTextLabel& label) {
+    return [bold = QFontMetricsF(fontOfItsOwn(theme.font(RESEARCH_BOLD_LABEL_PX, kBoldWeight))),
+            tail = QFontMetricsF(fontOfItsOwn(theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight)))](
+               const ResearchTextLabel& label) {
         return std::max(bold.horizontalAdvance(label.bold), tail.horizontalAdvance(label.tail));
     };
 }
@@ -105,7 +115,7 @@ TooltipPlacement ResearchCanvas::tooltipPlacement(const ResearchBox& box)
 
 std::optional<int> ResearchCanvas::boxAt(QPointF point) const
 {
-    return grid_.topmostAt(point);
+    return picture_.grid.topmostAt(point);
 }
 
 QRect ResearchCanvas::tooltipAnchor(const ResearchBox& box)
@@ -119,7 +129,7 @@ void ResearchCanvas::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A box at a fractional position touches the pixel its edge falls in.
-    const QList<int> boxes = grid_.intersecting(QRectF(event->rect()).adjusted(-1, -1, 1, 1));
+    const QList<int> boxes = picture_.grid.intersecting(QRectF(event->rect()).adjusted(-1, -1, 1, 1));
     for (const int index : boxes)
         paintBox(painter, index);
     lastPaintedBoxCount_ = int(boxes.size());
@@ -139,9 +149,9 @@ const ResearchCanvas::BoxTexts& ResearchCanvas::textsOf(int index) const
     auto it = texts_.constFind(index);
     if (it != texts_.cend())
         return *it;
-    const ResearchBox& box = tree_.boxes[index];
+    const ResearchBox& box = picture_.tree.boxes[index];
     BoxTexts texts;
-    if (imageOfBox_[index] >= 0) {
+    if (picture_.imageOfBox[index] >= 0) {
         texts.font = fontSlot(researchLabelPixelSize(box.label));
         texts.first = staticText(box.label, labelFonts_[texts.font]);
     } else {
@@ -154,7 +164,7 @@ const ResearchCanvas::BoxTexts& ResearchCanvas::textsOf(int index) const
 
 void ResearchCanvas::paintBox(QPainter& painter, int index) const
 {
-    const ResearchBox& box = tree_.boxes[index];
+    const ResearchBox& box = picture_.tree.boxes[index];
     const QRectF content = contentOf(box.rect);
     painter.fillRect(box.rect, box.isMod ? kModBorder : kBaseBorder);
     painter.fillRect(content, Qt::white);
@@ -165,7 +175,7 @@ void ResearchCanvas::paintBox(QPainter& painter, int index) const
     }
 
     const BoxTexts& texts = textsOf(index);
-    const int image = imageOfBox_[index];
+    const int image = picture_.imageOfBox[index];
     if (image >= 0) {
         const QPixmap& pixmap = images_[image];
         if (!pixmap.isNull()) {
@@ -229,8 +239,8 @@ void ResearchCanvas::hover(std::optional<int> box)
         hideTooltip(this);
         return;
     }
-    const ResearchBox& shown = tree_.boxes[index];
-    showTooltipAt(this, tooltipAnchor(shown), researchBoxTooltip(tree_, index), tooltipPlacement(shown));
+    const ResearchBox& shown = picture_.tree.boxes[index];
+    showTooltipAt(this, tooltipAnchor(shown), researchBoxTooltip(picture_.tree, index), tooltipPlacement(shown));
 }
 
 }  // namespace vlt

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "ResearchBoxGrid.h"
+#include "ResearchPicture.h"
 #include "ResearchTree.h"
 #include "TooltipPlacement.h"
 
@@ -23,10 +23,14 @@ class ResearchCanvas : public QWidget {
 public:
     ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* parent = nullptr);
 
+    // Draws `picture` from now on, in place of what it drew.
+    void setPicture(ResearchPicture picture);
+
     // The width a label shown without a picture needs, in the fonts the canvas draws it with.
+    // The measure may be used on any one thread.
     static TextLabelWidth textLabelWidth(const Theme& theme);
 
-    const ResearchTree& tree() const { return tree_; }
+    const ResearchTree& tree() const { return picture_.tree; }
     // The box drawn on top at a point of the canvas.
     std::optional<int> boxAt(QPointF point) const;
     // The rectangle a box's tooltip points at: the box inside its border.
@@ -52,13 +56,14 @@ private:
     };
     static QStaticText staticText(const QString& text, const QFont& font);
     const BoxTexts& textsOf(int index) const;
+    // `told`: screen readers may have asked for the boxes drawn before.
+    void showPicture(ResearchPicture picture, bool told);
     void paintBox(QPainter& painter, int index) const;
     void hover(std::optional<int> box);
 
-    ResearchTree tree_;
-    ResearchBoxGrid grid_;
-    QList<QPixmap> images_;  // each distinct picture once
-    QList<int> imageOfBox_;  // index into images_, -1 for none
+    const Theme& theme_;
+    ResearchPicture picture_;
+    QList<QPixmap> images_;  // the picture's images, loaded
     QFont labelFonts_[3];  // 16, 14 and 11 px
     qreal labelFontHeights_[3] = {};
     QFont boldFont_;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "BackgroundWork.h"
 #include "ModStore.h"
 #include "PageArea.h"
 #include "Palette.h"
@@ -58,7 +59,7 @@ ResearchPreview::ResearchPreview(const ModStore& store, const Theme& theme, QWid
     barRow->addWidget(close_);
     barRow->addWidget(title, 1);
 
-    canvas_ = new ResearchCanvas(buildResearchTree(store.document(), ResearchCanvas::textLabelWidth(theme)), theme);
+    canvas_ = new ResearchCanvas(drawnAtOnce(store.document(), theme), theme);
     area_ = new ResearchArea(canvas_, column_);
     ResearchArea* area = area_;
     scroll_ = area->scrollArea();
@@ -70,6 +71,33 @@ ResearchPreview::ResearchPreview(const ModStore& store, const Theme& theme, QWid
     columnLayout->addWidget(area, 1);
 
     connect(close_, &QPushButton::clicked, this, &ResearchPreview::exitRequested);
+    if (const ModDocument* held = store.document(); held && !isDrawnAtOnce(*held))
+        drawInBackground(*held, theme);
+}
+
+bool ResearchPreview::isDrawnAtOnce(const ModDocument& document)
+{
+    return document.packages.size() <= DRAWN_AT_ONCE;
+}
+
+ResearchTree ResearchPreview::drawnAtOnce(const ModDocument* document, const Theme& theme)
+{
+    // A big mod's own boxes follow; the base game's show meanwhile.
+    if (document && !isDrawnAtOnce(*document))
+        document = nullptr;
+    return buildResearchTree(document, ResearchCanvas::textLabelWidth(theme));
+}
+
+void ResearchPreview::drawInBackground(const ModDocument& document, const Theme& theme)
+{
+    // A snapshot of the document as it is now, its lists shared rather than copied.
+    std::function<ResearchPicture()> work = [snapshot = document, widths = ResearchCanvas::textLabelWidth(theme)] {
+        return makeResearchPicture(buildResearchTree(&snapshot, widths));
+    };
+    runInBackground<ResearchPicture>(this, std::move(work), [this](ResearchPicture picture) {
+        canvas_->setPicture(std::move(picture));
+        emit drawn();
+    });
 }
 
 void ResearchPreview::placeColumn()

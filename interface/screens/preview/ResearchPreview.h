@@ -11,6 +11,8 @@ class ModStore;
 class ResearchArea;
 class ResearchCanvas;
 class Theme;
+struct ModDocument;
+struct ResearchTree;
 
 // The base game's CPU research tree with the mod's own entries drawn into it, in a centred
 // column under a bar with a close button. Read-only: the boxes answer the pointer with tooltips.
@@ -18,6 +20,10 @@ class Theme;
 class ResearchPreview : public QWidget {
     Q_OBJECT
 public:
+    // A mod of more packages than this has its own boxes worked out on a worker thread: the base
+    // game's boxes show at once, and the mod's join them when ready (drawn()).
+    static constexpr qsizetype DRAWN_AT_ONCE = 20000;
+
     // Takes its snapshot of the store's document when constructed; later changes are not shown.
     ResearchPreview(const ModStore& store, const Theme& theme, QWidget* parent = nullptr);
 
@@ -28,6 +34,7 @@ public:
 
 signals:
     void exitRequested();  // the close button, or Escape
+    void drawn();          // a big mod's own boxes have joined the base game's
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -36,6 +43,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static bool isDrawnAtOnce(const ModDocument& document);
+    static ResearchTree drawnAtOnce(const ModDocument* document, const Theme& theme);
+    void drawInBackground(const ModDocument& document, const Theme& theme);
     void placeColumn();
 
     QWidget* column_;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "TextCut.h"
+
 namespace vlt {
 
 // Far more characters than any window shows on one line.
@@ -14,10 +16,7 @@ inline QString textForMeasuring(const QString& text)
 {
     if (text.size() <= LONGEST_MEASURED_TEXT)
         return text;
-    QString measured = text.left(LONGEST_MEASURED_TEXT);
-    if (measured.back().isHighSurrogate())
-        measured.chop(1);
-    return measured + QChar(0x2026);
+    return cutAtCharacter(text, LONGEST_MEASURED_TEXT) + QChar(0x2026);
 }
 
 }  // namespace vlt

@@ -5,7 +5,7 @@
 
 #include "HostOperations.h"
 #include "ModChangeCommand.h"
-#include "ModFileWriter.h"
+#include "ModFileSnapshot.h"
 #include "PackageSort.h"
 #include "RecordDefaults.h"
 #include "ResearchLookup.h"
@@ -294,8 +294,10 @@ void EditorController::saveModFile()
         const ModDocument* current = heldDocument();
         if (!path || !current)
             return;
+        // The text is made from this snapshot on the host's worker; the file then holds the
+        // document as it stands now, whatever happens to it meanwhile.
         const quint64 savedRevision = revision_;
-        host_.writeFileText(*path, serializeModFile(*current).toUtf8(), this,
+        host_.writeFileText(*path, modFileSnapshot(*current), this,
                             [this, savedRevision, path = *path](HostResult<HostDone> written) {
                                 if (const auto* failure = std::get_if<HostFailure>(&written))
                                     setErrorText(failure->message);

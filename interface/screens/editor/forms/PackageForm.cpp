@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 #include "CaptionedField.h"
 #include "FlexLayout.h"
@@ -316,10 +317,12 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     return row;
 }
 
-NumberField* PackageForm::addPackageNumber(QWidget* parent, double PackageRecord::*target,
-                                           double step, std::optional<double> minimum,
-                                           std::optional<double> maximum, const QString& placeholder,
-                                           const QString& objectName)
+// A number field of the form: what the user types goes straight into the package's or the
+// research entry's copy; the package's figures follow its own numbers.
+template <typename Record>
+NumberField* PackageForm::addNumber(QWidget* parent, double Record::*target, double step,
+                                    std::optional<double> minimum, std::optional<double> maximum,
+                                    const QString& placeholder, const QString& objectName)
 {
     auto* field = new NumberField(parent);
     field->setObjectName(objectName);
@@ -327,28 +330,19 @@ NumberField* PackageForm::addPackageNumber(QWidget* parent, double PackageRecord
     field->setStep(step);
     field->setPlaceholderText(placeholder);
     keepPlaceWhenHidden(field);
-    packageNumbers_.append({field, target});
-    connect(field, &NumberField::edited, this, [this, field, target] {
-        package_.*target = field->number();
-        refreshFigures();
-    });
-    return field;
-}
-
-NumberField* PackageForm::addResearchNumber(QWidget* parent, double ResearchRecord::*target, double step, double minimum,
-                                            double maximum, const QString& placeholder, const QString& objectName)
-{
-    auto* field = new NumberField(parent);
-    field->setObjectName(objectName);
-    field->setBounds(minimum, maximum);
-    field->setStep(step);
-    field->setPlaceholderText(placeholder);
-    keepPlaceWhenHidden(field);
-    researchNumbers_.append({field, target});
-    connect(field, &NumberField::edited, this, [this, field, target] {
-        if (research_)
-            (*research_).*target = field->number();
-    });
+    if constexpr (std::is_same_v<Record, PackageRecord>) {
+        packageNumbers_.append({field, target});
+        connect(field, &NumberField::edited, this, [this, field, target] {
+            package_.*target = field->number();
+            refreshFigures();
+        });
+    } else {
+        researchNumbers_.append({field, target});
+        connect(field, &NumberField::edited, this, [this, field, target] {
+            if (research_)
+                (*research_).*target = field->number();
+        });
+    }
     return field;
 }
 
@@ -358,14 +352,14 @@ QWidget* PackageForm::buildStats(QWidget* parent)
     box->setObjectName(QStringLiteral("statsFieldset"));
     auto* layout = new QVBoxLayout(box);
     const CaptionedField perfField(QStringLiteral("Performance"), box);
-    perf_ = addPackageNumber(perfField.widget(), &PackageRecord::perf, 0.01, {}, {},
-                             {}, QStringLiteral("perf"));
+    perf_ = addNumber(perfField.widget(), &PackageRecord::perf, 0.01, {}, {},
+                      {}, QStringLiteral("perf"));
     const CaptionedField stabField(QStringLiteral("Stability"), box);
-    stab_ = addPackageNumber(stabField.widget(), &PackageRecord::stab, 0.01, {}, {}, {},
-                             QStringLiteral("stab"));
+    stab_ = addNumber(stabField.widget(), &PackageRecord::stab, 0.01, {}, {}, {},
+                      QStringLiteral("stab"));
     const CaptionedField buildField(QStringLiteral("Build"), box);
-    build_ = addPackageNumber(buildField.widget(), &PackageRecord::build, 0.01, {}, {}, {},
-                              QStringLiteral("build"));
+    build_ = addNumber(buildField.widget(), &PackageRecord::build, 0.01, {}, {}, {},
+                       QStringLiteral("build"));
     layout->addWidget(perfField.place(perf_));
     layout->addWidget(stabField.place(stab_));
     layout->addWidget(buildField.place(build_));
@@ -383,14 +377,14 @@ QWidget* PackageForm::buildBasics(QWidget* parent)
     box->setObjectName(QStringLiteral("basicsFieldset"));
     auto* layout = new QVBoxLayout(box);
     const CaptionedField costField(QStringLiteral("Design cost"), box);
-    auto* cost = addPackageNumber(costField.widget(), &PackageRecord::cost, 1, 0,
-                                  1000000000, QStringLiteral("in $"), QStringLiteral("cost"));
+    auto* cost = addNumber(costField.widget(), &PackageRecord::cost, 1, 0,
+                           1000000000, QStringLiteral("in $"), QStringLiteral("cost"));
     const CaptionedField timeField(QStringLiteral("Design time"), box);
-    time_ = addPackageNumber(timeField.widget(), &PackageRecord::time, 1, 0, 9999,
-                             QStringLiteral("in days"), QStringLiteral("time"));
+    time_ = addNumber(timeField.widget(), &PackageRecord::time, 1, 0, 9999,
+                      QStringLiteral("in days"), QStringLiteral("time"));
     const CaptionedField unitField(QStringLiteral("Unit cost"), box);
-    unit_ = addPackageNumber(unitField.widget(), &PackageRecord::unit, 0.01, 0, 1000,
-                             QStringLiteral("in $"), QStringLiteral("unit"));
+    unit_ = addNumber(unitField.widget(), &PackageRecord::unit, 0.01, 0, 1000,
+                      QStringLiteral("in $"), QStringLiteral("unit"));
     layout->addWidget(costField.place(cost));
     layout->addWidget(timeField.place(time_));
     layout->addWidget(unitField.place(unit_));
@@ -429,25 +423,25 @@ QWidget* PackageForm::buildResearchColumn(QWidget* parent)
             .arg(formatNumber(RESEARCH_Y_MAX));
     const CaptionedField costField(QStringLiteral("Research cost"), researchBox_,
                                    QStringLiteral("Fixed one-time cost at the beginning of the research"));
-    auto* cost = addResearchNumber(costField.widget(), &ResearchRecord::cost, 1, 0,
-                                   1000000000, QStringLiteral("in $"), QStringLiteral("researchCost"));
+    auto* cost = addNumber(costField.widget(), &ResearchRecord::cost, 1, 0,
+                           1000000000, QStringLiteral("in $"), QStringLiteral("researchCost"));
     const CaptionedField pointsField(QStringLiteral("Research points"), researchBox_,
                                      QStringLiteral("Research points necessary to finish researching the technology"));
-    auto* points = addResearchNumber(pointsField.widget(), &ResearchRecord::resPoints, 1, 0, 1000000, {}, QStringLiteral("researchPoints"));
+    auto* points = addNumber(pointsField.widget(), &ResearchRecord::resPoints, 1, 0, 1000000, {}, QStringLiteral("researchPoints"));
     const CaptionedField xpField(QStringLiteral("Required exp"), researchBox_,
                                  QStringLiteral("CPU experience required to unlock the research (100 exp = 1 level)"));
-    auto* xp = addResearchNumber(xpField.widget(), &ResearchRecord::xp, 1, 0, 1000000,
-                                 {}, QStringLiteral("researchXp"));
+    auto* xp = addNumber(xpField.widget(), &ResearchRecord::xp, 1, 0, 1000000,
+                         {}, QStringLiteral("researchXp"));
     const CaptionedField yearField(QStringLiteral("Unlock year"), researchBox_,
                                    QStringLiteral("Earliest year the package can be researched"));
-    auto* year = addResearchNumber(yearField.widget(), &ResearchRecord::year, 1, 0,
-                                   10000, {}, QStringLiteral("researchYear"));
+    auto* year = addNumber(yearField.widget(), &ResearchRecord::year, 1, 0,
+                           10000, {}, QStringLiteral("researchYear"));
     const CaptionedField xField(QStringLiteral("X position"), researchBox_, xTooltip);
-    researchX_ = addResearchNumber(xField.widget(), &ResearchRecord::x, 0.01, 0, 200,
-                                   {}, QStringLiteral("researchX"));
+    researchX_ = addNumber(xField.widget(), &ResearchRecord::x, 0.01, 0, 200,
+                           {}, QStringLiteral("researchX"));
     const CaptionedField yField(QStringLiteral("Y position"), researchBox_, yTooltip);
-    researchY_ = addResearchNumber(yField.widget(), &ResearchRecord::y, 0.01, 0, 100,
-                                   {}, QStringLiteral("researchY"));
+    researchY_ = addNumber(yField.widget(), &ResearchRecord::y, 0.01, 0, 100,
+                           {}, QStringLiteral("researchY"));
     grid->addWidget(costField.place(cost), 0, 0);
     grid->addWidget(pointsField.place(points), 0, 1);
     grid->addWidget(xpField.place(xp), 1, 0);
@@ -482,8 +476,8 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     auto* clockRow = new QHBoxLayout;
     clockRow->setContentsMargins(0, 0, 0, 0);
     clockRow->setSpacing(6);
-    maxClock_ = addPackageNumber(clockField.widget(), &PackageRecord::maxClock, 1, 200,
-                                 1000000000000.0, QStringLiteral("in kHz"), QStringLiteral("maxClock"));
+    maxClock_ = addNumber(clockField.widget(), &PackageRecord::maxClock, 1, 200,
+                          1000000000000.0, QStringLiteral("in kHz"), QStringLiteral("maxClock"));
     maxClock_->setLeastDigitsShown(kMaxClockDigits);
     clockRow->addWidget(maxClock_);
     clockReadout_ = new QLabel(clockField.widget());

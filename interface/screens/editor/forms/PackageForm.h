@@ -87,12 +87,10 @@ private:
     QWidget* buildBasics(QWidget* parent);
     QWidget* buildResearchColumn(QWidget* parent);
     QWidget* buildLimitations(QWidget* parent);
-    NumberField* addPackageNumber(QWidget* parent, double PackageRecord::*target,
-                                  double step, std::optional<double> minimum, std::optional<double> maximum,
-                                  const QString& placeholder, const QString& objectName);
-    NumberField* addResearchNumber(QWidget* parent, double ResearchRecord::*target,
-                                   double step, double minimum, double maximum, const QString& placeholder,
-                                   const QString& objectName);
+    template <typename Record>
+    NumberField* addNumber(QWidget* parent, double Record::*target, double step,
+                           std::optional<double> minimum, std::optional<double> maximum,
+                           const QString& placeholder, const QString& objectName);
 
     void openPackage();
     void showAll();

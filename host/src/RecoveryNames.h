@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QRandomGenerator>
+
+namespace vlt::recovery_names {
+
+// Names in the recovery folder, each starting with the id of the instance, or of the save, it
+// belongs to (16 lower-case hex digits): "<id>.lock", held while it runs; "<id>.vltrecovery", what
+// it keeps; "<id>.vltrecovery.tmp", a copy being written. What bears an id whose lock nobody holds
+// was left behind.
+inline constexpr QByteArrayView LOCK_SUFFIX = ".lock";
+inline constexpr QByteArrayView COPY_SUFFIX = ".vltrecovery";
+inline constexpr QByteArrayView TEMPORARY_SUFFIX = ".tmp";
+inline constexpr qsizetype ID_LENGTH = 16;
+
+inline QByteArray lockName(const QByteArray& id)
+{
+    return id + LOCK_SUFFIX.toByteArray();
+}
+
+inline QByteArray copyName(const QByteArray& id)
+{
+    return id + COPY_SUFFIX.toByteArray();
+}
+
+inline QByteArray temporaryName(const QByteArray& name)
+{
+    return name + TEMPORARY_SUFFIX.toByteArray();
+}
+
+inline QByteArray newId()
+{
+    return QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(ID_LENGTH, '0');
+}
+
+}  // namespace vlt::recovery_names
