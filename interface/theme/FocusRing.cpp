@@ -11,8 +11,8 @@
 namespace vlt {
 
 namespace {
-constexpr qreal kGlowWidth = 0.15 * REM_PX;
-const int kReach = static_cast<int>(std::ceil(kGlowWidth));
+constexpr qreal GLOW_WIDTH = 0.15 * REM_PX;
+const int REACH = static_cast<int>(std::ceil(GLOW_WIDTH));
 }  // namespace
 
 FocusRing::FocusRing(QWidget* field, qreal cornerRadius)
@@ -68,7 +68,7 @@ void FocusRing::follow()
     QWidget* field = field_->target();
     if (!field || field->parentWidget() != parentWidget())
         return;
-    setGeometry(field->geometry().adjusted(-kReach, -kReach, kReach, kReach));
+    setGeometry(field->geometry().adjusted(-REACH, -REACH, REACH, REACH));
     stackUnder(field);
 }
 
@@ -76,24 +76,17 @@ void FocusRing::fieldChanged(WidgetFollower::Change change)
 {
     switch (change) {
     case WidgetFollower::Moved:
-    case WidgetFollower::Resized:
-        follow();
-        break;
+    case WidgetFollower::Resized: follow(); break;
     case WidgetFollower::Shown:
-    case WidgetFollower::Hidden:
-        setStrength(strength_);
-        break;
+    case WidgetFollower::Hidden: setStrength(strength_); break;
     case WidgetFollower::Reparented:
         // The field moved elsewhere: a new ring grows there when it is focused again.
         field_->stop();
         hide();
         deleteLater();
         break;
-    case WidgetFollower::Gone:
-        deleteLater();
-        break;
-    default:
-        break;
+    case WidgetFollower::Gone: deleteLater(); break;
+    default: break;
     }
 }
 
@@ -101,10 +94,10 @@ void FocusRing::paintEvent(QPaintEvent*)
 {
     if (!field_->target() || strength_ <= 0)
         return;
-    const QRectF inner = QRectF(rect()).adjusted(kReach, kReach, -kReach, -kReach);
+    const QRectF inner = QRectF(rect()).adjusted(REACH, REACH, -REACH, -REACH);
     QPainterPath ring;
-    ring.addRoundedRect(inner.adjusted(-kGlowWidth, -kGlowWidth, kGlowWidth, kGlowWidth), cornerRadius_ + kGlowWidth,
-                        cornerRadius_ + kGlowWidth);
+    ring.addRoundedRect(inner.adjusted(-GLOW_WIDTH, -GLOW_WIDTH, GLOW_WIDTH, GLOW_WIDTH), cornerRadius_ + GLOW_WIDTH,
+                        cornerRadius_ + GLOW_WIDTH);
     QPainterPath hole;
     hole.addRoundedRect(inner, cornerRadius_, cornerRadius_);
     QColor glow = palette::FOCUS_GLOW;

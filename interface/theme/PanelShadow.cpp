@@ -79,9 +79,7 @@ void PanelShadow::panelChanged(WidgetFollower::Change change)
     switch (change) {
     case WidgetFollower::Moved:
     case WidgetFollower::Resized:
-    case WidgetFollower::Restacked:
-        follow();
-        break;
+    case WidgetFollower::Restacked: follow(); break;
     case WidgetFollower::Shown:
         follow();
         show();
@@ -106,11 +104,8 @@ void PanelShadow::panelChanged(WidgetFollower::Change change)
         followVisibility();
         break;
     }
-    case WidgetFollower::Gone:
-        deleteLater();
-        break;
-    default:
-        break;
+    case WidgetFollower::Gone: deleteLater(); break;
+    default: break;
     }
 }
 

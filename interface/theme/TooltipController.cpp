@@ -84,8 +84,7 @@ void TooltipController::elementChanged(WidgetFollower::Change change)
         if (bubble_ && bubble_->isVisible())
             place();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -10,24 +10,15 @@ namespace {
 WidgetFollower::Changes changeOf(QEvent::Type type)
 {
     switch (type) {
-    case QEvent::Move:
-        return WidgetFollower::Moved;
-    case QEvent::Resize:
-        return WidgetFollower::Resized;
-    case QEvent::Show:
-        return WidgetFollower::Shown;
-    case QEvent::Hide:
-        return WidgetFollower::Hidden;
-    case QEvent::ZOrderChange:
-        return WidgetFollower::Restacked;
-    case QEvent::ParentChange:
-        return WidgetFollower::Reparented;
-    case QEvent::Enter:
-        return WidgetFollower::PointerEntered;
-    case QEvent::Leave:
-        return WidgetFollower::PointerLeft;
-    default:
-        return {};
+    case QEvent::Move: return WidgetFollower::Moved;
+    case QEvent::Resize: return WidgetFollower::Resized;
+    case QEvent::Show: return WidgetFollower::Shown;
+    case QEvent::Hide: return WidgetFollower::Hidden;
+    case QEvent::ZOrderChange: return WidgetFollower::Restacked;
+    case QEvent::ParentChange: return WidgetFollower::Reparented;
+    case QEvent::Enter: return WidgetFollower::PointerEntered;
+    case QEvent::Leave: return WidgetFollower::PointerLeft;
+    default: return {};
     }
 }
 

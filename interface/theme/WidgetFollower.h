@@ -18,12 +18,12 @@ public:
         Moved = 0x01,
         Resized = 0x02,
         Shown = 0x04,
-        Hidden = 0x08,         // hidden itself, or with a parent
-        Restacked = 0x10,      // raised, lowered or stacked under another
+        Hidden = 0x08,     // hidden itself, or with a parent
+        Restacked = 0x10,  // raised, lowered or stacked under another
         Reparented = 0x20,
         PointerEntered = 0x40,
         PointerLeft = 0x80,
-        Gone = 0x100,          // destroyed; reported once, from its destructor
+        Gone = 0x100,  // destroyed; reported once, from its destructor
         Geometry = Moved | Resized,
         Visibility = Shown | Hidden,
     };

@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleHints>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -94,10 +94,9 @@ TEST(WidgetFollowerTest, ReportsEachChangeOfTheWidgetAsItHappens)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     std::vector<Change> heard;
-    const WidgetFollower::Changes everything = WidgetFollower::Geometry | WidgetFollower::Visibility |
-                                               WidgetFollower::Restacked | WidgetFollower::Reparented |
-                                               WidgetFollower::PointerEntered | WidgetFollower::PointerLeft |
-                                               WidgetFollower::Gone;
+    const WidgetFollower::Changes everything =
+        WidgetFollower::Geometry | WidgetFollower::Visibility | WidgetFollower::Restacked | WidgetFollower::Reparented |
+        WidgetFollower::PointerEntered | WidgetFollower::PointerLeft | WidgetFollower::Gone;
     auto* follower =
         new WidgetFollower(target, everything, &window, [&heard](Change change) { heard.push_back(change); });
     const QPointF at(5, 5);
