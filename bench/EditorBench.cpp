@@ -18,8 +18,8 @@
 #include <ctime>
 #include <malloc.h>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "EditorController.h"
@@ -41,7 +41,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr double FRAME_MS = 1000.0 / 60.0;
 
 vlt::ModDocument bigMod(int packages)
 {
@@ -241,7 +241,7 @@ void redoStep(benchmark::State& state)
 // keeper takes (as if the change ended a burst) is added: the UI thread's whole share of the
 // copy. The worker makes the text and writes it between the timed parts, as it does while the
 // user is idle between changes.
-enum RecoveryCopy { kCopyOff, kCopyOn, kCopyHeld };
+enum RecoveryCopy { COPY_OFF, COPY_ON, COPY_HELD };
 
 // Every change's time in ms, by RecoveryCopy: a change that meets the machine busy with something
 // else weighs on a mean, not on the median of the changes. Also the processor time the UI thread
@@ -273,23 +273,24 @@ void publishChange(benchmark::State& state)
     vlt::test::FakeRecoveryOperations holding;
     std::unique_ptr<vlt::FolderRecovery> folder;
     std::unique_ptr<vlt::RecoveryKeeper> keeper;
-    if (copy == kCopyOn) {
+    if (copy == COPY_ON) {
         folder = std::make_unique<vlt::FolderRecovery>(data.path());
         folder->waitUntilIdle();
         keeper = std::make_unique<vlt::RecoveryKeeper>(editor.store, *folder);
-    } else if (copy == kCopyHeld) {
+    } else if (copy == COPY_HELD) {
         keeper = std::make_unique<vlt::RecoveryKeeper>(editor.store, holding);
     }
-    constexpr qsizetype kEdited = 5001;  // a package without research
+    constexpr qsizetype EDITED = 5001;  // a package without research
     double cost = 0;
     for (auto _ : state) {
         const vlt::ModDocument& held = *editor.store.document();
-        vlt::PackageRecord edited = held.packages[kEdited];
+        vlt::PackageRecord edited = held.packages[EDITED];
         edited.cost = ++cost;
-        vlt::ModChange change = vlt::packageCommit(held, kEdited, edited, std::nullopt);
+        vlt::ModChange change = vlt::packageCommit(held, EDITED, edited, std::nullopt);
         const double cpuBefore = threadCpuMs();
-        const double publishing = timed(
-            [&] { editor.store.history().push(new vlt::ModChangeCommand(editor.store, u"Edit"_s, std::move(change))); });
+        const double publishing = timed([&] {
+            editor.store.history().push(new vlt::ModChangeCommand(editor.store, u"Edit"_s, std::move(change)));
+        });
         QElapsedTimer snapshot;
         snapshot.start();
         if (keeper)
@@ -354,25 +355,112 @@ void sortHuge(benchmark::State& state)
     headerClick(state);
 }
 
-constexpr int kBig = 10000;
-constexpr int kSmall = 100;
-constexpr int kHuge = 100000;
+constexpr int BIG_COUNT = 10000;
+constexpr int SMALL_COUNT = 100;
+constexpr int HUGE_COUNT = 100000;
 
-BENCHMARK(showEditor)->Arg(kSmall)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(headerClick)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(reverseClick)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(openRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(firstOpen)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(closeRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(addPackage)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(removeRow)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(undoRemoval)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(undoStep)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(redoStep)->Arg(kBig)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(publishChange)->Args({kBig, kCopyOff})->Args({kBig, kCopyOn})->Args({kBig, kCopyHeld})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(31)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(historyMemory)->Arg(kBig)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(showHuge)->Arg(kHuge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(sortHuge)->Arg(kHuge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(showEditor)
+    ->Arg(SMALL_COUNT)
+    ->Arg(BIG_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(headerClick)
+    ->Arg(BIG_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(reverseClick)
+    ->Arg(BIG_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(openRow)
+    ->Arg(BIG_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(firstOpen)
+    ->Arg(BIG_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(closeRow)
+    ->Arg(BIG_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(addPackage)
+    ->Arg(BIG_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(removeRow)
+    ->Arg(BIG_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(undoRemoval)
+    ->Arg(BIG_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(undoStep)
+    ->Arg(BIG_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(redoStep)
+    ->Arg(BIG_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(21)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(publishChange)
+    ->Args({BIG_COUNT, COPY_OFF})
+    ->Args({BIG_COUNT, COPY_ON})
+    ->Args({BIG_COUNT, COPY_HELD})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(31)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(historyMemory)->Arg(BIG_COUNT)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(showHuge)
+    ->Arg(HUGE_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(sortHuge)
+    ->Arg(HUGE_COUNT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -432,21 +520,21 @@ int main(int argc, char** argv)
     for (const auto& row : rows) {
         const double ms = reporter.find(row[1]);
         if (ms >= 0)
-            std::printf("%-38s %10.2f %14.2f\n", row[0], ms, ms / kFrameMs);
+            std::printf("%-38s %10.2f %14.2f\n", row[0], ms, ms / FRAME_MS);
     }
     if (gHistoryMegabytes >= 0)
         std::printf("1 000 steps of history at 10 000 packages: %.2f MB of heap (the heap grew by %.2f MB)\n",
                     gHistoryMegabytes, gGrowthMegabytes);
-    const double copyOff = medianOf(gChangeMs[kCopyOff]);
-    const double copyOn = medianOf(gChangeMs[kCopyOn]);
-    const double copyHeld = medianOf(gChangeMs[kCopyHeld]);
+    const double copyOff = medianOf(gChangeMs[COPY_OFF]);
+    const double copyOn = medianOf(gChangeMs[COPY_ON]);
+    const double copyHeld = medianOf(gChangeMs[COPY_HELD]);
     if (copyOff >= 0 && copyOn >= 0 && copyHeld >= 0) {
         std::printf("publish a change, 10 000, median of %zu changes: %.3f ms without the recovery copy, "
                     "%.3f ms with it (%+.3f ms), %.3f ms with the last snapshot still held (%+.3f ms)\n",
-                    gChangeMs[kCopyOff].size(), copyOff, copyOn, copyOn - copyOff, copyHeld, copyHeld - copyOff);
-        const double cpuOff = medianOf(gChangeCpuMs[kCopyOff]);
+                    gChangeMs[COPY_OFF].size(), copyOff, copyOn, copyOn - copyOff, copyHeld, copyHeld - copyOff);
+        const double cpuOff = medianOf(gChangeCpuMs[COPY_OFF]);
         std::printf("  the UI thread's processor time: %.3f ms without, %+.3f ms with it, %+.3f ms with it held\n",
-                    cpuOff, medianOf(gChangeCpuMs[kCopyOn]) - cpuOff, medianOf(gChangeCpuMs[kCopyHeld]) - cpuOff);
+                    cpuOff, medianOf(gChangeCpuMs[COPY_ON]) - cpuOff, medianOf(gChangeCpuMs[COPY_HELD]) - cpuOff);
     }
     const double small = reporter.find("showEditor/100");
     const double big = reporter.find("showEditor/10000");

@@ -44,8 +44,8 @@ inline long residentKib()
     const long long wallUs = spawned ? (now - std::atoll(spawned)) / 1000 : -1;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const long long cpuUs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
-                            usage.ru_stime.tv_usec;
+    const long long cpuUs =
+        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     std::printf("%lld %lld %ld %ld\n", wallUs, cpuUs, usage.ru_maxrss, residentKib());
     std::fflush(stdout);
     std::_Exit(0);

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kColumns = 3;
-constexpr int kFieldsPerColumn = 10;
+constexpr int COLUMNS = 3;
+constexpr int FIELDS_PER_COLUMN = 10;
 
 // A window holding the panel; `typed` is the field a keystroke repaints.
 struct PanelWindow {
@@ -40,11 +40,11 @@ struct PanelWindow {
         panel->column()->addWidget(heading);
         auto* columns = new QWidget(panel);
         auto* row = new QHBoxLayout(columns);
-        for (int c = 0; c < kColumns; ++c) {
+        for (int c = 0; c < COLUMNS; ++c) {
             auto* column = new QWidget(columns);
             auto* fields = new QVBoxLayout(column);
-            for (int f = 0; f < kFieldsPerColumn; ++f) {
-                const QString caption = QStringLiteral("Field %1").arg(c * kFieldsPerColumn + f);
+            for (int f = 0; f < FIELDS_PER_COLUMN; ++f) {
+                const QString caption = QStringLiteral("Field %1").arg(c * FIELDS_PER_COLUMN + f);
                 switch (f % 3) {
                 case 0: {
                     auto* edit = new QLineEdit(QStringLiteral("1200"));

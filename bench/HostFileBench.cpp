@@ -10,8 +10,8 @@
 #include <fcntl.h>
 #include <map>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "AtomicFileWriter.h"
 #include "OldContentCopies.h"

@@ -112,9 +112,21 @@ Differential compareNumberTexts(long long count)
 {
     Differential run;
     constexpr double INF = std::numeric_limits<double>::infinity();
-    const double edges[] = {0.0, std::nan(""), INF, std::numeric_limits<double>::min(),
-                            std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
-                            1e21, 1e-6, 1e-7, 9007199254740992.0, 0.1, 0.2, 0.3, 1.0 / 3, 4.35};
+    const double edges[] = {0.0,
+                            std::nan(""),
+                            INF,
+                            std::numeric_limits<double>::min(),
+                            std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::max(),
+                            1e21,
+                            1e-6,
+                            1e-7,
+                            9007199254740992.0,
+                            0.1,
+                            0.2,
+                            0.3,
+                            1.0 / 3,
+                            4.35};
     for (const double edge : edges) {
         for (const double value : {edge, std::nextafter(edge, INF), std::nextafter(edge, -INF)}) {
             run.check(value);
@@ -154,10 +166,22 @@ void numberText(benchmark::State& state, const std::vector<double>& values)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 
-void numberOursFigures(benchmark::State& state) { numberText<vlt::writeNumber>(state, figures()); }
-void numberLibraryFigures(benchmark::State& state) { numberText<writeWithDoubleConversion>(state, figures()); }
-void numberOursAny(benchmark::State& state) { numberText<vlt::writeNumber>(state, anyDoubles()); }
-void numberLibraryAny(benchmark::State& state) { numberText<writeWithDoubleConversion>(state, anyDoubles()); }
+void numberOursFigures(benchmark::State& state)
+{
+    numberText<vlt::writeNumber>(state, figures());
+}
+void numberLibraryFigures(benchmark::State& state)
+{
+    numberText<writeWithDoubleConversion>(state, figures());
+}
+void numberOursAny(benchmark::State& state)
+{
+    numberText<vlt::writeNumber>(state, anyDoubles());
+}
+void numberLibraryAny(benchmark::State& state)
+{
+    numberText<writeWithDoubleConversion>(state, anyDoubles());
+}
 
 // Rows as a mod file holds them: a name, nine figures, two short texts. The figures are
 // written once beforehand, so that the rows' building is all that is timed.
@@ -183,7 +207,10 @@ const Rows& rows()
     return instance;
 }
 
-qsizetype expectedLength() { return qsizetype(ROW_COUNT) * 80; }
+qsizetype expectedLength()
+{
+    return qsizetype(ROW_COUNT) * 80;
+}
 
 QString rowsWithTextBuffer(const Rows& r)
 {
@@ -302,9 +329,21 @@ BENCHMARK(numberLibraryAny)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true
 BENCHMARK(splitOurs)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(splitQtSplit)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(splitQtTokenizer)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(buildRows<rowsWithTextBuffer>)->Name("rowsTextBuffer")->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(buildRows<rowsWithStringBuilder>)->Name("rowsStringBuilder")->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(buildRows<rowsWithAppend>)->Name("rowsAppend")->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(buildRows<rowsWithTextBuffer>)
+    ->Name("rowsTextBuffer")
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(buildRows<rowsWithStringBuilder>)
+    ->Name("rowsStringBuilder")
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(buildRows<rowsWithAppend>)
+    ->Name("rowsAppend")
+    ->Repetitions(REPETITIONS)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // Prints the usual report and keeps the median CPU time of each benchmark by name: on a
 // machine shared with other work, the time the code itself took.
@@ -355,8 +394,8 @@ int main(int argc, char** argv)
     const Differential run = compareNumberTexts(count);
     std::printf("number text: %lld values compared with double-conversion, %lld different\n", run.compared,
                 run.different);
-    const bool sameRows = rowsWithTextBuffer(rows()) == rowsWithStringBuilder(rows())
-        && rowsWithTextBuffer(rows()) == rowsWithAppend(rows());
+    const bool sameRows = rowsWithTextBuffer(rows()) == rowsWithStringBuilder(rows()) &&
+                          rowsWithTextBuffer(rows()) == rowsWithAppend(rows());
     const bool sameLines = vlt::splitAtLineFeeds(modText()) == splitByHand(modText());
     std::printf("rows built alike: %s; lines split alike: %s\n", sameRows ? "yes" : "NO", sameLines ? "yes" : "NO");
 

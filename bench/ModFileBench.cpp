@@ -36,7 +36,8 @@ constexpr int PACKAGE_COUNT = 100000;
 vlt::ModDocument generateMod()
 {
     static const QString kinds[] = {u"DIP"_s, u"PLCC"_s, u"PGA"_s, u"CHIPX"_s, u"QFP-2"_s, u"LGA_X"_s};
-    static const QString images[] = {u"DIP14"_s, u"DIP40"_s, u"PLCC24"_s, u"PLCC64"_s, u"PGA"_s, u"PGAGold"_s, u"LGA"_s};
+    static const QString images[] = {u"DIP14"_s, u"DIP40"_s,   u"PLCC24"_s, u"PLCC64"_s,
+                                     u"PGA"_s,   u"PGAGold"_s, u"LGA"_s};
     std::mt19937 random(42);
     auto pick = [&](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random); };
 
@@ -143,7 +144,10 @@ void writeMod(benchmark::State& state)
 
 // Besides the median, the fastest repetition: on a shared machine it shows
 // the code's own cost with the least of its neighbours' load.
-double fastest(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+double fastest(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
 
 BENCHMARK(splitLines)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(readMod)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
@@ -211,8 +215,7 @@ double documentMemoryRatio()
     const std::size_t after = heapInUse();
     std::printf("\nread document: %zu packages, %lld research rows, %.1f MB heap for a %.1f MB file\n",
                 static_cast<std::size_t>(document->packages.size()),
-                static_cast<long long>(document->researchOrEmpty().size()), (after - before) / 1e6,
-                f.fileBytes / 1e6);
+                static_cast<long long>(document->researchOrEmpty().size()), (after - before) / 1e6, f.fileBytes / 1e6);
     return static_cast<double>(after - before) / f.fileBytes;
 }
 
@@ -251,7 +254,8 @@ const LimitCase LIMIT_CASES[] = {
     {"blank lines after \"}\"",
      [](qsizetype size) { return fileOfSize(HEADER + "Packages{\n" + ORDINARY_ROW.chopped(1) + "}\n", "\n", size); }},
     {"blank lines, 3rd line wrong", [](qsizetype size) { return fileOfSize(HEADER + "Packages {\n", "\n", size); }},
-    {"a million long rows", [](qsizetype size) {
+    {"a million long rows",
+     [](qsizetype size) {
          QByteArray bytes = fileOfSize(HEADER + "Packages{\n", longRow(size), size);
          // Closed, so that the file is a mod of a million packages that loads.
          const qsizetype lastFeed = bytes.lastIndexOf('\n', bytes.size() - 2);

@@ -99,9 +99,15 @@ void resortBy(benchmark::State& state, QStringView key)
     }
 }
 
-void resortTable(benchmark::State& state) { resortBy(state, u"cost"); }
+void resortTable(benchmark::State& state)
+{
+    resortBy(state, u"cost");
+}
 
-void resortByName(benchmark::State& state) { resortBy(state, u"name"); }
+void resortByName(benchmark::State& state)
+{
+    resortBy(state, u"name");
+}
 
 BENCHMARK(showTable)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(resetTable)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -113,9 +119,8 @@ BENCHMARK(resortByName)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMil
 int main(int argc, char** argv)
 {
     vlt::bench::TimeCollectingReporter reporter;
-    const bool ran = vlt::bench::runWidgetBenchmarks(argc, argv, reporter, [] {
-        theme().install(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    });
+    const bool ran = vlt::bench::runWidgetBenchmarks(
+        argc, argv, reporter, [] { theme().install(*qobject_cast<QApplication*>(QCoreApplication::instance())); });
     if (!ran)
         return 1;
 

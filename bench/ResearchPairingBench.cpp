@@ -20,7 +20,7 @@
 
 namespace {
 
-const int kSizes[] = {1000, 10000};
+const int SIZES[] = {1000, 10000};
 
 struct Mod {
     QList<vlt::PackageRecord> packages;
@@ -38,8 +38,8 @@ Mod modOfSize(int size)
     research.reserve(size);
     for (int i = 0; i < size; ++i) {
         vlt::PackageRecord package;
-        package.name = QString::number(2 + i % 9998) + QStringLiteral(" pin ") + kinds[i % 6].toString()
-            + QString::number(i / 9998);
+        package.name = QString::number(2 + i % 9998) + QStringLiteral(" pin ") + kinds[i % 6].toString() +
+                       QString::number(i / 9998);
         package.res = 0;
         mod.packages.append(package);
         vlt::ResearchRecord entry;
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     std::printf("\n%-18s %10s %14s %26s\n", "", "packages", "ms", "per package vs 1 000");
     for (const char* name : {"pairWithIndex", "pairByListSearch"}) {
         double smallestPerPackage = 0;
-        for (const int size : kSizes) {
+        for (const int size : SIZES) {
             const auto found = reporter.milliseconds.find(std::string(name) + '/' + std::to_string(size));
             if (found == reporter.milliseconds.end())
                 continue;

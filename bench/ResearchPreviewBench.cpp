@@ -17,7 +17,7 @@
 
 namespace {
 
-const int kEntryCounts[] = {0, 1000, 10000};
+const int ENTRY_COUNTS[] = {0, 1000, 10000};
 
 vlt::ModDocument modWithEntries(int count)
 {
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     if (!baseline)
         return 0;
     std::printf("\n%10s %12s %16s\n", "entries", "open ms", "vs no entries");
-    for (const int count : kEntryCounts) {
+    for (const int count : ENTRY_COUNTS) {
         if (const double* time = timeOf(count))
             std::printf("%10d %12.3f %15.2fx\n", count, *time, *time / *baseline);
     }

@@ -17,7 +17,6 @@
 #include <memory>
 
 #include "AtomicFileWriter.h"
-#include <benchmark/benchmark.h>
 #include "BenchTheme.h"
 #include "DesktopLinkOpener.h"
 #include "ImageCatalogue.h"
@@ -30,6 +29,7 @@
 #include "ResearchCanvas.h"
 #include "ResearchPreview.h"
 #include "UnjoinedWork.h"
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -78,8 +78,8 @@ private:
 vlt::PackageRecord package(int i)
 {
     vlt::PackageRecord record;
-    record.name = QStringLiteral("%1 pin ").arg(2 + i % 9998) + QString(NAME_LENGTH, QChar(u'A' + i % 26)) +
-                  QString::number(i);
+    record.name =
+        QStringLiteral("%1 pin ").arg(2 + i % 9998) + QString(NAME_LENGTH, QChar(u'A' + i % 26)) + QString::number(i);
     record.res = 0;
     record.img = vlt::PACKAGE_IMAGES[std::size_t(i) % vlt::PACKAGE_IMAGES.size()].value.toString();
     return record;
@@ -265,8 +265,7 @@ int main(int argc, char** argv)
     std::printf("\n%lld packages, %.1f MiB of text; the longest stall of the UI thread over %d runs\n",
                 static_cast<long long>(store.document()->packages.size()), double(bytes) / (1 << 20), RUNS);
     std::printf("%-34s %12s %12s %10s %14s\n", "", "all on UI ms", "now ms", "now/all", "now/100 ms");
-    std::printf("%-34s %12s %12.1f %10s %14.2f\n", "nothing (the machine's own noise)", "", idle, "",
-                idle / ANSWER_MS);
+    std::printf("%-34s %12s %12.1f %10s %14.2f\n", "nothing (the machine's own noise)", "", idle, "", idle / ANSWER_MS);
     std::printf("%-34s %12s %12.1f %10s %14.2f\n", "a worker filling the memory a save takes", "", memory, "",
                 memory / ANSWER_MS);
     std::printf("%-34s %12.1f %12.1f %10.3f %14.2f\n", "save the mod file", saveBefore, saveNow, saveNow / saveBefore,

@@ -101,8 +101,7 @@ int main(int argc, char** argv)
             const size_t program = run % 2 ? 1 - which : which;
             Sample sample;
             if (!runOnce(programs[program], sample)) {
-                std::fprintf(stderr, "%s did not reach its first paint; run it alone to see why\n",
-                             programs[program]);
+                std::fprintf(stderr, "%s did not reach its first paint; run it alone to see why\n", programs[program]);
                 return 1;
             }
             figures[program][0].push_back(sample.wallMs);

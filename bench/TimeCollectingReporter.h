@@ -57,8 +57,7 @@ inline void dropPlatformChatter(QtMsgType type, const QMessageLogContext& contex
 
 // Runs the registered benchmarks inside a QApplication on the offscreen platform.
 // False when the command line held arguments Google Benchmark does not know.
-inline bool runWidgetBenchmarks(int& argc, char** argv, TimeCollectingReporter& reporter,
-                                void (*prepare)() = nullptr)
+inline bool runWidgetBenchmarks(int& argc, char** argv, TimeCollectingReporter& reporter, void (*prepare)() = nullptr)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,14 +12,14 @@
 #include <map>
 #include <string>
 
-#include "TooltipBubble.h"
 #include "TimeCollectingReporter.h"
+#include "TooltipBubble.h"
 #include "TooltipGeometry.h"
 
 namespace {
 
-constexpr int kWindowHeight = 720;
-const int kLengths[] = {1000, 10000, 100000};
+constexpr int WINDOW_HEIGHT = 720;
+const int LENGTHS[] = {1000, 10000, 100000};
 
 QString wordsOfLength(int length)
 {
@@ -53,7 +53,7 @@ void sizeAndDrawBubble(benchmark::State& state)
 {
     const QString text = wordsOfLength(static_cast<int>(state.range(0)));
     QWidget window;
-    window.resize(1280, kWindowHeight);
+    window.resize(1280, WINDOW_HEIGHT);
     vlt::TooltipBubble bubble(&window);
     bubble.setText(text);
     for (auto _ : state) {
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     std::printf("\n%10s %12s %12s %14s %22s\n", "chars", "floor ms", "bubble ms", "bubble / floor",
                 "per char vs shortest");
     double shortestPerChar = 0;
-    for (const int length : kLengths) {
+    for (const int length : LENGTHS) {
         const auto floor = reporter.milliseconds.find("measureOneLine/" + std::to_string(length));
         const auto bubble = reporter.milliseconds.find("sizeAndDrawBubble/" + std::to_string(length));
         if (floor == reporter.milliseconds.end() || bubble == reporter.milliseconds.end())

@@ -38,8 +38,8 @@ std::vector<unsigned char> compress(const std::vector<unsigned char>& data)
 {
     std::vector<unsigned char> out(BrotliEncoderMaxCompressedSize(data.size()) + 16);
     size_t outSize = out.size();
-    if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, data.size(),
-                               data.data(), &outSize, out.data())) {
+    if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, data.size(), data.data(),
+                               &outSize, out.data())) {
         std::cerr << "embed_assets: compression failed\n";
         std::exit(1);
     }
@@ -104,8 +104,8 @@ int main(int argc, char** argv)
     }
     out << "const EmbeddedAssetEntry entries[] = {\n";
     for (size_t i = 0; i < assets.size(); ++i) {
-        out << "    {\"" << assets[i].key << "\", asset" << i << ", " << dataSizes[i] << ", "
-            << originalSizes[i] << ", AssetEncoding::" << (assets[i].stored ? "Stored" : "Brotli") << "},\n";
+        out << "    {\"" << assets[i].key << "\", asset" << i << ", " << dataSizes[i] << ", " << originalSizes[i]
+            << ", AssetEncoding::" << (assets[i].stored ? "Stored" : "Brotli") << "},\n";
     }
     out << "};\n}  // namespace\n\n"
         << "std::span<const EmbeddedAssetEntry> embeddedAssetTable()\n{\n    return entries;\n}\n\n"

@@ -25,9 +25,7 @@ int runWithoutWindow(const CommandLine& commandLine)
 {
     switch (commandLine.action) {
     case CommandLine::Action::PrintHelp:
-    case CommandLine::Action::PrintVersion:
-        printTo(stdout, commandLine.text);
-        return 0;
+    case CommandLine::Action::PrintVersion: printTo(stdout, commandLine.text); return 0;
     case CommandLine::Action::Check: {
         const int status =
             runCheckCommand(commandLine.files, [](const QString& line) { printTo(stdout, line + u'\n'); });
@@ -35,8 +33,7 @@ int runWithoutWindow(const CommandLine& commandLine)
         return status;
     }
     case CommandLine::Action::Refuse:
-    case CommandLine::Action::OpenWindow:
-        break;
+    case CommandLine::Action::OpenWindow: break;
     }
     printTo(stderr, commandLine.text + u'\n');
     return 2;

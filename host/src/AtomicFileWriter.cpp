@@ -68,10 +68,8 @@ bool leavesWritingInPlace(int error)
     case EROFS:
     case EMLINK:
     case ENOSPC:
-    case EDQUOT:
-        return true;
-    default:
-        return false;
+    case EDQUOT: return true;
+    default: return false;
     }
 }
 
@@ -95,7 +93,8 @@ void copyExtendedAttributes([[maybe_unused]] int folderFd, [[maybe_unused]] cons
                             [[maybe_unused]] int toFd)
 {
 #ifdef __linux__
-    const FileDescriptor from(::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const FileDescriptor from(
+        ::openat(folderFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!from.isOpen())
         return;
     QByteArray names;
@@ -249,7 +248,8 @@ HostResult<HostDone> Save::rewriteInPlace()
     if (readable && info.st_size > 0) {
         auto kept = keeper_.keep(file.get(), shownPath_);
         if (const QString* reason = std::get_if<QString>(&kept))
-            return pathFailure(QStringLiteral("no copy of its content could be kept while it is rewritten: ") + *reason);
+            return pathFailure(QStringLiteral("no copy of its content could be kept while it is rewritten: ") +
+                               *reason);
         removeCopy = std::move(std::get<OldContentKeeper::Removal>(kept));
     }
 
@@ -279,8 +279,8 @@ HostResult<HostDone> Save::rewriteInPlace()
 HostResult<HostDone> Save::writeAsItIs()
 {
     // Not waiting on open: a pipe without a reader fails at once instead of hanging.
-    FileDescriptor file(::openat(folderFd_, name_.constData(),
-                                 O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
+    FileDescriptor file(
+        ::openat(folderFd_, name_.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK));
     if (!file.isOpen())
         return pathFailure(errno);
     if (const int flags = fcntl(file.get(), F_GETFL); flags >= 0)

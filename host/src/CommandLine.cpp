@@ -19,8 +19,7 @@ struct Parsed {
                                             "0 without errors, 1 with errors, 2 when a file cannot be read.")};
     bool ok = false;
 
-    explicit Parsed(const QStringList& arguments)
-        : help(parser.addHelpOption()), version(parser.addVersionOption())
+    explicit Parsed(const QStringList& arguments) : help(parser.addHelpOption()), version(parser.addVersionOption())
     {
         // "-check" reads like "--check", not as the letters c, h, e, c, k.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -51,8 +51,12 @@ Abilities abilitiesOf(const QLineEdit& line)
 {
     const bool writable = !line.isReadOnly();
     const bool copyable = line.hasSelectedText() && line.echoMode() == QLineEdit::Normal;
-    return {writable && line.isUndoAvailable(), writable && line.isRedoAvailable(), writable && copyable,
-            copyable, writable && clipboardHasText(), !line.text().isEmpty()};
+    return {writable && line.isUndoAvailable(),
+            writable && line.isRedoAvailable(),
+            writable && copyable,
+            copyable,
+            writable && clipboardHasText(),
+            !line.text().isEmpty()};
 }
 
 // A rich or a plain text edit: both offer the same operations under the same names.
@@ -61,8 +65,12 @@ Abilities abilitiesOf(const TextEdit& edit)
 {
     const bool writable = !edit.isReadOnly();
     const bool selected = edit.textCursor().hasSelection();
-    return {writable && edit.document()->isUndoAvailable(), writable && edit.document()->isRedoAvailable(),
-            writable && selected, selected, writable && edit.canPaste(), !edit.document()->isEmpty()};
+    return {writable && edit.document()->isUndoAvailable(),
+            writable && edit.document()->isRedoAvailable(),
+            writable && selected,
+            selected,
+            writable && edit.canPaste(),
+            !edit.document()->isEmpty()};
 }
 
 template <typename Field>

@@ -11,8 +11,8 @@ EmbeddedAssets::EmbeddedAssets(std::span<const EmbeddedAssetEntry> table) : tabl
 std::optional<QByteArray> EmbeddedAssets::find(QStringView key) const
 {
     const QByteArray utf8 = key.toUtf8();
-    const auto it = std::find_if(table_.begin(), table_.end(),
-                                 [&](const EmbeddedAssetEntry& e) { return utf8 == e.key; });
+    const auto it =
+        std::find_if(table_.begin(), table_.end(), [&](const EmbeddedAssetEntry& e) { return utf8 == e.key; });
     if (it == table_.end())
         return std::nullopt;
     if (it->encoding == AssetEncoding::Stored) {
@@ -25,8 +25,8 @@ std::optional<QByteArray> EmbeddedAssets::find(QStringView key) const
     }
     QByteArray out(static_cast<qsizetype>(it->originalSize), Qt::Uninitialized);
     size_t decodedSize = it->originalSize;
-    const auto status = BrotliDecoderDecompress(it->dataSize, it->data, &decodedSize,
-                                                reinterpret_cast<uint8_t*>(out.data()));
+    const auto status =
+        BrotliDecoderDecompress(it->dataSize, it->data, &decodedSize, reinterpret_cast<uint8_t*>(out.data()));
     if (status != BROTLI_DECODER_RESULT_SUCCESS || decodedSize != it->originalSize) {
         std::fprintf(stderr, "embedded asset %s could not be decompressed\n", it->key);
         return std::nullopt;

@@ -2,8 +2,7 @@
 
 namespace vlt {
 
-FileDialogRequest FileDialogRequest::fromOptions(FileDialogKind kind, const FileDialogOptions& options,
-                                                 QWidget* parent)
+FileDialogRequest FileDialogRequest::fromOptions(FileDialogKind kind, const FileDialogOptions& options, QWidget* parent)
 {
     FileDialogRequest request{kind, options.title, {}, parent};
     for (const FileFilter& filter : options.filters) {

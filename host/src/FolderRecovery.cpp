@@ -30,8 +30,8 @@ namespace vlt {
 
 namespace {
 
-using recovery_names::copyName;
 using recovery_names::COPY_SUFFIX;
+using recovery_names::copyName;
 using recovery_names::ID_LENGTH;
 using recovery_names::LOCK_SUFFIX;
 using recovery_names::lockName;
@@ -95,10 +95,8 @@ void yieldToTheScreen()
 RecoveryLeftover::Kind leftoverKind(RecoveryCopyFile::Kind kind)
 {
     switch (kind) {
-    case RecoveryCopyFile::Kind::UnsavedMod:
-        break;
-    case RecoveryCopyFile::Kind::FileBeforeSave:
-        return RecoveryLeftover::Kind::FileBeforeSave;
+    case RecoveryCopyFile::Kind::UnsavedMod: break;
+    case RecoveryCopyFile::Kind::FileBeforeSave: return RecoveryLeftover::Kind::FileBeforeSave;
     }
     return RecoveryLeftover::Kind::UnsavedMod;
 }
@@ -246,9 +244,8 @@ void FolderRecovery::Worker::start()
         shared->copyPath = folder->pathOf(copyName(id));
     }
     QList<RecoveryLeftover> found = claimLeftovers();
-    std::stable_sort(found.begin(), found.end(), [](const RecoveryLeftover& a, const RecoveryLeftover& b) {
-        return a.changedAt > b.changedAt;
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const RecoveryLeftover& a, const RecoveryLeftover& b) { return a.changedAt > b.changedAt; });
     shared->post([found = std::move(found)](FolderRecovery& owner) mutable { owner.setLeftovers(std::move(found)); });
 }
 
@@ -470,9 +467,9 @@ FolderRecovery::FolderRecovery(const QString& dataFolder, Report report, QObject
     : QObject(parent), shared_(std::make_shared<Shared>())
 {
     shared_->owner = this;
-    thread_ = std::thread([worker = Worker{shared_, dataFolder, report ? std::move(report) : reportOnStandardError}]() mutable {
-        worker.run();
-    });
+    thread_ =
+        std::thread([worker = Worker{shared_, dataFolder,
+                                     report ? std::move(report) : reportOnStandardError}]() mutable { worker.run(); });
 }
 
 FolderRecovery::~FolderRecovery()
@@ -509,9 +506,8 @@ void FolderRecovery::endSession()
 bool FolderRecovery::waitUntilIdle(std::chrono::milliseconds limit)
 {
     std::unique_lock guard(shared_->mutex);
-    return shared_->settled.wait_for(guard, limit, [this] {
-        return shared_->finished || (shared_->tasks.empty() && !shared_->working);
-    });
+    return shared_->settled.wait_for(
+        guard, limit, [this] { return shared_->finished || (shared_->tasks.empty() && !shared_->working); });
 }
 
 QString FolderRecovery::copyPath() const

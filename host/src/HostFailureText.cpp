@@ -42,8 +42,8 @@ QString osErrorReason(int errorNumber)
     // strerror itself is not safe on worker threads; strerror_r is.
     char buffer[256] = {};
     const char* text = describedError(strerror_r(errorNumber, buffer, sizeof buffer), buffer);
-    const QString description = text != nullptr ? QString::fromLocal8Bit(text)
-                                                : QStringLiteral("Unknown error %1").arg(errorNumber);
+    const QString description =
+        text != nullptr ? QString::fromLocal8Bit(text) : QStringLiteral("Unknown error %1").arg(errorNumber);
     return description + QStringLiteral(" (os error %1)").arg(errorNumber);
 }
 

@@ -56,8 +56,7 @@ std::variant<QByteArray, QString> contentOf(int fd, const struct stat& info, qin
 
 QDateTime lastChangeOf(const struct stat& info)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000,
-                                          Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, Qt::UTC);
 }
 
 }  // namespace
@@ -82,9 +81,9 @@ std::variant<OldContentKeeper::Removal, QString> OldContentCopies::keep(int fd, 
         std::optional<FileDescriptor> lock = folder->createLocked(lockName(id));
         if (!lock)
             return pathFailureText(folder->pathOf(lockName(id)), osErrorReason(errno));
-        QByteArray bytes = encodeRecoveryCopyFile({RecoveryCopyFile::Kind::FileBeforeSave, lastChangeOf(info),
-                                                   QFileInfo(path).fileName(), path,
-                                                   std::move(std::get<QByteArray>(content))});
+        QByteArray bytes =
+            encodeRecoveryCopyFile({RecoveryCopyFile::Kind::FileBeforeSave, lastChangeOf(info),
+                                    QFileInfo(path).fileName(), path, std::move(std::get<QByteArray>(content))});
         content = QString();
         const QByteArray name = copyName(id);
         if (const int error = folder->write(name, temporaryName(name), bytes); error != 0) {

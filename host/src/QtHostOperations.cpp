@@ -42,18 +42,14 @@ struct QtHostOperations::WorkerShare {
 
 QtHostOperations::QtHostOperations(const AppIdentity& identity, std::shared_ptr<const OldContentKeeper> keeper,
                                    QObject* parent)
-    : QtHostOperations(identity, std::make_unique<NativeFileDialogPresenter>(),
-                       std::make_unique<DesktopLinkOpener>(), HostFileAccess::fileSystem(std::move(keeper)), parent)
+    : QtHostOperations(identity, std::make_unique<NativeFileDialogPresenter>(), std::make_unique<DesktopLinkOpener>(),
+                       HostFileAccess::fileSystem(std::move(keeper)), parent)
 {
 }
 
 QtHostOperations::QtHostOperations(const AppIdentity& identity, std::unique_ptr<FileDialogPresenter> dialogs,
-                                   std::unique_ptr<ExternalLinkOpener> links, HostFileAccess files,
-                                   QObject* parent)
-    : QObject(parent),
-      identity_(identity),
-      dialogs_(std::move(dialogs)),
-      links_(std::move(links)),
+                                   std::unique_ptr<ExternalLinkOpener> links, HostFileAccess files, QObject* parent)
+    : QObject(parent), identity_(identity), dialogs_(std::move(dialogs)), links_(std::move(links)),
       share_(std::make_shared<WorkerShare>(std::move(files)))
 {
     share_->host = this;
@@ -106,19 +102,18 @@ void QtHostOperations::showFileDialog(FileDialogKind kind, const FileDialogOptio
                                       HostCallback<std::optional<QString>> done)
 {
     const QPointer<QObject> guard(receiver);
-    dialogs_->present(
-        FileDialogRequest::fromOptions(kind, options, dialogParent_),
-        [share = std::weak_ptr<WorkerShare>(share_), guard,
-         done = std::move(done)](std::optional<QString> chosen) mutable {
-            const std::shared_ptr<WorkerShare> held = share.lock();
-            if (!held)
-                return;
-            if (!chosen || chosen->isEmpty()) {
-                answer<std::optional<QString>>(*held, guard, std::move(done), std::optional<QString>());
-                return;
-            }
-            grantAndAnswer(held, guard, std::move(done), *chosen);
-        });
+    dialogs_->present(FileDialogRequest::fromOptions(kind, options, dialogParent_),
+                      [share = std::weak_ptr<WorkerShare>(share_), guard,
+                       done = std::move(done)](std::optional<QString> chosen) mutable {
+                          const std::shared_ptr<WorkerShare> held = share.lock();
+                          if (!held)
+                              return;
+                          if (!chosen || chosen->isEmpty()) {
+                              answer<std::optional<QString>>(*held, guard, std::move(done), std::optional<QString>());
+                              return;
+                          }
+                          grantAndAnswer(held, guard, std::move(done), *chosen);
+                      });
 }
 
 void QtHostOperations::grantAndAnswer(std::shared_ptr<WorkerShare> share, const QPointer<QObject>& receiver,

@@ -72,7 +72,7 @@ private:
     std::unique_ptr<FileDialogPresenter> dialogs_;
     std::unique_ptr<ExternalLinkOpener> links_;
     QPointer<QWidget> dialogParent_;
-    std::optional<QString> launchFile_;  // until taken
+    std::optional<QString> launchFile_;   // until taken
     std::shared_ptr<WorkerShare> share_;  // also held by every worker still running
 };
 

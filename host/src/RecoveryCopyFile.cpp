@@ -20,10 +20,8 @@ QByteArray digestHex(QByteArrayView bytes)
 QByteArray kindName(RecoveryCopyFile::Kind kind)
 {
     switch (kind) {
-    case RecoveryCopyFile::Kind::UnsavedMod:
-        break;
-    case RecoveryCopyFile::Kind::FileBeforeSave:
-        return FILE_BEFORE_SAVE_KIND.toByteArray();
+    case RecoveryCopyFile::Kind::UnsavedMod: break;
+    case RecoveryCopyFile::Kind::FileBeforeSave: return FILE_BEFORE_SAVE_KIND.toByteArray();
     }
     return UNSAVED_MOD_KIND.toByteArray();
 }

@@ -45,16 +45,15 @@ bool stillNamed(int folderFd, const char* name, int fd)
 {
     struct stat named {};
     struct stat opened {};
-    return fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &opened) == 0
-           && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    return fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 // Removes `name` if it is a temporary file of ours that no save holds any longer.
 void removeIfLeftOver(int folderFd, const char* name)
 {
     struct stat info {};
-    if (fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-        || info.st_uid != geteuid())
+    if (fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid())
         return;
     const FileDescriptor file(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.isOpen() || flock(file.get(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(folderFd, name, file.get()))
@@ -78,7 +77,8 @@ int SiblingTemporaryFile::create(mode_t mode)
     int error = EEXIST;
     for (int attempt = 0; attempt < NAME_ATTEMPTS && error == EEXIST; ++attempt) {
         const QByteArray candidate =
-            prefix + QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(RANDOM_DIGITS, '0');
+            prefix +
+            QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(RANDOM_DIGITS, '0');
         FileDescriptor file(::openat(folderFd_, candidate.constData(),
                                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
         if (!file.isOpen()) {
@@ -89,8 +89,8 @@ int SiblingTemporaryFile::create(mode_t mode)
         // file is ours only once it is locked and still bears its name; otherwise that clean-up
         // has it (and removes it), and another name is tried. Some file systems have no locks;
         // there the file is merely never taken for a leftover.
-        if ((flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-            || !stillNamed(folderFd_, candidate.constData(), file.get())) {
+        if ((flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) ||
+            !stillNamed(folderFd_, candidate.constData(), file.get())) {
             error = EEXIST;
             continue;
         }

@@ -11,7 +11,6 @@
 
 namespace vlt {
 
-
 void installStandardMenus(QMainWindow& window, const AppIdentity& identity, QUndoGroup& documentHistory)
 {
     QMenuBar* bar = window.menuBar();
@@ -36,9 +35,8 @@ void installStandardMenus(QMainWindow& window, const AppIdentity& identity, QUnd
     QMenu* windowMenu = bar->addMenu(QObject::tr("&Window"));
     QAction* minimize = windowMenu->addAction(QObject::tr("Minimize"), &window, &QWidget::showMinimized);
     minimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    windowMenu->addAction(QObject::tr("Zoom"), &window, [&window] {
-        window.setWindowState(window.windowState() ^ Qt::WindowMaximized);
-    });
+    windowMenu->addAction(QObject::tr("Zoom"), &window,
+                          [&window] { window.setWindowState(window.windowState() ^ Qt::WindowMaximized); });
 
     QMenu* help = bar->addMenu(QObject::tr("&Help"));
     QAction* about = help->addAction(QObject::tr("About %1").arg(identity.productName), &window,
@@ -52,8 +50,8 @@ std::unique_ptr<QMessageBox> makeAboutBox(QWidget& window, const AppIdentity& id
                                              QObject::tr("%1\nVersion %2").arg(identity.productName, identity.version),
                                              QMessageBox::Ok, &window);
     box->setTextFormat(Qt::PlainText);
-    constexpr int kIconSize = 64;
-    box->setIconPixmap(window.windowIcon().pixmap(kIconSize, kIconSize));
+    constexpr int ICON_SIZE = 64;
+    box->setIconPixmap(window.windowIcon().pixmap(ICON_SIZE, ICON_SIZE));
     return box;
 }
 

@@ -32,7 +32,9 @@ std::optional<QString> refusalOfKind(const struct stat& info)
 
 HostResult<QString> readOpenedFile(const FileLocation& location, const QString& shownPath, qint64 maxBytes)
 {
-    const auto failure = [&shownPath](const QString& reason) { return HostFailure{pathFailureText(shownPath, reason)}; };
+    const auto failure = [&shownPath](const QString& reason) {
+        return HostFailure{pathFailureText(shownPath, reason)};
+    };
 
     const int folderFd = location.folder.get();
 

@@ -13,7 +13,8 @@ QString counted(qsizetype count, const QString& one, const QString& many)
 
 QString problemLine(const QString& file, const ModProblem& problem)
 {
-    const QString kind = problem.severity == ProblemSeverity::Error ? QStringLiteral("error") : QStringLiteral("warning");
+    const QString kind =
+        problem.severity == ProblemSeverity::Error ? QStringLiteral("error") : QStringLiteral("warning");
     return file + u':' + QString::number(problem.line) + QStringLiteral(": ") + kind + QStringLiteral(": ") +
            problem.message;
 }
@@ -42,11 +43,11 @@ QString summaryLine(const CheckTally& tally)
 {
     QString line = QStringLiteral("Checked ") + counted(tally.files, QStringLiteral("file"), QStringLiteral("files")) +
                    QStringLiteral(": ") + counted(tally.errors, QStringLiteral("error"), QStringLiteral("errors")) +
-                   QStringLiteral(", ") + counted(tally.warnings, QStringLiteral("warning"), QStringLiteral("warnings"));
+                   QStringLiteral(", ") +
+                   counted(tally.warnings, QStringLiteral("warning"), QStringLiteral("warnings"));
     if (tally.unreadable > 0)
-        line += QStringLiteral(", ") +
-                counted(tally.unreadable, QStringLiteral("file could not be read"),
-                        QStringLiteral("files could not be read"));
+        line += QStringLiteral(", ") + counted(tally.unreadable, QStringLiteral("file could not be read"),
+                                               QStringLiteral("files could not be read"));
     return line + u'.';
 }
 

@@ -115,8 +115,8 @@ void checkNumbers(const Record& record, const std::array<RecordField<Record>, N>
 {
     for (const RecordField<Record>& field : fields) {
         if (field.kind == FieldKind::Number && std::isnan(record.*field.number))
-            findings.error(line, what + QStringLiteral(": ") + field.key.toString() +
-                                     QStringLiteral(" is not a number"));
+            findings.error(line,
+                           what + QStringLiteral(": ") + field.key.toString() + QStringLiteral(" is not a number"));
     }
 }
 
@@ -132,8 +132,8 @@ void checkPackages(const ModDocument& document, const ResearchIndex& research, F
             findings.error(line, named + QStringLiteral(" does not follow the package-name rule "
                                                         "(pin count, \" pin \", name)"));
         if (package.name.size() > MAX_COMMITTED_PACKAGE_NAME_LENGTH)
-            findings.error(line, named + QStringLiteral(" is longer than %1 characters")
-                                             .arg(MAX_COMMITTED_PACKAGE_NAME_LENGTH));
+            findings.error(
+                line, named + QStringLiteral(" is longer than %1 characters").arg(MAX_COMMITTED_PACKAGE_NAME_LENGTH));
         if (package.name.contains(u'|') || package.name.contains(u';'))
             findings.error(line, named + QStringLiteral(" holds \"|\" or \";\""));
         const auto first = firstLineOf.constFind(package.name);

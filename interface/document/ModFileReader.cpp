@@ -11,7 +11,10 @@ namespace vlt {
 
 namespace {
 
-bool closesBlock(QStringView line) { return !line.isEmpty() && line.back() == u'}'; }
+bool closesBlock(QStringView line)
+{
+    return !line.isEmpty() && line.back() == u'}';
+}
 
 // Index of the first line from `first` on whose last character is "}", or the
 // number of lines when none is.
@@ -30,7 +33,7 @@ qsizetype findClosingLine(const QList<QStringView>& lines, qsizetype first)
 template <typename Record, typename OwnText>
 class RowReader {
 public:
-    explicit RowReader(OwnText ownText) : m_ownText(std::move(ownText)) {}
+    explicit RowReader(OwnText ownText) : ownText_(std::move(ownText)) {}
 
     void read(QStringView row, Record& record)
     {
@@ -56,9 +59,9 @@ private:
             if (!fields.next(s))
                 return false;
             if constexpr (field.values == TextValues::Repeated)
-                record.*field.text = m_caches[index].take(s);
+                record.*field.text = caches_[index].take(s);
             else
-                record.*field.text = m_ownText(s);
+                record.*field.text = ownText_(s);
             return true;
         }
     }
@@ -67,22 +70,24 @@ private:
     void completeFromDefaults(Record& record, std::size_t firstMissing) const
     {
         for (std::size_t i = firstMissing; i < FIELDS.size(); ++i)
-            copyField(FIELDS[i], m_defaults, record);
+            copyField(FIELDS[i], defaults_, record);
     }
 
     // One cache per field, started with the field's default; only the
     // repeating text fields use theirs.
     static std::array<ShortTextCache, FIELDS.size()> makeCaches(const Record& defaults)
     {
-        return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
             return std::array<ShortTextCache, FIELDS.size()>{
                 ShortTextCache(FIELDS[I].text != nullptr ? defaults.*FIELDS[I].text : QString())...};
-        }(std::make_index_sequence<FIELDS.size()>{});
+        }
+        (std::make_index_sequence<FIELDS.size()>{});
     }
 
-    OwnText m_ownText;
-    Record m_defaults = recordOfDefaults(FIELDS);
-    std::array<ShortTextCache, FIELDS.size()> m_caches = makeCaches(m_defaults);
+    OwnText ownText_;
+    Record defaults_ = recordOfDefaults(FIELDS);
+    std::array<ShortTextCache, FIELDS.size()> caches_ = makeCaches(defaults_);
 };
 
 // A package's name is its own: a copy of the row's text.
@@ -95,21 +100,21 @@ struct PackageNameCopy {
 // its string saves a copy. The cursor only moves forward: linear overall.
 class ResearchNameSharing {
 public:
-    explicit ResearchNameSharing(const QList<PackageRecord>& packages) : m_packages(&packages) {}
+    explicit ResearchNameSharing(const QList<PackageRecord>& packages) : packages_(&packages) {}
 
     QString operator()(QStringView name)
     {
-        const QList<PackageRecord>& packages = *m_packages;
-        while (m_nextOwner < packages.size() && !packages[m_nextOwner].needsResearch())
-            ++m_nextOwner;
-        if (m_nextOwner < packages.size() && packages[m_nextOwner].name == name)
-            return packages[m_nextOwner++].name;
+        const QList<PackageRecord>& packages = *packages_;
+        while (nextOwner_ < packages.size() && !packages[nextOwner_].needsResearch())
+            ++nextOwner_;
+        if (nextOwner_ < packages.size() && packages[nextOwner_].name == name)
+            return packages[nextOwner_++].name;
         return name.toString();
     }
 
 private:
-    const QList<PackageRecord>* m_packages;
-    qsizetype m_nextOwner = 0;
+    const QList<PackageRecord>* packages_;
+    qsizetype nextOwner_ = 0;
 };
 
 using PackageRowReader = RowReader<PackageRecord, PackageNameCopy>;
@@ -119,8 +124,7 @@ using ResearchRowReader = RowReader<ResearchRecord, ResearchNameSharing>;
 // `records`, and gives the index of that closing line (the number of lines when
 // the block runs to the end).
 template <typename Record, typename Reader>
-qsizetype readRowBlock(const QList<QStringView>& lines, qsizetype first, Reader& reader,
-                       QList<Record>& records)
+qsizetype readRowBlock(const QList<QStringView>& lines, qsizetype first, Reader& reader, QList<Record>& records)
 {
     const qsizetype closing = findClosingLine(lines, first);
     const qsizetype last = closing < lines.size() ? closing : lines.size() - 1;

@@ -69,8 +69,8 @@ void appendBlock(TextBuffer& out, QStringView opener, const QList<Record>& recor
 qsizetype estimateLength(const ModDocument& document)
 {
     const ModMeta& meta = document.meta;
-    qsizetype length = 200 + meta.author.size() + meta.name.size() + meta.version.size()
-        + meta.gameVersion.size() + meta.toolVersion.size();
+    qsizetype length = 200 + meta.author.size() + meta.name.size() + meta.version.size() + meta.gameVersion.size() +
+                       meta.toolVersion.size();
     for (const PackageRecord& p : document.packages)
         length += estimateRowLength(p);
     for (const ResearchRecord& r : document.researchOrEmpty())

@@ -10,11 +10,14 @@ constexpr int HEADER_FIELD_COUNT = 5;
 
 bool isLabelCharacter(char16_t c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
-        || c == u'_' || c == u'|' || c == u' ';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'|' ||
+           c == u' ';
 }
 
-bool isBracket(char16_t c) { return c == u'[' || c == u']'; }
+bool isBracket(char16_t c)
+{
+    return c == u'[' || c == u']';
+}
 
 struct FieldMatch {
     QStringView value;

@@ -18,7 +18,10 @@ namespace {
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int digitValue(char c)
 {
@@ -40,7 +43,7 @@ double parsePowerOfTwoInteger(std::string_view digits, int bitsPerDigit)
     const int radix = 1 << bitsPerDigit;
     std::uint64_t leading = 0;  // the first 64 significant bits
     int leadingBits = 0;
-    bool sticky = false;        // any set bit below those
+    bool sticky = false;  // any set bit below those
     std::int64_t totalBits = 0;
     for (const char c : digits) {
         const int digit = digitValue(c);
@@ -153,14 +156,13 @@ double parseAsciiNumber(std::string_view text)
         return -INFINITE;
     if (text.size() >= 2 && text[0] == '0') {
         switch (text[1]) {
-        case 'x': case 'X':
-            return parsePowerOfTwoInteger(text.substr(2), 4);
-        case 'o': case 'O':
-            return parsePowerOfTwoInteger(text.substr(2), 3);
-        case 'b': case 'B':
-            return parsePowerOfTwoInteger(text.substr(2), 1);
-        default:
-            break;
+        case 'x':
+        case 'X': return parsePowerOfTwoInteger(text.substr(2), 4);
+        case 'o':
+        case 'O': return parsePowerOfTwoInteger(text.substr(2), 3);
+        case 'b':
+        case 'B': return parsePowerOfTwoInteger(text.substr(2), 1);
+        default: break;
         }
     }
     return parseDecimal(text);

@@ -1,9 +1,9 @@
 #include "NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <string>
 #include <string_view>
 

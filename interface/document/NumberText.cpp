@@ -70,8 +70,7 @@ std::size_t writeNumber(double value, char* out)
     }
     // Whole numbers below 2^53 are exact, so their shortest text is their digits.
     if (value < TWO_TO_53 && value == std::floor(value)) {
-        const auto end = std::to_chars(out + length, out + NUMBER_TEXT_CAPACITY,
-                                       static_cast<std::uint64_t>(value));
+        const auto end = std::to_chars(out + length, out + NUMBER_TEXT_CAPACITY, static_cast<std::uint64_t>(value));
         return static_cast<std::size_t>(end.ptr - out);
     }
     // Most other figures have a few decimals: find the fewest k for which the
@@ -89,8 +88,8 @@ std::size_t writeNumber(double value, char* out)
 
     // Shortest round-trip digits, in the form d.ddde±x.
     char scientific[32];
-    const auto written = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                       std::chars_format::scientific);
+    const auto written =
+        std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
     char digits[20];
     int digitCount = 0;
     const char* cursor = scientific;
@@ -131,13 +130,12 @@ std::size_t writeNumber(double value, char* out)
         }
         put('e');
         put(exponent < 0 ? '-' : '+');
-        const auto exponentEnd = std::to_chars(out + length, out + NUMBER_TEXT_CAPACITY,
-                                               exponent < 0 ? -exponent : exponent);
+        const auto exponentEnd =
+            std::to_chars(out + length, out + NUMBER_TEXT_CAPACITY, exponent < 0 ? -exponent : exponent);
         length = static_cast<std::size_t>(exponentEnd.ptr - out);
     }
     return length;
 }
-
 
 QString formatNumber(double value)
 {

@@ -6,7 +6,10 @@ namespace vlt {
 
 namespace {
 
-bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 bool isNamePartCharacter(char16_t c)
 {
@@ -20,8 +23,7 @@ bool hasPinWordAt(QStringView name, qsizetype at)
         return false;
     // Setting bit 5 folds only "P", "I", "N" onto "p", "i", "n"; no other UTF-16 unit lands there.
     const auto lower = [&](qsizetype i) { return static_cast<char16_t>(name[at + i].unicode() | 0x20); };
-    return name[at] == u' ' && lower(1) == u'p' && lower(2) == u'i' && lower(3) == u'n'
-        && name[at + 4] == u' ';
+    return name[at] == u' ' && lower(1) == u'p' && lower(2) == u'i' && lower(3) == u'n' && name[at + 4] == u' ';
 }
 
 int clampedPinCount(QStringView digits)
@@ -64,8 +66,8 @@ std::optional<PackageNameParts> parsePackageName(QStringView name)
         if (!hasPinWordAt(name, i) || partBegin >= size || !isNamePartCharacter(name[partBegin].unicode()))
             continue;
         qsizetype partEnd = partBegin;
-        while (partEnd < size && partEnd - partBegin < MAX_PACKAGE_NAME_LENGTH
-               && isNamePartCharacter(name[partEnd].unicode()))
+        while (partEnd < size && partEnd - partBegin < MAX_PACKAGE_NAME_LENGTH &&
+               isNamePartCharacter(name[partEnd].unicode()))
             ++partEnd;
         PackageNameParts parts;
         parts.packageName = name.sliced(partBegin, partEnd - partBegin).toString();

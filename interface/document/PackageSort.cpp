@@ -47,8 +47,8 @@ bool isSortKey(QStringView key)
 
 void sortPackages(QList<PackageRecord>& rows, QStringView key, bool descending)
 {
-    const std::vector<qsizetype> order =
-        packageSortOrder(rows.size(), [&rows](qsizetype i) -> const PackageRecord& { return rows[i]; }, key, descending);
+    const std::vector<qsizetype> order = packageSortOrder(
+        rows.size(), [&rows](qsizetype i) -> const PackageRecord& { return rows[i]; }, key, descending);
     if (!order.empty())
         applyOrder(rows, order);
 }

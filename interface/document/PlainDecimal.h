@@ -14,8 +14,8 @@ namespace vlt {
 inline const char16_t* readPlainDecimal(const char16_t* begin, const char16_t* end, double& value)
 {
     constexpr int MAX_DIGITS = 15;
-    static constexpr double POWERS_OF_TEN[MAX_DIGITS + 1] = {
-        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double POWERS_OF_TEN[MAX_DIGITS + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char16_t* c = begin;
     const bool negative = c != end && *c == u'-';
     if (negative)

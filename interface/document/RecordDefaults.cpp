@@ -5,9 +5,15 @@
 
 namespace vlt {
 
-PackageRecord readerPackageDefaults() { return recordOfDefaults(PACKAGE_FIELDS); }
+PackageRecord readerPackageDefaults()
+{
+    return recordOfDefaults(PACKAGE_FIELDS);
+}
 
-ResearchRecord readerResearchDefaults() { return recordOfDefaults(RESEARCH_FIELDS); }
+ResearchRecord readerResearchDefaults()
+{
+    return recordOfDefaults(RESEARCH_FIELDS);
+}
 
 PackageRecord newPackage()
 {

@@ -88,9 +88,11 @@ template <std::size_t N, typename Visit>
 constexpr std::size_t visitFieldsWhile(Visit&& visit)
 {
     std::size_t done = 0;
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
         static_cast<void>(((visit(std::integral_constant<std::size_t, I>{}) && (++done, true)) && ...));
-    }(std::make_index_sequence<N>{});
+    }
+    (std::make_index_sequence<N>{});
     return done;
 }
 

@@ -2,8 +2,7 @@
 
 namespace vlt {
 
-std::optional<ResearchMatch> findResearchByName(const std::optional<QList<ResearchRecord>>& research,
-                                                QStringView name)
+std::optional<ResearchMatch> findResearchByName(const std::optional<QList<ResearchRecord>>& research, QStringView name)
 {
     if (!research)
         return std::nullopt;

@@ -18,7 +18,6 @@ struct ResearchMatch {
 
 // The first record of `research` whose name equals `name` exactly (case counts,
 // nothing trimmed). A missing or empty list finds nothing.
-std::optional<ResearchMatch> findResearchByName(const std::optional<QList<ResearchRecord>>& research,
-                                                QStringView name);
+std::optional<ResearchMatch> findResearchByName(const std::optional<QList<ResearchRecord>>& research, QStringView name);
 
 }  // namespace vlt

@@ -12,18 +12,18 @@ namespace vlt {
 // after the row's last separator belongs to no field.
 class RowFieldCursor {
 public:
-    explicit RowFieldCursor(QStringView row) : m_next(row.utf16()), m_end(row.utf16() + row.size()) {}
+    explicit RowFieldCursor(QStringView row) : next_(row.utf16()), end_(row.utf16() + row.size()) {}
 
     // Puts the next field into `field`; false when no separator follows.
     bool next(QStringView& field)
     {
-        const char16_t* const separator = findSeparator(m_next);
-        if (separator == m_end) {
-            m_next = m_end;
+        const char16_t* const separator = findSeparator(next_);
+        if (separator == end_) {
+            next_ = end_;
             return false;
         }
-        field = QStringView(m_next, separator);
-        m_next = separator + 1;
+        field = QStringView(next_, separator);
+        next_ = separator + 1;
         return true;
     }
 
@@ -31,19 +31,19 @@ public:
     // decimal; false when no separator follows.
     bool nextNumber(double& value)
     {
-        const char16_t* const stop = readPlainDecimal(m_next, m_end, value);
-        if (stop != nullptr && stop != m_end && isSeparator(*stop)) {
-            m_next = stop + 1;
+        const char16_t* const stop = readPlainDecimal(next_, end_, value);
+        if (stop != nullptr && stop != end_ && isSeparator(*stop)) {
+            next_ = stop + 1;
             return true;
         }
         // What the quick reading went through holds no separator.
-        const char16_t* const separator = findSeparator(stop != nullptr ? stop : m_next);
-        if (separator == m_end) {
-            m_next = m_end;
+        const char16_t* const separator = findSeparator(stop != nullptr ? stop : next_);
+        if (separator == end_) {
+            next_ = end_;
             return false;
         }
-        value = parseNumber(QStringView(m_next, separator));
-        m_next = separator + 1;
+        value = parseNumber(QStringView(next_, separator));
+        next_ = separator + 1;
         return true;
     }
 
@@ -54,13 +54,13 @@ private:
     const char16_t* findSeparator(const char16_t* from) const
     {
         const char16_t* c = from;
-        while (c != m_end && !isSeparator(*c))
+        while (c != end_ && !isSeparator(*c))
             ++c;
         return c;
     }
 
-    const char16_t* m_next;
-    const char16_t* m_end;
+    const char16_t* next_;
+    const char16_t* end_;
 };
 
 }  // namespace vlt

@@ -12,18 +12,18 @@ namespace vlt {
 // distinct short values; the cost per call is bounded, whatever the input.
 class ShortTextCache {
 public:
-    explicit ShortTextCache(const QString& initial) { m_entries[0] = initial; }
+    explicit ShortTextCache(const QString& initial) { entries_[0] = initial; }
 
     QString take(QStringView text)
     {
         if (text.size() > MAX_SHARED_LENGTH)
             return text.toString();
-        for (const QString& entry : m_entries) {
+        for (const QString& entry : entries_) {
             if (entry.size() == text.size() && !entry.isNull() && sameCharacters(entry, text))
                 return entry;
         }
-        QString& slot = m_entries[m_nextSlot];
-        m_nextSlot = (m_nextSlot + 1) % m_entries.size();
+        QString& slot = entries_[nextSlot_];
+        nextSlot_ = (nextSlot_ + 1) % entries_.size();
         slot = text.toString();
         return slot;
     }
@@ -43,8 +43,8 @@ private:
 
     static constexpr qsizetype MAX_SHARED_LENGTH = 16;
 
-    std::array<QString, 8> m_entries;
-    std::size_t m_nextSlot = 1;
+    std::array<QString, 8> entries_;
+    std::size_t nextSlot_ = 1;
 };
 
 }  // namespace vlt

@@ -20,49 +20,49 @@ public:
         if (text.isEmpty())
             return;  // an empty view may have no data pointer at all
         ensureRoom(text.size());
-        std::memcpy(m_data + m_size, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
-        m_size += text.size();
+        std::memcpy(data_ + size_, text.utf16(), static_cast<std::size_t>(text.size()) * sizeof(char16_t));
+        size_ += text.size();
     }
 
     void append(char16_t c)
     {
         ensureRoom(1);
-        m_data[m_size++] = c;
+        data_[size_++] = c;
     }
 
     void appendAscii(const char* text, std::size_t length)
     {
         ensureRoom(static_cast<qsizetype>(length));
         for (std::size_t i = 0; i < length; ++i)
-            m_data[m_size++] = static_cast<char16_t>(text[i]);
+            data_[size_++] = static_cast<char16_t>(text[i]);
     }
 
     QString take()
     {
-        m_text.truncate(m_size);
-        if (m_text.capacity() - m_size > m_size / 8)
-            m_text.squeeze();
-        m_data = nullptr;
-        m_size = 0;
-        return std::move(m_text);
+        text_.truncate(size_);
+        if (text_.capacity() - size_ > size_ / 8)
+            text_.squeeze();
+        data_ = nullptr;
+        size_ = 0;
+        return std::move(text_);
     }
 
 private:
     void ensureRoom(qsizetype more)
     {
-        if (m_size + more > m_text.size())
-            grow(std::max(m_text.size() * 2, m_size + more));
+        if (size_ + more > text_.size())
+            grow(std::max(text_.size() * 2, size_ + more));
     }
 
     void grow(qsizetype length)
     {
-        m_text.resize(length);  // the new characters stay unwritten until appended
-        m_data = reinterpret_cast<char16_t*>(m_text.data());
+        text_.resize(length);  // the new characters stay unwritten until appended
+        data_ = reinterpret_cast<char16_t*>(text_.data());
     }
 
-    QString m_text;
-    char16_t* m_data = nullptr;
-    qsizetype m_size = 0;
+    QString text_;
+    char16_t* data_ = nullptr;
+    qsizetype size_ = 0;
 };
 
 }  // namespace vlt

@@ -6,18 +6,18 @@ namespace vlt {
 
 namespace {
 // Cells far beyond any drawable position share the outermost cell.
-constexpr double kCellLimit = 1 << 24;
+constexpr double CELL_LIMIT = 1 << 24;
 }  // namespace
 
 bool ResearchBoxGrid::usable(const QRectF& rect)
 {
-    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width())
-           && std::isfinite(rect.height()) && rect.width() > 0 && rect.height() > 0;
+    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width()) &&
+           std::isfinite(rect.height()) && rect.width() > 0 && rect.height() > 0;
 }
 
 int ResearchBoxGrid::cellIndex(qreal coordinate)
 {
-    return static_cast<int>(std::clamp(std::floor(coordinate / CELL), -kCellLimit, kCellLimit));
+    return static_cast<int>(std::clamp(std::floor(coordinate / CELL), -CELL_LIMIT, CELL_LIMIT));
 }
 
 ResearchBoxGrid::CellRange ResearchBoxGrid::cellsOf(const Edges& edges)

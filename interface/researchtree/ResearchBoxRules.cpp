@@ -95,8 +95,7 @@ ResearchTextLabel splitResearchTextLabel(const QString& label)
     return {label.left(split), label.mid(split)};
 }
 
-QString researchTooltipText(QStringView name, double cost, double resPoints, double x, double y, double xp,
-                            double year)
+QString researchTooltipText(QStringView name, double cost, double resPoints, double x, double y, double xp, double year)
 {
     return QStringLiteral("%1\nCost: $%2\nResearch needed: %3\nX %4, Y %5\nMin. %6 xp, Y%7")
         .arg(name, formatNumber(cost), formatNumber(resPoints), formatNumber(x), formatNumber(y), formatNumber(xp),

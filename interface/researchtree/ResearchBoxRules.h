@@ -5,13 +5,12 @@
 #include <QString>
 #include <QStringView>
 
-
 namespace vlt {
 
 // Geometry of the research tree, in pixels.
-inline constexpr int RESEARCH_BOX_SIZE = 84;     // least width and height of a box's content
-inline constexpr int RESEARCH_GRID_STEP = 102;   // one grid position: a box plus its margin of 18
-inline constexpr int RESEARCH_AREA_INSET = 24;   // the grid's first position, and the area's inner spacing
+inline constexpr int RESEARCH_BOX_SIZE = 84;    // least width and height of a box's content
+inline constexpr int RESEARCH_GRID_STEP = 102;  // one grid position: a box plus its margin of 18
+inline constexpr int RESEARCH_AREA_INSET = 24;  // the grid's first position, and the area's inner spacing
 inline constexpr int RESEARCH_BOX_BORDER = 2;
 inline constexpr int RESEARCH_BOX_IMAGE_PX = 46;
 inline constexpr int RESEARCH_BOLD_LABEL_PX = 30;  // a text label's first line

@@ -31,8 +31,8 @@ RectKey keyOf(const QRectF& rect)
 
 bool isFinite(const QRectF& rect)
 {
-    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width())
-           && std::isfinite(rect.height());
+    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width()) &&
+           std::isfinite(rect.height());
 }
 
 // Boxes that share one rectangle.
@@ -74,18 +74,18 @@ QList<BoxOverlaps> findOverlaps(const QList<QRectF>& rects, const QList<bool>& w
             continue;
         // Everything overlapping the stack's rectangle, the stack itself included, and the
         // earliest few boxes among them: one more than shown, since a box is not its own overlap.
-        constexpr int kKept = OVERLAP_NAMES_SHOWN + 1;
-        std::array<int, kKept> earliest;
+        constexpr int KEPT = OVERLAP_NAMES_SHOWN + 1;
+        std::array<int, KEPT> earliest;
         int kept = 0;
         qsizetype total = 0;
         grid.forEachIntersecting(stack.rect, [&](int other) {
             const QList<int>& members = stacks[other].members;
             total += members.size();
-            for (qsizetype m = 0; m < members.size() && m < kKept; ++m) {
+            for (qsizetype m = 0; m < members.size() && m < KEPT; ++m) {
                 const int box = members[m];
-                if (kept == kKept && box >= earliest[kKept - 1])
+                if (kept == KEPT && box >= earliest[KEPT - 1])
                     break;  // the members ascend: none further is earlier
-                int at = kept == kKept ? kKept - 1 : kept++;
+                int at = kept == KEPT ? KEPT - 1 : kept++;
                 for (; at > 0 && earliest[at - 1] > box; --at)
                     earliest[at] = earliest[at - 1];
                 earliest[at] = box;

@@ -66,8 +66,16 @@ ResearchTree buildResearchTree(const ModDocument* document, const TextLabelWidth
     for (const CatalogueEntry& entry : BASE_RESEARCH) {
         if (entry.tab != u"CPU")
             continue;
-        tree.boxes.append(makeBox({entry.name, entry.category, entry.cost, entry.resPoints, entry.xp, entry.year,
-                                   entry.x, entry.y, {}, false},
+        tree.boxes.append(makeBox({entry.name,
+                                   entry.category,
+                                   entry.cost,
+                                   entry.resPoints,
+                                   entry.xp,
+                                   entry.year,
+                                   entry.x,
+                                   entry.y,
+                                   {},
+                                   false},
                                   textLabelWidth));
     }
     if (document) {
@@ -91,8 +99,8 @@ ResearchTree buildResearchTree(const ModDocument* document, const TextLabelWidth
     for (const ResearchBox& box : tree.boxes) {
         const QRectF& rect = box.rect;
         if (std::isfinite(rect.right()) && std::isfinite(rect.bottom()))
-            tree.extent = tree.extent.expandedTo(QSizeF(rect.right() + RESEARCH_AREA_INSET,
-                                                        rect.bottom() + RESEARCH_AREA_INSET));
+            tree.extent =
+                tree.extent.expandedTo(QSizeF(rect.right() + RESEARCH_AREA_INSET, rect.bottom() + RESEARCH_AREA_INSET));
     }
     return tree;
 }

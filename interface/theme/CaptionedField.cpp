@@ -8,10 +8,10 @@
 namespace vlt {
 
 namespace {
-constexpr int kFieldMargin = 4;
-constexpr int kFieldBottomMargin = 12;
-constexpr int kCaptionGap = 2;
-constexpr int kUnderGap = 4;
+constexpr int FIELD_MARGIN = 4;
+constexpr int FIELD_BOTTOM_MARGIN = 12;
+constexpr int CAPTION_GAP = 2;
+constexpr int UNDER_GAP = 4;
 }  // namespace
 
 CaptionedField::CaptionedField(const QString& caption, QWidget* parent, const QString& tooltip)
@@ -27,8 +27,8 @@ CaptionedField CaptionedField::inside(QWidget* holder, const QString& caption)
 CaptionedField::CaptionedField(QWidget* field, const QString& caption, const QString& tooltip)
     : field_(field), layout_(new QVBoxLayout(field_)), label_(new QLabel(caption, field_)), tooltip_(tooltip)
 {
-    layout_->setContentsMargins(kFieldMargin, kFieldMargin, kFieldMargin, kFieldBottomMargin);
-    layout_->setSpacing(kCaptionGap);
+    layout_->setContentsMargins(FIELD_MARGIN, FIELD_MARGIN, FIELD_MARGIN, FIELD_BOTTOM_MARGIN);
+    layout_->setSpacing(CAPTION_GAP);
     label_->setTextFormat(Qt::PlainText);
     layout_->addWidget(label_);
     if (!tooltip.isEmpty())
@@ -53,7 +53,7 @@ QWidget* CaptionedField::place(QLayout* row, QWidget* named) const
 
 void CaptionedField::addUnder(QWidget* control) const
 {
-    layout_->addSpacing(kUnderGap - kCaptionGap);
+    layout_->addSpacing(UNDER_GAP - CAPTION_GAP);
     layout_->addWidget(control);
 }
 

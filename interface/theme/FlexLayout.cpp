@@ -11,8 +11,8 @@ namespace vlt {
 
 namespace {
 
-constexpr int kButtonRowGap = 14;
-constexpr double kLongLabelShare = 0.7;
+constexpr int BUTTON_ROW_GAP = 14;
+constexpr double LONG_LABEL_SHARE = 0.7;
 
 template <typename Layout>
 Layout* installLayout(QWidget* widget, bool centred)
@@ -46,7 +46,7 @@ public:
 private:
     void fit(QWidget* parent)
     {
-        const int width = static_cast<int>(parent->contentsRect().width() * kLongLabelShare);
+        const int width = static_cast<int>(parent->contentsRect().width() * LONG_LABEL_SHARE);
         if (label_->minimumWidth() != width)
             label_->setMinimumWidth(width);
     }
@@ -93,7 +93,7 @@ void makeLabelLong(QLabel* label)
 QHBoxLayout* makeButtonRow(QWidget* widget, QWidget* leftButton, QWidget* rightButton)
 {
     auto* layout = installLayout<QHBoxLayout>(widget, false);
-    layout->setContentsMargins(0, kButtonRowGap, 0, 0);
+    layout->setContentsMargins(0, BUTTON_ROW_GAP, 0, 0);
     if (leftButton)
         layout->addWidget(leftButton);
     layout->addStretch(1);

@@ -12,7 +12,7 @@ namespace vlt {
 // (which must have none yet).
 QHBoxLayout* makeRow(QWidget* widget);
 QVBoxLayout* makeColumn(QWidget* widget);
-QHBoxLayout* makeRowCenter(QWidget* widget);     // children centred on both axes
+QHBoxLayout* makeRowCenter(QWidget* widget);  // children centred on both axes
 QVBoxLayout* makeColumnCenter(QWidget* widget);
 
 // Takes all the room left in its row or column, and may shrink below its hint.

@@ -12,8 +12,8 @@
 namespace vlt {
 
 namespace {
-constexpr qreal kGlowWidth = 0.15 * REM_PX;
-const int kReach = static_cast<int>(std::ceil(kGlowWidth));
+constexpr qreal GLOW_WIDTH = 0.15 * REM_PX;
+const int REACH = static_cast<int>(std::ceil(GLOW_WIDTH));
 }  // namespace
 
 FocusRing::FocusRing(QWidget* field, qreal cornerRadius)
@@ -65,7 +65,7 @@ void FocusRing::follow()
 {
     if (!field_ || field_->parentWidget() != parentWidget())
         return;
-    setGeometry(field_->geometry().adjusted(-kReach, -kReach, kReach, kReach));
+    setGeometry(field_->geometry().adjusted(-REACH, -REACH, REACH, REACH));
     stackUnder(field_);
 }
 
@@ -74,13 +74,9 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
     if (watched == field_) {
         switch (event->type()) {
         case QEvent::Move:
-        case QEvent::Resize:
-            follow();
-            break;
+        case QEvent::Resize: follow(); break;
         case QEvent::Show:
-        case QEvent::Hide:
-            setStrength(strength_);
-            break;
+        case QEvent::Hide: setStrength(strength_); break;
         case QEvent::ParentChange:
             // The field moved elsewhere: a new ring grows there when it is focused again.
             field_->removeEventFilter(this);
@@ -88,8 +84,7 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
             hide();
             deleteLater();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -99,10 +94,10 @@ void FocusRing::paintEvent(QPaintEvent*)
 {
     if (!field_ || strength_ <= 0)
         return;
-    const QRectF inner = QRectF(rect()).adjusted(kReach, kReach, -kReach, -kReach);
+    const QRectF inner = QRectF(rect()).adjusted(REACH, REACH, -REACH, -REACH);
     QPainterPath ring;
-    ring.addRoundedRect(inner.adjusted(-kGlowWidth, -kGlowWidth, kGlowWidth, kGlowWidth), cornerRadius_ + kGlowWidth,
-                        cornerRadius_ + kGlowWidth);
+    ring.addRoundedRect(inner.adjusted(-GLOW_WIDTH, -GLOW_WIDTH, GLOW_WIDTH, GLOW_WIDTH), cornerRadius_ + GLOW_WIDTH,
+                        cornerRadius_ + GLOW_WIDTH);
     QPainterPath hole;
     hole.addRoundedRect(inner, cornerRadius_, cornerRadius_);
     QColor glow = palette::FOCUS_GLOW;

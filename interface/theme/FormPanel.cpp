@@ -12,14 +12,14 @@
 namespace vlt {
 
 namespace {
-constexpr int kPanelPadding = 16;
-constexpr int kPanelGap = REM_PX / 2;
+constexpr int PANEL_PADDING = 16;
+constexpr int PANEL_GAP = REM_PX / 2;
 }  // namespace
 
 FormPanel::FormPanel(QWidget* parent) : QFrame(parent), column_(new QVBoxLayout(this))
 {
     setAttribute(Qt::WA_StyledBackground);
-    column_->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
+    column_->setContentsMargins(PANEL_PADDING, PANEL_PADDING, PANEL_PADDING, PANEL_PADDING);
     column_->setSpacing(0);
     setStyleClasses(this, {styles::FORM});
     applyFormShadow(this);
@@ -38,7 +38,7 @@ QHBoxLayout* centredFormRow(QWidget* panel, int widthPercent)
 {
     const int share = std::clamp(widthPercent, 1, 100);
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, kPanelGap, 0, kPanelGap);
+    row->setContentsMargins(0, PANEL_GAP, 0, PANEL_GAP);
     row->setSpacing(0);
     const int side = (100 - share);
     if (side > 0)

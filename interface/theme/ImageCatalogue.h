@@ -34,8 +34,17 @@ inline constexpr std::array<PackageImageOption, 17> PACKAGE_IMAGES = {{
 inline constexpr std::array<QStringView, 3> RESEARCH_IMAGES = {u"cpu", u"cpu_dual", u"cpu_quad"};
 
 inline constexpr std::array<QStringView, 11> ICON_NAMES = {
-    u"add-circle-outline", u"arrow-back", u"arrow-circle-up", u"arrow-drop-up", u"check", u"clear",
-    u"delete", u"preview", u"save", u"science", u"toc",
+    u"add-circle-outline",
+    u"arrow-back",
+    u"arrow-circle-up",
+    u"arrow-drop-up",
+    u"check",
+    u"clear",
+    u"delete",
+    u"preview",
+    u"save",
+    u"science",
+    u"toc",
 };
 
 // Native sizes of the shipped images, in pixels.

@@ -33,9 +33,21 @@ void Overlay::paintEvent(QPaintEvent*)
 }
 
 // Nothing the overlay covers sees the pointer.
-void Overlay::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void Overlay::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void Overlay::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-void Overlay::wheelEvent(QWheelEvent* event) { event->accept(); }
+void Overlay::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void Overlay::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void Overlay::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void Overlay::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+}
 
 }  // namespace vlt

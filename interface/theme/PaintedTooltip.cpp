@@ -8,12 +8,12 @@
 namespace vlt {
 
 namespace {
-const QString kObjectName = QStringLiteral("paintedTooltip");
+const QString OBJECT_NAME = QStringLiteral("paintedTooltip");
 }
 
 PaintedTooltip::PaintedTooltip(QWidget* host) : QObject(host), host_(host)
 {
-    setObjectName(kObjectName);
+    setObjectName(OBJECT_NAME);
     host->installEventFilter(this);
 }
 
@@ -24,7 +24,7 @@ PaintedTooltip::~PaintedTooltip()
 
 PaintedTooltip* PaintedTooltip::of(const QWidget* host)
 {
-    return host->findChild<PaintedTooltip*>(kObjectName, Qt::FindDirectChildrenOnly);
+    return host->findChild<PaintedTooltip*>(OBJECT_NAME, Qt::FindDirectChildrenOnly);
 }
 
 PaintedTooltip* PaintedTooltip::ensure(QWidget* host)

@@ -11,8 +11,7 @@ namespace vlt {
 
 PanelShadow::PanelShadow(QWidget* panel, QPointF offset, qreal blurRadius, const QColor& color, qreal cornerRadius)
     : QWidget(panel->parentWidget() ? panel->parentWidget() : panel),
-      panel_(panel),
-      look_{offset, blurRadius, color, cornerRadius}
+      panel_(panel), look_{offset, blurRadius, color, cornerRadius}
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -78,9 +77,7 @@ bool PanelShadow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::ZOrderChange:
-        follow();
-        break;
+    case QEvent::ZOrderChange: follow(); break;
     case QEvent::Show:
         follow();
         show();
@@ -105,8 +102,7 @@ bool PanelShadow::eventFilter(QObject* watched, QEvent* event)
         followVisibility();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

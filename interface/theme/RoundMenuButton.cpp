@@ -7,7 +7,8 @@
 
 namespace vlt {
 
-QPushButton* makeRoundMenuButton(const Theme& theme, QStringView icon, std::optional<StyleClassName> variant, QWidget* parent)
+QPushButton* makeRoundMenuButton(const Theme& theme, QStringView icon, std::optional<StyleClassName> variant,
+                                 QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     QList<StyleClassName> classes{styles::BUTTON_MENU};

@@ -5,8 +5,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cstdio>
@@ -24,8 +24,8 @@ namespace vlt {
 
 namespace {
 
-constexpr int kIconResolution = 96;  // what icon() renders for QIcon to scale from
-constexpr int kLargestImagePx = 4096;
+constexpr int ICON_RESOLUTION = 96;  // what icon() renders for QIcon to scale from
+constexpr int LARGEST_IMAGE_PX = 4096;
 
 QString iconPath(QStringView name)
 {
@@ -117,7 +117,7 @@ void Theme::prepareFont(const QFont& font) const
 
 QIcon Theme::icon(QStringView name) const
 {
-    const QPixmap pixmap = iconPixmap(name, kIconResolution);
+    const QPixmap pixmap = iconPixmap(name, ICON_RESOLUTION);
     if (pixmap.isNull())
         return {};
     // A disabled button is already drawn translucent as a whole: its icon stays black.
@@ -129,7 +129,7 @@ QIcon Theme::icon(QStringView name) const
 QPixmap Theme::iconPixmap(QStringView name, int pixelSize, bool inverted, qreal devicePixelRatio) const
 {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const int devicePixels = std::clamp(static_cast<int>(std::ceil(pixelSize * ratio)), 0, kLargestImagePx);
+    const int devicePixels = std::clamp(static_cast<int>(std::ceil(pixelSize * ratio)), 0, LARGEST_IMAGE_PX);
     const QString key = QStringLiteral("icon:%1:%2:%3").arg(name).arg(devicePixels).arg(inverted);
     if (const auto cached = imageCache_.constFind(key); cached != imageCache_.cend())
         return *cached;
@@ -169,7 +169,7 @@ QPixmap Theme::researchImage(QStringView name, int pixelSize) const
 
 QPixmap Theme::loadImage(const QString& path, int pixelSize) const
 {
-    const int size = std::clamp(pixelSize, 0, kLargestImagePx);
+    const int size = std::clamp(pixelSize, 0, LARGEST_IMAGE_PX);
     const QString key = QStringLiteral("%1@%2").arg(path).arg(size);
     if (const auto cached = imageCache_.constFind(key); cached != imageCache_.cend())
         return *cached;

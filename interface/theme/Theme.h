@@ -56,8 +56,7 @@ public:
     QIcon icon(QStringView name) const;
     // The icon drawn black in a square of `pixelSize` (device pixels scaled by `devicePixelRatio`);
     // inverted draws it white. Null when missing.
-    QPixmap iconPixmap(QStringView name, int pixelSize, bool inverted = false,
-                       qreal devicePixelRatio = 1.0) const;
+    QPixmap iconPixmap(QStringView name, int pixelSize, bool inverted = false, qreal devicePixelRatio = 1.0) const;
     // Sets a button's icon and keeps its size at the button's text size (1 em), even when a
     // named style changes that size later.
     void setButtonIcon(QAbstractButton* button, QStringView name) const;

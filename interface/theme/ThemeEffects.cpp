@@ -4,13 +4,13 @@
 #include <QPropertyAnimation>
 #include <QWidget>
 
-#include "PanelShadow.h"
 #include "Palette.h"
+#include "PanelShadow.h"
 
 namespace vlt {
 
 namespace {
-constexpr char kOpacityAnimationName[] = "vltOpacityAnimation";
+constexpr char OPACITY_ANIMATION_NAME[] = "vltOpacityAnimation";
 }  // namespace
 
 void applyFormShadow(QWidget* widget)
@@ -44,7 +44,7 @@ void setWidgetOpacity(QWidget* widget, qreal opacity, int durationMs)
         effect->setOpacity(1.0);
         widget->setGraphicsEffect(effect);
     }
-    auto* animation = effect->findChild<QPropertyAnimation*>(QLatin1String(kOpacityAnimationName));
+    auto* animation = effect->findChild<QPropertyAnimation*>(QLatin1String(OPACITY_ANIMATION_NAME));
     if (durationMs <= 0) {
         if (animation)
             animation->stop();
@@ -53,7 +53,7 @@ void setWidgetOpacity(QWidget* widget, qreal opacity, int durationMs)
     }
     if (!animation) {
         animation = new QPropertyAnimation(effect, "opacity", effect);
-        animation->setObjectName(QLatin1String(kOpacityAnimationName));
+        animation->setObjectName(QLatin1String(OPACITY_ANIMATION_NAME));
     }
     if (animation->state() == QAbstractAnimation::Running && qFuzzyCompare(animation->endValue().toReal(), opacity))
         return;

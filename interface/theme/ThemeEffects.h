@@ -18,8 +18,7 @@ void applyFormShadow(QWidget* widget);
 
 // Any drop shadow of a box with the given corner radius (e.g. the editor's header band:
 // #00000040). The shadow is drawn only outside the box, never under a translucent fill.
-void applyDropShadow(QWidget* widget, QPointF offset, qreal blurRadius, const QColor& color,
-                     qreal cornerRadius = 0);
+void applyDropShadow(QWidget* widget, QPointF offset, qreal blurRadius, const QColor& color, qreal cornerRadius = 0);
 
 // Whether the widget casts a shadow, and taking it away.
 bool hasShadow(const QWidget* widget);

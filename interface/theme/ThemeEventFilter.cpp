@@ -19,7 +19,7 @@ namespace {
 
 using namespace widget_looks;
 
-constexpr int kMenuButtonPadding = 8;
+constexpr int MENU_BUTTON_PADDING = 8;
 
 int textPixelSize(const QWidget* widget)
 {
@@ -41,7 +41,7 @@ void fitMenuButton(QWidget* widget)
 {
     if (!hasStyleClass(widget, styles::BUTTON_MENU) || hasStyleClass(widget, styles::BUTTON_MENU_RECT))
         return;
-    const int side = textPixelSize(widget) + 2 * kMenuButtonPadding;
+    const int side = textPixelSize(widget) + 2 * MENU_BUTTON_PADDING;
     if (widget->minimumSize() != QSize(side, side) || widget->maximumSize() != QSize(side, side))
         widget->setFixedSize(side, side);
 }
@@ -57,10 +57,8 @@ bool concernsTheLook(QEvent::Type type)
     case QEvent::Leave:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-    case QEvent::DynamicPropertyChange:
-        return true;
-    default:
-        return false;
+    case QEvent::DynamicPropertyChange: return true;
+    default: return false;
     }
 }
 
@@ -126,8 +124,7 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

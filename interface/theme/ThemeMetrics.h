@@ -6,9 +6,9 @@ namespace vlt {
 inline constexpr int REM_PX = 16;
 
 // Text sizes in pixels.
-inline constexpr int TOOLTIP_TEXT_PX = 12;    // 0.75 rem
+inline constexpr int TOOLTIP_TEXT_PX = 12;      // 0.75 rem
 inline constexpr int MENU_BUTTON_TEXT_PX = 24;  // 1.5 rem: a round menu button's icon
-inline constexpr int HEADING_2_TEXT_PX = 28;  // 1.75 rem
+inline constexpr int HEADING_2_TEXT_PX = 28;    // 1.75 rem
 
 // Font weights in use (CSS scale).
 inline constexpr int WEIGHT_TOOLTIP = 300;

@@ -2,12 +2,12 @@
 
 #include <QAbstractButton>
 #include <QFontInfo>
-#include <algorithm>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
 
 #include "LazyIconEngine.h"
 #include "Palette.h"
@@ -18,15 +18,15 @@
 namespace vlt {
 
 namespace {
-constexpr qreal kCheckboxEm = 1.25;
-constexpr int kCheckboxPx = 20;  // 1.25 em of the text
-constexpr qreal kFocusGlowPx = 0.15 * REM_PX;
-const QColor kCheckboxBorder(0x76, 0x76, 0x76);
+constexpr qreal CHECKBOX_EM = 1.25;
+constexpr int CHECKBOX_PX = 20;  // 1.25 em of the text
+constexpr qreal FOCUS_GLOW_PX = 0.15 * REM_PX;
+const QColor CHECKBOX_BORDER(0x76, 0x76, 0x76);
 
 // The box's side: 1.25 em of the checkbox's text.
 qreal checkboxSide(const QWidget* widget)
 {
-    return widget ? kCheckboxEm * QFontInfo(widget->font()).pixelSize() : kCheckboxPx;
+    return widget ? CHECKBOX_EM * QFontInfo(widget->font()).pixelSize() : CHECKBOX_PX;
 }
 
 // The area handed over holds the box and the space around it: the box is the square in its
@@ -44,13 +44,13 @@ void drawCheckbox(const QStyleOption* option, QPainter* painter, const QWidget* 
     if (focused) {
         // The glow of a focused field around the box.
         QPainterPath glow;
-        glow.addRoundedRect(square.adjusted(-kFocusGlowPx, -kFocusGlowPx, kFocusGlowPx, kFocusGlowPx),
-                            3 + kFocusGlowPx, 3 + kFocusGlowPx);
+        glow.addRoundedRect(square.adjusted(-FOCUS_GLOW_PX, -FOCUS_GLOW_PX, FOCUS_GLOW_PX, FOCUS_GLOW_PX),
+                            3 + FOCUS_GLOW_PX, 3 + FOCUS_GLOW_PX);
         QPainterPath inside;
         inside.addRoundedRect(square, 3, 3);
         painter->fillPath(glow.subtracted(inside), palette::FOCUS_GLOW);
     }
-    painter->setPen(QPen(focused ? palette::FOCUS_BORDER : enabled ? kCheckboxBorder : palette::LIGHT, 1));
+    painter->setPen(QPen(focused ? palette::FOCUS_BORDER : enabled ? CHECKBOX_BORDER : palette::LIGHT, 1));
     painter->setBrush(enabled ? QColor(Qt::white) : palette::LIGHTEST);
     painter->drawRoundedRect(box, 3, 3);
     if (option->state & (QStyle::State_On | QStyle::State_NoChange)) {
@@ -110,9 +110,8 @@ void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 QIcon ThemeStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
     if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
-        return QIcon(new LazyIconEngine([base = QPointer<QStyle>(baseStyle()), icon] {
-            return base ? base->standardIcon(icon) : QIcon();
-        }));
+        return QIcon(new LazyIconEngine(
+            [base = QPointer<QStyle>(baseStyle()), icon] { return base ? base->standardIcon(icon) : QIcon(); }));
     }
     return QProxyStyle::standardIcon(icon, option, widget);
 }

@@ -17,7 +17,7 @@ namespace {
 // Selectors on named styles carry no widget type, so a style means the same on any widget.
 // Each hover or focus rule is paired with the forced state ("forceHover", "forceFocus").
 // The text colour comes from the application palette, so a widget's own palette can still change it.
-constexpr char16_t kBaseRules[] = uR"css(
+constexpr char16_t BASE_RULES[] = uR"css(
 QMainWindow, QDialog, [themeRoot="true"] { background-color: {SECONDARY}; }
 
 QLabel{.h1} { font-size: 32px; font-weight: 500; margin: 0px; qproperty-alignment: AlignCenter; }
@@ -114,7 +114,7 @@ QAbstractScrollArea::corner { background: {SCROLL_TRACK}; border: none; }
 // The screens' own parts. Every selector names a screen part by its object name (the package
 // table, shown alone too, by its style), so these rules win over the general ones above
 // wherever both set the same thing, as a sheet of the part's own would.
-constexpr char16_t kScreenRules[] = uR"css(
+constexpr char16_t SCREEN_RULES[] = uR"css(
 #homeTitle { font-size: {HOME_TITLE_PX}px; font-weight: {WEIGHT_EMPHASIS}; }
 #homeScreen {.home-menu} {
     border: none; border-radius: 0px; background-color: transparent; color: {DARKER};
@@ -234,12 +234,27 @@ QHash<QString, QString> sheetNames()
     number("HOME_MENU_PX", REM_PX * 2);
     number("RECOVERY_RESTORE_PX", REM_PX * 3 / 2);
     number("WEIGHT_EMPHASIS", WEIGHT_EMPHASIS);
-    for (const StyleClassName style :
-         {styles::H1, styles::H2, styles::FORM, styles::OVERLAY, styles::ERROR_BAND, styles::TEXT_LENGTH,
-          styles::SCROLL_LIGHT, styles::BUTTON_BARE, styles::BUTTON_OUTLINE, styles::BUTTON_MENU,
-          styles::BUTTON_MENU_RECT, styles::BUTTON_CONFIRM, styles::BUTTON_CANCEL, styles::PACKAGE_TABLE, styles::ADD_ROW, styles::HOME_MENU,
-          styles::HOME_FOOTER_LINK, styles::RECOVERY_ROW, styles::RECOVERY_RESTORE, styles::RECOVERY_DISCARD,
-          styles::RECOVERY_CHANGED})
+    for (const StyleClassName style : {styles::H1,
+                                       styles::H2,
+                                       styles::FORM,
+                                       styles::OVERLAY,
+                                       styles::ERROR_BAND,
+                                       styles::TEXT_LENGTH,
+                                       styles::SCROLL_LIGHT,
+                                       styles::BUTTON_BARE,
+                                       styles::BUTTON_OUTLINE,
+                                       styles::BUTTON_MENU,
+                                       styles::BUTTON_MENU_RECT,
+                                       styles::BUTTON_CONFIRM,
+                                       styles::BUTTON_CANCEL,
+                                       styles::PACKAGE_TABLE,
+                                       styles::ADD_ROW,
+                                       styles::HOME_MENU,
+                                       styles::HOME_FOOTER_LINK,
+                                       styles::RECOVERY_ROW,
+                                       styles::RECOVERY_RESTORE,
+                                       styles::RECOVERY_DISCARD,
+                                       styles::RECOVERY_CHANGED})
         names.insert(QLatin1Char('.') + style.name(), style.selector());
     return names;
 }
@@ -277,7 +292,7 @@ QString themeStyleSheet()
 {
     static const QString sheet = [] {
         const QHash<QString, QString> names = sheetNames();
-        return fill(kBaseRules, names) + fill(kScreenRules, names);
+        return fill(BASE_RULES, names) + fill(SCREEN_RULES, names);
     }();
     return sheet;
 }

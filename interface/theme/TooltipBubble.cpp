@@ -12,7 +12,8 @@
 namespace vlt {
 
 TooltipBubble::TooltipBubble(QWidget* window)
-    : QWidget(window), opacity_(new QGraphicsOpacityEffect(this)), fade_(new QPropertyAnimation(opacity_, "opacity", this))
+    : QWidget(window), opacity_(new QGraphicsOpacityEffect(this)),
+      fade_(new QPropertyAnimation(opacity_, "opacity", this))
 {
     setObjectName(QStringLiteral("tooltipBubble"));
     setAttribute(Qt::WA_TransparentForMouseEvents);

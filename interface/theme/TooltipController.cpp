@@ -84,8 +84,7 @@ bool TooltipController::eventFilter(QObject* watched, QEvent* event)
         if (bubble_ && bubble_->isVisible())
             place();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

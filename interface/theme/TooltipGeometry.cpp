@@ -7,9 +7,9 @@
 namespace vlt {
 
 namespace {
-constexpr int kArrowHalfWidth = TOOLTIP_ARROW_HEIGHT;
-constexpr int kAbsoluteGap = TOOLTIP_ARROW_HEIGHT / 2;
-constexpr int kUnbounded = std::numeric_limits<int>::max() / 4;
+constexpr int ARROW_HALF_WIDTH = TOOLTIP_ARROW_HEIGHT;
+constexpr int ABSOLUTE_GAP = TOOLTIP_ARROW_HEIGHT / 2;
+constexpr int UNBOUNDED = std::numeric_limits<int>::max() / 4;
 }  // namespace
 
 int tooltipMaxWidth(int windowHeight)
@@ -22,9 +22,9 @@ QSize tooltipBubbleSize(const QString& text, const QFont& font, int maxWidth)
     const QFontMetrics metrics(font);
     const int maxTextWidth = std::max(1, maxWidth - 2 * TOOLTIP_PADDING);
     const int flags = Qt::AlignCenter | Qt::TextExpandTabs;
-    QRect textRect = metrics.boundingRect(QRect(0, 0, kUnbounded, kUnbounded), flags, text);
+    QRect textRect = metrics.boundingRect(QRect(0, 0, UNBOUNDED, UNBOUNDED), flags, text);
     if (textRect.width() > maxTextWidth) {
-        textRect = metrics.boundingRect(QRect(0, 0, maxTextWidth, kUnbounded), flags | Qt::TextWordWrap, text);
+        textRect = metrics.boundingRect(QRect(0, 0, maxTextWidth, UNBOUNDED), flags | Qt::TextWordWrap, text);
         // A single word longer than the limit is cut rather than widening the bubble.
         textRect.setWidth(std::min(textRect.width(), maxTextWidth));
     }
@@ -40,26 +40,21 @@ TooltipGeometry tooltipGeometry(const QRect& element, const QSize& bubble, Toolt
 
     TooltipGeometry geometry;
     // Above the element by default, its tip on the element's top edge.
-    geometry.arrow = QPolygon({QPoint(centreX, top), QPoint(centreX - kArrowHalfWidth, top - gap),
-                               QPoint(centreX + kArrowHalfWidth, top - gap)});
+    geometry.arrow = QPolygon({QPoint(centreX, top), QPoint(centreX - ARROW_HALF_WIDTH, top - gap),
+                               QPoint(centreX + ARROW_HALF_WIDTH, top - gap)});
     QPoint bubbleTopLeft(element.left(), top - gap - bubble.height());
 
     switch (placement) {
-    case TooltipPlacement::Above:
-        break;
+    case TooltipPlacement::Above: break;
     case TooltipPlacement::Below:
         // Moved down by its own height and the arrow's; a bubble taller than the element would
         // then stand apart from its arrow, so it goes no lower than the arrow's base.
         bubbleTopLeft.setY(std::min(top + bubble.height() + gap, bottom + gap));
-        geometry.arrow = QPolygon({QPoint(centreX, bottom), QPoint(centreX - kArrowHalfWidth, bottom + gap),
-                                   QPoint(centreX + kArrowHalfWidth, bottom + gap)});
+        geometry.arrow = QPolygon({QPoint(centreX, bottom), QPoint(centreX - ARROW_HALF_WIDTH, bottom + gap),
+                                   QPoint(centreX + ARROW_HALF_WIDTH, bottom + gap)});
         break;
-    case TooltipPlacement::LeftEdge:
-        bubbleTopLeft.setX(element.left() - bubble.width() / 2);
-        break;
-    case TooltipPlacement::Absolute:
-        bubbleTopLeft.setY(top - kAbsoluteGap - bubble.height());
-        break;
+    case TooltipPlacement::LeftEdge: bubbleTopLeft.setX(element.left() - bubble.width() / 2); break;
+    case TooltipPlacement::Absolute: bubbleTopLeft.setY(top - ABSOLUTE_GAP - bubble.height()); break;
     }
     geometry.bubble = QRect(bubbleTopLeft, bubble);
     return geometry;

@@ -23,7 +23,7 @@ namespace vlt::widget_looks {
 namespace {
 
 // Named styles whose fill changes under the pointer or with focus.
-constexpr StyleClassName kFadingStyles[] = {styles::BUTTON_OUTLINE, styles::BUTTON_MENU, styles::BUTTON_MENU_RECT,
+constexpr StyleClassName FADING_STYLES[] = {styles::BUTTON_OUTLINE, styles::BUTTON_MENU, styles::BUTTON_MENU_RECT,
                                             styles::BUTTON_CONFIRM, styles::BUTTON_CANCEL};
 
 bool isInsideForm(const QWidget* widget)
@@ -83,7 +83,7 @@ bool hasFadingFill(const QWidget* widget)
     if (!isPlainButton(widget) || !widget->isEnabled())
         return false;
     const QStringList classes = styleClasses(widget);
-    return std::any_of(std::begin(kFadingStyles), std::end(kFadingStyles),
+    return std::any_of(std::begin(FADING_STYLES), std::end(FADING_STYLES),
                        [&classes](StyleClassName style) { return classes.contains(style.name()); });
 }
 

@@ -19,20 +19,28 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QStringList ICON_KEYS = {
-    u"/icons/add-circle-outline.svg"_s, u"/icons/arrow-back.svg"_s, u"/icons/arrow-circle-up.svg"_s,
-    u"/icons/arrow-drop-up.svg"_s,      u"/icons/check.svg"_s,      u"/icons/clear.svg"_s,
-    u"/icons/delete.svg"_s,             u"/icons/preview.svg"_s,    u"/icons/save.svg"_s,
-    u"/icons/science.svg"_s,            u"/icons/toc.svg"_s,
+    u"/icons/add-circle-outline.svg"_s,
+    u"/icons/arrow-back.svg"_s,
+    u"/icons/arrow-circle-up.svg"_s,
+    u"/icons/arrow-drop-up.svg"_s,
+    u"/icons/check.svg"_s,
+    u"/icons/clear.svg"_s,
+    u"/icons/delete.svg"_s,
+    u"/icons/preview.svg"_s,
+    u"/icons/save.svg"_s,
+    u"/icons/science.svg"_s,
+    u"/icons/toc.svg"_s,
 };
 
 const QStringList PACKAGE_IMAGE_VALUES = {
-    u"DIP14"_s,  u"DIP18"_s,  u"DIP24"_s,  u"DIP32"_s,  u"DIP40"_s, u"DIP48"_s,   u"DIP56"_s,  u"PLCC24"_s,    u"PLCC32"_s,
-    u"PLCC48"_s, u"PLCC56"_s, u"PLCC64"_s, u"PGA"_s,    u"PGAGold"_s, u"PGANew"_s, u"PGAModern"_s, u"LGA"_s,
+    u"DIP14"_s, u"DIP18"_s,   u"DIP24"_s,  u"DIP32"_s,     u"DIP40"_s,  u"DIP48"_s,
+    u"DIP56"_s, u"PLCC24"_s,  u"PLCC32"_s, u"PLCC48"_s,    u"PLCC56"_s, u"PLCC64"_s,
+    u"PGA"_s,   u"PGAGold"_s, u"PGANew"_s, u"PGAModern"_s, u"LGA"_s,
 };
 
 const QStringList FONT_KEYS = {
-    u"/font/Lato-Thin.ttf"_s, u"/font/Lato-Light.ttf"_s, u"/font/Lato-Regular.ttf"_s, u"/font/Lato-Bold.ttf"_s,
-    u"/font/Lato-Italic.ttf"_s,
+    u"/font/Lato-Thin.ttf"_s, u"/font/Lato-Light.ttf"_s,  u"/font/Lato-Regular.ttf"_s,
+    u"/font/Lato-Bold.ttf"_s, u"/font/Lato-Italic.ttf"_s,
 };
 
 struct ExpectedPicture {
@@ -152,8 +160,7 @@ TEST(EmbeddedArtwork, ShippedFontsLoadUnderTheProgramsFamilyAndWeight)
         ASSERT_TRUE(bytes.has_value());
         const int id = QFontDatabase::addApplicationFontFromData(*bytes);
         ASSERT_GE(id, 0);
-        EXPECT_EQ(QFontDatabase::applicationFontFamilies(id),
-                  QStringList{QString::fromLatin1(SHIPPED_LATO_FAMILY)});
+        EXPECT_EQ(QFontDatabase::applicationFontFamilies(id), QStringList{QString::fromLatin1(SHIPPED_LATO_FAMILY)});
         QFontDatabase::removeApplicationFont(id);
 
         const QRawFont raw(*bytes, 16);

@@ -59,7 +59,8 @@ TEST(CommandLine, TextsItPrints)
 
     EXPECT_EQ(commandLineOf({u"a"_s, u"b"_s}).text,
               u"Only one mod file can be opened at a time; --check checks several.\nSee --help for the options."_s);
-    EXPECT_EQ(commandLineOf({u"--check"_s}).text, u"--check needs at least one mod file.\nSee --help for the options."_s);
+    EXPECT_EQ(commandLineOf({u"--check"_s}).text,
+              u"--check needs at least one mod file.\nSee --help for the options."_s);
     EXPECT_EQ(commandLineOf({u"--chek"_s}).text, u"Unknown option 'chek'.\nSee --help for the options."_s);
 }
 

@@ -20,8 +20,9 @@ struct ProgramRun {
 // Runs the program with `arguments` (already quoted for the shell) and no display of any kind.
 ProgramRun runProgram(const QByteArray& arguments)
 {
-    const QByteArray command = QByteArrayLiteral("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" VLT_PROGRAM
-                                                 "' ") + arguments + QByteArrayLiteral(" 2>&1");
+    const QByteArray command =
+        QByteArrayLiteral("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" VLT_PROGRAM "' ") + arguments +
+        QByteArrayLiteral(" 2>&1");
     ProgramRun run;
     FILE* pipe = popen(command.constData(), "r");
     if (!pipe)

@@ -18,23 +18,20 @@ inline bool sameNumber(double a, double b)
 
 inline bool samePackage(const PackageRecord& a, const PackageRecord& b)
 {
-    return a.name == b.name && sameNumber(a.cost, b.cost) && sameNumber(a.time, b.time)
-        && sameNumber(a.unit, b.unit) && sameNumber(a.perf, b.perf) && sameNumber(a.stab, b.stab)
-        && sameNumber(a.build, b.build) && sameNumber(a.res, b.res)
-        && sameNumber(a.maxClock, b.maxClock) && a.maxCore == b.maxCore && a.img == b.img;
+    return a.name == b.name && sameNumber(a.cost, b.cost) && sameNumber(a.time, b.time) && sameNumber(a.unit, b.unit) &&
+           sameNumber(a.perf, b.perf) && sameNumber(a.stab, b.stab) && sameNumber(a.build, b.build) &&
+           sameNumber(a.res, b.res) && sameNumber(a.maxClock, b.maxClock) && a.maxCore == b.maxCore && a.img == b.img;
 }
 
 inline bool sameResearch(const ResearchRecord& a, const ResearchRecord& b)
 {
-    return a.name == b.name && a.tab == b.tab && a.category == b.category
-        && sameNumber(a.cost, b.cost) && sameNumber(a.resPoints, b.resPoints)
-        && sameNumber(a.xp, b.xp) && sameNumber(a.year, b.year) && sameNumber(a.res, b.res)
-        && sameNumber(a.x, b.x) && sameNumber(a.reqRes, b.reqRes) && sameNumber(a.y, b.y);
+    return a.name == b.name && a.tab == b.tab && a.category == b.category && sameNumber(a.cost, b.cost) &&
+           sameNumber(a.resPoints, b.resPoints) && sameNumber(a.xp, b.xp) && sameNumber(a.year, b.year) &&
+           sameNumber(a.res, b.res) && sameNumber(a.x, b.x) && sameNumber(a.reqRes, b.reqRes) && sameNumber(a.y, b.y);
 }
 
 template <typename Record, typename Same>
-::testing::AssertionResult sameList(const char* what, const QList<Record>& a, const QList<Record>& b,
-                                    Same same)
+::testing::AssertionResult sameList(const char* what, const QList<Record>& a, const QList<Record>& b, Same same)
 {
     if (a.size() != b.size())
         return ::testing::AssertionFailure() << what << ": " << a.size() << " rows against " << b.size();

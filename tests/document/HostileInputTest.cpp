@@ -16,7 +16,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-std::optional<ModDocument> read(const QString& text) { return parseModFile(splitAtLineFeeds(text)); }
+std::optional<ModDocument> read(const QString& text)
+{
+    return parseModFile(splitAtLineFeeds(text));
+}
 
 TEST(HostileInput, HeadersFullOfBracketsAreScannedOnce)
 {
@@ -44,8 +47,8 @@ TEST(HostileInput, LongRowsAndManyRowsAreRead)
     QString rows;
     for (int i = 0; i < 100000; ++i)
         rows += u"X;\n"_s;
-    const auto doc = read(u"[A: 1][B: 2][C: 3][D: 4][E: 5]\n--\nPackages{\n"_s + pipes + u"\nN|"_s + digits
-                          + u"|0x"_s + digits + u";\n"_s + rows + u"}"_s);
+    const auto doc = read(u"[A: 1][B: 2][C: 3][D: 4][E: 5]\n--\nPackages{\n"_s + pipes + u"\nN|"_s + digits + u"|0x"_s +
+                          digits + u";\n"_s + rows + u"}"_s);
     ASSERT_TRUE(doc);
     ASSERT_EQ(doc->packages.size(), 3 + 100000);
 

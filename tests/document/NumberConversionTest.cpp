@@ -120,10 +120,10 @@ TEST(NumberConversion, ReadsUnsignedHexOctalAndBinaryWholeNumbers)
 
 TEST(NumberConversion, AnythingElseIsNotANumber)
 {
-    for (const char* text : {"12abc", "1,000", "null", "NaN", "inf", "infinity", "INFINITY",
-                             "Infinity1", "- Infinity", "1e", "e5", ".", "-", "+", "--1", "+-1",
-                             "1 2", "0.5.1", "1e5.5", "1_000", "0x", "0o", "0b", "0o8", "0b2",
-                             "0xG", "-0x10", "+0x10", "0x1.8", "0x-1", "1e+", "\"1\""}) {
+    for (const char* text :
+         {"12abc", "1,000", "null", "NaN", "inf",   "infinity", "INFINITY", "Infinity1", "- Infinity", "1e",   "e5",
+          ".",     "-",     "+",    "--1", "+-1",   "1 2",      "0.5.1",    "1e5.5",     "1_000",      "0x",   "0o",
+          "0b",    "0o8",   "0b2",  "0xG", "-0x10", "+0x10",    "0x1.8",    "0x-1",      "1e+",        "\"1\""}) {
         EXPECT_TRUE(std::isnan(parseNumber(QString::fromUtf8(text)))) << "\"" << text << "\"";
     }
     // digits from outside ASCII are not digits here

@@ -45,11 +45,34 @@ void expectExactReading(const std::string& text)
 
 TEST(PlainDecimalReading, MatchesTheNearestDoubleOnTrickyTexts)
 {
-    for (const char* text :
-         {"0", "-0", "-0.0", "0.1", "0.2", "0.3", "00.5", "007", "1.", "-5.", ".5", "-.25", "123456789012345",
-          "999999999999999", "0.000000000000001", "9.99999999999999", "1234567.89012345",
-          "9007199254740993", "9007199254740992", "1234567890123456", "0.1234567890123456",
-          "1e22", "4.35", "0.3333333333333333", "2.675", "1.005", "8.589973e9", "-7205759403792794"}) {
+    for (const char* text : {"0",
+                             "-0",
+                             "-0.0",
+                             "0.1",
+                             "0.2",
+                             "0.3",
+                             "00.5",
+                             "007",
+                             "1.",
+                             "-5.",
+                             ".5",
+                             "-.25",
+                             "123456789012345",
+                             "999999999999999",
+                             "0.000000000000001",
+                             "9.99999999999999",
+                             "1234567.89012345",
+                             "9007199254740993",
+                             "9007199254740992",
+                             "1234567890123456",
+                             "0.1234567890123456",
+                             "1e22",
+                             "4.35",
+                             "0.3333333333333333",
+                             "2.675",
+                             "1.005",
+                             "8.589973e9",
+                             "-7205759403792794"}) {
         expectExactReading(text);
     }
 }
@@ -80,9 +103,17 @@ TEST(PlainDecimalReading, StopsAtTheFirstCharacterThatCannotContinue)
         double value;
     };
     const Case cases[] = {
-        {u"12|3"_s, 2, 12},      {u"-4.5;"_s, 4, -4.5}, {u"7e3|"_s, 1, 7},      {u"1.2.3"_s, 3, 1.2},
-        {u" 1|"_s, -1, 0},       {u"-|"_s, -1, 0},      {u".|"_s, -1, 0},       {u"|"_s, -1, 0},
-        {u""_s, -1, 0},          {u"1234567890123456|"_s, -1, 0},            {u"00000000000000001|"_s, -1, 0},
+        {u"12|3"_s, 2, 12},
+        {u"-4.5;"_s, 4, -4.5},
+        {u"7e3|"_s, 1, 7},
+        {u"1.2.3"_s, 3, 1.2},
+        {u" 1|"_s, -1, 0},
+        {u"-|"_s, -1, 0},
+        {u".|"_s, -1, 0},
+        {u"|"_s, -1, 0},
+        {u""_s, -1, 0},
+        {u"1234567890123456|"_s, -1, 0},
+        {u"00000000000000001|"_s, -1, 0},
     };
     for (const Case& c : cases) {
         const char16_t* begin = QStringView(c.text).utf16();
@@ -101,8 +132,8 @@ TEST(PlainDecimalReading, StopsAtTheFirstCharacterThatCannotContinue)
 // field, whichever way the quick reading ends.
 TEST(RowFieldCursor, ReadsNumberFieldsAsParseNumberDoes)
 {
-    const QString row = QString::fromUtf16(
-        u"12|-0|4.25;| 7 |1e3|0x1F|-|.|12abc|1234567890123456789|\u00A05|Infinity|00.5;-3.|tail");
+    const QString row =
+        QString::fromUtf16(u"12|-0|4.25;| 7 |1e3|0x1F|-|.|12abc|1234567890123456789|\u00A05|Infinity|00.5;-3.|tail");
     RowFieldCursor asNumbers(row);
     RowFieldCursor asText(row);
     QStringView field;

@@ -9,8 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 
 void PrintTo(const PackageNameParts& parts, std::ostream* out)
 {
-    *out << "{" << parts.packageName.toStdString() << ", " << parts.packageType.toStdString() << ", "
-         << parts.numPins << "}";
+    *out << "{" << parts.packageName.toStdString() << ", " << parts.packageType.toStdString() << ", " << parts.numPins
+         << "}";
 }
 
 namespace {
@@ -64,11 +64,11 @@ TEST(PackageName, SplitsNamesIntoPinsPartAndType)
 
 TEST(PackageName, GivesNothingWithoutTheWholePattern)
 {
-    for (const QString& name : {u""_s, u"14 pin ~AB"_s, u"14 pin  AB"_s, u"14pin DIP"_s,
-                                u"14 pinDIP"_s, u"Quad-core"_s, u"pin DIP"_s, u" pin DIP"_s,
-                                u"14 pin "_s, u"14 pin"_s, u"14 pan DIP"_s, u"14\tpin DIP"_s,
-                                QString::fromUtf16(u"14 pin \u00B5DIP"), QString::fromUtf16(u"\uFF11\uFF14 pin DIP"),
-                                u"14 pin |DIP"_s, u"14 pin `DIP"_s, u"14 p\u0131n DIP"_s}) {
+    for (const QString& name :
+         {u""_s, u"14 pin ~AB"_s, u"14 pin  AB"_s, u"14pin DIP"_s, u"14 pinDIP"_s, u"Quad-core"_s, u"pin DIP"_s,
+          u" pin DIP"_s, u"14 pin "_s, u"14 pin"_s, u"14 pan DIP"_s, u"14\tpin DIP"_s,
+          QString::fromUtf16(u"14 pin \u00B5DIP"), QString::fromUtf16(u"\uFF11\uFF14 pin DIP"), u"14 pin |DIP"_s,
+          u"14 pin `DIP"_s, u"14 p\u0131n DIP"_s}) {
         EXPECT_FALSE(parsePackageName(name)) << name.toStdString();
     }
 }

@@ -46,10 +46,10 @@ struct SortCase {
 TEST(PackageSort, OrdersByTheKeyKeepingTiesAndNaNsInPlace)
 {
     const QList<PackageRecord> ties = {withCost("a", 3), withCost("b", 1), withCost("c", 3), withCost("d", 2)};
-    const QList<PackageRecord> withNaNs = {withCost("n1", NaN), withCost("a", 2), withCost("n2", NaN),
-                                           withCost("b", 1), withCost("c", -0.0), withCost("d", 0)};
-    const QList<PackageRecord> byName = {withCost("9 pin X", 0), withCost("a", 0), withCost("10 pin X", 0),
-                                         withCost("B", 0), withCost("\uFF61", 0), withCost("\U0001F600", 0),
+    const QList<PackageRecord> withNaNs = {withCost("n1", NaN), withCost("a", 2),    withCost("n2", NaN),
+                                           withCost("b", 1),    withCost("c", -0.0), withCost("d", 0)};
+    const QList<PackageRecord> byName = {withCost("9 pin X", 0), withCost("a", 0),      withCost("10 pin X", 0),
+                                         withCost("B", 0),       withCost("\uFF61", 0), withCost("\U0001F600", 0),
                                          withCost("B", 1)};
     const SortCase cases[] = {
         {"equal costs keep their order", ties, "cost", false, names({"b", "d", "a", "c"})},

@@ -33,7 +33,7 @@ TEST(RecordFields, FindsAFieldByItsExactKey)
         QString text;  // null: the key names a number
         double number;
     } packageCases[] = {
-        {u"name", u"N"_s, 0}, {u"cost", {}, 1},  {u"build", {}, 6},
+        {u"name", u"N"_s, 0}, {u"cost", {}, 1},        {u"build", {}, 6},
         {u"maxClock", {}, 8}, {u"maxCore", u"9"_s, 0}, {u"img", u"I"_s, 0},
     };
     for (const auto& c : packageCases) {

@@ -82,10 +82,11 @@ TEST(ResearchCatalogue, PackageEntriesParseToTheirOwnCategory)
 
 TEST(ResearchCatalogue, KnowsTheBaseGameCpuNames)
 {
-    for (const char16_t* name : {u"14 pin DIP", u"1366 pin PGA", u"CPU Development", u"Quad-core", u"3GHz max clock speed"})
+    for (const char16_t* name :
+         {u"14 pin DIP", u"1366 pin PGA", u"CPU Development", u"Quad-core", u"3GHz max clock speed"})
         EXPECT_TRUE(isBaseGameCpuName(name)) << QString::fromUtf16(name).toStdString();
-    for (const char16_t* name : {u"40 pin DIP", u"14 pin dip", u"14 pin DIP ", u"10 \u00B5m process",
-                                 u"Multi-core enhancement", u""})
+    for (const char16_t* name :
+         {u"40 pin DIP", u"14 pin dip", u"14 pin DIP ", u"10 \u00B5m process", u"Multi-core enhancement", u""})
         EXPECT_FALSE(isBaseGameCpuName(name)) << QString::fromUtf16(name).toStdString();
 }
 

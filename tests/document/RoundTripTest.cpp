@@ -16,23 +16,23 @@ namespace {
 using vlt::testing::sameDocument;
 
 constexpr std::array<double PackageRecord::*, 8> PACKAGE_NUMBERS = {
-    &PackageRecord::cost, &PackageRecord::time, &PackageRecord::unit, &PackageRecord::perf,
-    &PackageRecord::stab, &PackageRecord::build, &PackageRecord::res, &PackageRecord::maxClock};
+    &PackageRecord::cost, &PackageRecord::time,  &PackageRecord::unit, &PackageRecord::perf,
+    &PackageRecord::stab, &PackageRecord::build, &PackageRecord::res,  &PackageRecord::maxClock};
 constexpr std::array<double ResearchRecord::*, 8> RESEARCH_NUMBERS = {
-    &ResearchRecord::cost, &ResearchRecord::resPoints, &ResearchRecord::xp, &ResearchRecord::year,
-    &ResearchRecord::res, &ResearchRecord::x, &ResearchRecord::reqRes, &ResearchRecord::y};
+    &ResearchRecord::cost, &ResearchRecord::resPoints, &ResearchRecord::xp,     &ResearchRecord::year,
+    &ResearchRecord::res,  &ResearchRecord::x,         &ResearchRecord::reqRes, &ResearchRecord::y};
 
 // Random mods whose texts avoid the characters the file reserves.
 class DocumentGenerator {
 public:
-    explicit DocumentGenerator(std::uint64_t seed) : m_random(seed) {}
+    explicit DocumentGenerator(std::uint64_t seed) : random_(seed) {}
 
-    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(m_random); }
+    int below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(random_); }
 
     QString text(int minLength, int maxLength, QStringView reserved)
     {
         static const QString pool = QString::fromUtf16(u"abcXYZ09 _-.:,'\"{}()<>!?#\\/~`@\t\r\u00B5\u00C4\u00A0\u20AC"
-                                            u"\U0001F600|;[]");
+                                                       u"\U0001F600|;[]");
         QString result;
         const int length = minLength + below(maxLength - minLength + 1);
         while (result.size() < length) {
@@ -56,7 +56,7 @@ public:
         case 4: return std::ldexp(below(1000) + 1, below(2100) - 1100);
         case 5: return std::numeric_limits<double>::denorm_min() * below(100);
         default: {
-            double value = std::bit_cast<double>(std::uniform_int_distribution<std::uint64_t>()(m_random));
+            double value = std::bit_cast<double>(std::uniform_int_distribution<std::uint64_t>()(random_));
             return value == 0 ? 0.0 : value;  // never negative zero
         }
         }
@@ -65,8 +65,8 @@ public:
     ModDocument document()
     {
         ModDocument doc;
-        for (QString* field : {&doc.meta.author, &doc.meta.name, &doc.meta.version, &doc.meta.gameVersion,
-                               &doc.meta.toolVersion})
+        for (QString* field :
+             {&doc.meta.author, &doc.meta.name, &doc.meta.version, &doc.meta.gameVersion, &doc.meta.toolVersion})
             *field = text(1, 12, u"[]\n");
         const int packageCount = 1 + below(6);
         for (int i = 0; i < packageCount; ++i) {
@@ -96,7 +96,7 @@ public:
     }
 
 private:
-    std::mt19937_64 m_random;
+    std::mt19937_64 random_;
 };
 
 std::optional<ModDocument> writeAndRead(const ModDocument& doc)

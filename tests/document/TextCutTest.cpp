@@ -24,7 +24,8 @@ TEST(TextCut, CutsAtTheLimitButNeverInsideASurrogatePair)
         {"a pair alone under a limit of one", grin, 1, QString()},
         {"a limit of nothing", QStringLiteral("abc"), 0, QString()},
         // Within the limit nothing is taken, not even a lone high half at the end.
-        {"a lone high half within the limit", QStringLiteral("a") + grin.front(), 2, QStringLiteral("a") + grin.front()},
+        {"a lone high half within the limit", QStringLiteral("a") + grin.front(), 2,
+         QStringLiteral("a") + grin.front()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

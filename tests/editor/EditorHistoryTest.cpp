@@ -105,10 +105,10 @@ Step settings(const QString& name)
 // Three packages, two with research entries, and an entry no package claims.
 ModDocument withResearch()
 {
-    ModDocument document = chipsMod({chip(u"20 pin X"_s, 300, 0), chip(u"30 pin Y"_s, 100), chip(u"40 pin Z"_s, 200, 0)},
-                                    QList{newResearchEntry(u"DIP"_s, u"20 pin X"_s),
-                                          newResearchEntry(u"Custom"_s, u"9 pin Q"_s),
-                                          newResearchEntry(u"PLCC"_s, u"40 pin Z"_s)});
+    ModDocument document =
+        chipsMod({chip(u"20 pin X"_s, 300, 0), chip(u"30 pin Y"_s, 100), chip(u"40 pin Z"_s, 200, 0)},
+                 QList{newResearchEntry(u"DIP"_s, u"20 pin X"_s), newResearchEntry(u"Custom"_s, u"9 pin Q"_s),
+                       newResearchEntry(u"PLCC"_s, u"40 pin Z"_s)});
     document.meta.gameVersion = u"0.2.11"_s;
     document.meta.toolVersion = u"0.9"_s;
     return document;
@@ -138,23 +138,32 @@ TEST(EditorHistory, UndoAllGivesTheStartingFileAndRedoAllTheFinalOne)
         QList<Step> steps;
     } sequences[] = {
         {"edit, sort, edit", withResearch(), {costOf(0, 1), sortBy(u"cost"_s), costOf(0, 2), costOf(2, 3)}},
-        {"rename with research keeps the entry's place", withResearch(),
+        {"rename with research keeps the entry's place",
+         withResearch(),
          {rename(0, u"21 pin X2"_s), sortBy(u"name"_s), rename(2, u"41 pin Z2"_s)}},
         {"research off and on again", withResearch(), {research(0, false), research(1, true), research(0, true)}},
-        {"the first entry makes the research list", withoutResearchList(),
+        {"the first entry makes the research list",
+         withoutResearchList(),
          {research(0, true), sortBy(u"cost"_s), costOf(0, 7), research(2, false)}},
-        {"a package needing research without an entry gets one", withoutResearchList(),
+        {"a package needing research without an entry gets one",
+         withoutResearchList(),
          {costOf(1, 5), remove(0), noticeUndo()}},
-        {"add, cancel and add again", withResearch(), {add(u"50 pin N"_s), add({}), sortBy(u"cost"_s), add(u"60 pin M"_s)}},
-        {"remove and the notice's undo, sorted", withResearch(),
+        {"add, cancel and add again",
+         withResearch(),
+         {add(u"50 pin N"_s), add({}), sortBy(u"cost"_s), add(u"60 pin M"_s)}},
+        {"remove and the notice's undo, sorted",
+         withResearch(),
          {sortBy(u"cost"_s), remove(0), remove(1), noticeUndo(), sortBy(u"cost"_s), remove(1)}},
-        {"removals take their entries, the notice appends them", withResearch(),
+        {"removals take their entries, the notice appends them",
+         withResearch(),
          {remove(0), remove(1), remove(0), noticeUndo()}},
-        {"settings between edits", withResearch(),
+        {"settings between edits",
+         withResearch(),
          {settings(u"Renamed"_s), costOf(1, 9), settings(u"Again"_s), remove(1), add({})}},
-        {"everything", withoutResearchList(),
-         {add(u"50 pin N"_s), research(3, true), sortBy(u"name"_s), rename(0, u"22 pin X2"_s), remove(1),
-          noticeUndo(), settings(u"All"_s), sortBy(u"cost"_s), sortBy(u"cost"_s), remove(0), research(2, false)}},
+        {"everything",
+         withoutResearchList(),
+         {add(u"50 pin N"_s), research(3, true), sortBy(u"name"_s), rename(0, u"22 pin X2"_s), remove(1), noticeUndo(),
+          settings(u"All"_s), sortBy(u"cost"_s), sortBy(u"cost"_s), remove(0), research(2, false)}},
     };
     for (const auto& sequence : sequences) {
         SCOPED_TRACE(sequence.what);

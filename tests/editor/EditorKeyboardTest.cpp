@@ -26,9 +26,9 @@ namespace vlt {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+using test::child;
 using test::chip;
 using test::chipsMod;
-using test::child;
 using test::deliverPendingAnswers;
 using test::namesOf;
 

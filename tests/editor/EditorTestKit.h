@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "EditorScreen.h"
-#include "PackageRow.h"
 #include "ModFileWriter.h"
+#include "PackageRow.h"
 #include "RecordDefaults.h"
 #include "ScreenTestKit.h"
 

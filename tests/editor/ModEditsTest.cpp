@@ -55,16 +55,16 @@ TEST(PackageNameProblem, FirstFailingCheckDecides)
         QString name;
         QString expected;
     } cases[] = {
-        {u"30 pin Y"_s, {}},                          // its own name again
-        {u"12345 pin ABCDEFGHIJK"_s, {}},             // 21 characters: the longest name taken
-        {u"99999 pin ABCDEFGHIJKL"_s, invalid},       // 22 characters
-        {u"pin DIP"_s, invalid},                      // no pin count
+        {u"30 pin Y"_s, {}},                     // its own name again
+        {u"12345 pin ABCDEFGHIJK"_s, {}},        // 21 characters: the longest name taken
+        {u"99999 pin ABCDEFGHIJKL"_s, invalid},  // 22 characters
+        {u"pin DIP"_s, invalid},                 // no pin count
         {u"20 pin X|Y"_s, invalid},
         {u"20 pin X;"_s, invalid},
         {u"20 pin X"_s, inMod},
-        {u"14 pin DIP"_s, inMod},                     // the mod's own copy is found before the game's
+        {u"14 pin DIP"_s, inMod},  // the mod's own copy is found before the game's
         {u"18 pin DIP"_s, inGame},
-        {u"18 pin dip"_s, {}},                        // base names compare exactly
+        {u"18 pin dip"_s, {}},  // base names compare exactly
     };
     for (const auto& c : cases)
         EXPECT_EQ(packageNameProblem(document, 1, c.name), c.expected) << c.name.toStdString();
@@ -110,7 +110,8 @@ TEST(PackageCommit, PairsTheResearchEntryByTheNameBeforeTheEdit)
     // The change holds only what it changes: committed unchanged, it is empty.
     EXPECT_TRUE(packageCommit(document, 0, edited, research(u"24 pin X"_s, 9)).isEmpty());
     const ModChange researched = packageCommit(document, 1, package(u"30 pin Y"_s, 1), std::nullopt);
-    EXPECT_EQ(researched.package, (RecordChange<PackageRecord>{1, package(u"30 pin Y"_s, 0), package(u"30 pin Y"_s, 1)}));
+    EXPECT_EQ(researched.package,
+              (RecordChange<PackageRecord>{1, package(u"30 pin Y"_s, 0), package(u"30 pin Y"_s, 1)}));
     EXPECT_EQ(researched.research, (RecordChange<ResearchRecord>{0, other, std::nullopt}));
     EXPECT_FALSE(researched.meta);
 }
@@ -196,7 +197,8 @@ TEST(CommittableMeta, CleansTheThreeTextsAndRefreshesTheToolVersion)
 
     // Without an answer the tool version stays; long texts are cut to their limits.
     const QString longName = QString(40, u'n');
-    const std::optional<ModMeta> cut = committableMeta({QString(30, u'a'), longName, u"12345678901"_s, {}, u"0.9"_s}, {});
+    const std::optional<ModMeta> cut =
+        committableMeta({QString(30, u'a'), longName, u"12345678901"_s, {}, u"0.9"_s}, {});
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->name, QString(MAX_MOD_NAME_LENGTH, u'n'));
     EXPECT_EQ(cut->author, QString(MAX_AUTHOR_LENGTH, u'a'));

@@ -46,10 +46,7 @@ protected:
         return qobject_cast<CountedTextField*>(edit->parentWidget())->counter()->text();
     }
     QPushButton* setTo() const { return form->findChild<QPushButton*>(QStringLiteral("settingsSetVersion")); }
-    QString shownVersion() const
-    {
-        return form->findChild<QLabel*>(QStringLiteral("settingsGameVersion"))->text();
-    }
+    QString shownVersion() const { return form->findChild<QLabel*>(QStringLiteral("settingsGameVersion"))->text(); }
 
     test::NoFormAssets assets;
     Theme theme{assets};

@@ -160,9 +160,9 @@ TEST(NumberFieldTest, StepsWithinTheBoundsOnTheStepGrid)
         int steps;
         QString expected;
     } cases[] = {
-        {QString(), 2, 9999, 1, 1, QStringLiteral("2")},          // empty counts as 0, then the minimum
+        {QString(), 2, 9999, 1, 1, QStringLiteral("2")},  // empty counts as 0, then the minimum
         {QString(), 0, 1000, 0.01, 1, QStringLiteral("0.01")},
-        {QStringLiteral("0.1"), 0, 1000, 0.01, 2, QStringLiteral("0.12")},  // no binary noise
+        {QStringLiteral("0.1"), 0, 1000, 0.01, 2, QStringLiteral("0.12")},    // no binary noise
         {QStringLiteral("1.005"), 0, 1000, 0.01, 1, QStringLiteral("1.01")},  // between steps: the next one up
         {QStringLiteral("1.005"), 0, 1000, 0.01, -1, QStringLiteral("1")},
         {QStringLiteral("9999"), 2, 9999, 1, 1, QStringLiteral("9999")},

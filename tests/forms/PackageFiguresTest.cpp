@@ -34,8 +34,8 @@ TEST(PackageFiguresTest, TotalIsCutDownAndScorePerCostRoundsHalvesUp)
     EXPECT_EQ(statsTotal(-0.001, 0, 0), -0.01);
     EXPECT_EQ(statsTotal(0.1, 0.2, 0), 0.3);
 
-    EXPECT_EQ(scorePerCost(1, 8), 0.13);     // 12.5 hundredths up
-    EXPECT_EQ(scorePerCost(-1, 8), -0.12);   // and a negative half up as well
+    EXPECT_EQ(scorePerCost(1, 8), 0.13);    // 12.5 hundredths up
+    EXPECT_EQ(scorePerCost(-1, 8), -0.12);  // and a negative half up as well
     EXPECT_EQ(scorePerCost(9, 4.5), 2);
     EXPECT_EQ(scorePerCost(9, 0), std::nullopt);
     EXPECT_EQ(scorePerCost(0, -0.0), std::nullopt);

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QWheelEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -29,11 +29,11 @@ namespace {
 
 using test::retype;
 
-const QString kPinMessage = QStringLiteral("Pin count must be between <strong>2</strong> and <strong>9999</strong>!");
-const QString kXMessage = QStringLiteral(
-    "The maximum <strong>X position</strong> in this version of Voltaria is <strong>110</strong>.<br>"
-    "No research beyond that point will show up in the game.");
-const QString kBlankMessage = QStringLiteral("Package name must not be blank!");
+const QString PIN_MESSAGE = QStringLiteral("Pin count must be between <strong>2</strong> and <strong>9999</strong>!");
+const QString X_MESSAGE =
+    QStringLiteral("The maximum <strong>X position</strong> in this version of Voltaria is <strong>110</strong>.<br>"
+                   "No research beyond that point will show up in the game.");
+const QString BLANK_MESSAGE = QStringLiteral("Package name must not be blank!");
 
 PackageRecord samplePackage(const QString& name)
 {
@@ -288,7 +288,7 @@ TEST_F(PackageFormTest, SaveShowsTheChecksCorrectionsAndReportsItsFault)
     retype(number("perf"), QStringLiteral("4.50"));
     retype(number("pinCount"), QStringLiteral("0"));
     confirm();
-    EXPECT_EQ(form->notifText(), kPinMessage);
+    EXPECT_EQ(form->notifText(), PIN_MESSAGE);
     EXPECT_EQ(messages->count(), 1);
     EXPECT_EQ(saves->count(), 0);
     const std::pair<const char*, const char*> shown[] = {
@@ -329,7 +329,7 @@ TEST_F(PackageFormTest, LaterStepsAreReportedOnceEarlierOnesPass)
     retype(number("researchX"), QStringLiteral("200"));
     retype(number("pinCount"), QStringLiteral("0"));
     retype(customName(), QString());
-    const QString steps[] = {kXMessage, kPinMessage, kBlankMessage};
+    const QString steps[] = {X_MESSAGE, PIN_MESSAGE, BLANK_MESSAGE};
     const std::function<void()> fixes[] = {
         [this] { retype(number("researchX"), QStringLiteral("5")); },
         [this] { retype(number("pinCount"), QStringLiteral("14")); },
@@ -377,7 +377,7 @@ TEST_F(PackageFormTest, FrozenWhileAMessageShows)
     const QRect confirmPlace = child<QPushButton>("packageConfirm")->geometry();
     const QRect pinsPlace = number("pinCount")->parentWidget()->geometry();
     confirm();
-    ASSERT_EQ(form->notifText(), kPinMessage);
+    ASSERT_EQ(form->notifText(), PIN_MESSAGE);
     QCoreApplication::processEvents();
 
     for (const char* name : {"pinCount", "perf", "researchX", "maxClock"})
@@ -431,14 +431,17 @@ TEST_F(PackageFormTest, TabReachesEveryControlInOrderAndEnterPressesTheFocusedBu
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     const QStringList expected = {
-        QStringLiteral("packageType"),    QStringLiteral("customPackageName"), QStringLiteral("pinCount"),
-        QStringLiteral("packageImage"),   QStringLiteral("perf"),              QStringLiteral("stab"),
-        QStringLiteral("build"),          QStringLiteral("cost"),              QStringLiteral("time"),
-        QStringLiteral("unit"),           QStringLiteral("researchCost"),      QStringLiteral("researchPoints"),
-        QStringLiteral("researchXp"),     QStringLiteral("researchYear"),      QStringLiteral("researchX"),
-        QStringLiteral("researchY"),      QStringLiteral("researched"),        QStringLiteral("maxClock"),
-        QStringLiteral("maxCore"),        QStringLiteral("packageCancel"),     QStringLiteral("packageConfirm"),
-        QStringLiteral("packageType"),
+        QStringLiteral("packageType"),    QStringLiteral("customPackageName"),
+        QStringLiteral("pinCount"),       QStringLiteral("packageImage"),
+        QStringLiteral("perf"),           QStringLiteral("stab"),
+        QStringLiteral("build"),          QStringLiteral("cost"),
+        QStringLiteral("time"),           QStringLiteral("unit"),
+        QStringLiteral("researchCost"),   QStringLiteral("researchPoints"),
+        QStringLiteral("researchXp"),     QStringLiteral("researchYear"),
+        QStringLiteral("researchX"),      QStringLiteral("researchY"),
+        QStringLiteral("researched"),     QStringLiteral("maxClock"),
+        QStringLiteral("maxCore"),        QStringLiteral("packageCancel"),
+        QStringLiteral("packageConfirm"), QStringLiteral("packageType"),
     };
     EXPECT_EQ(visited.join(u' ').toStdString(), expected.join(u' ').toStdString());
 
@@ -464,7 +467,7 @@ TEST_F(PackageFormTest, EscapeCancelsAsTheCancelButtonExceptUnderAMessage)
     EXPECT_EQ(cancels.count(), 3);
 
     // Frozen under a message: the message is the user's to confirm first.
-    form->setNotifText(kPinMessage);
+    form->setNotifText(PIN_MESSAGE);
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_EQ(cancels.count(), 3);
     EXPECT_EQ(saves->count(), 0);
@@ -476,8 +479,8 @@ TEST_F(PackageFormTest, TheWheelTurnsASelectOnlyWhileTheUserIsInIt)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     const auto turn = [](QWidget* select) {
-        QWheelEvent wheel(QPointF(5, 5), select->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(5, 5), select->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(select, &wheel);
         return wheel.isAccepted();
     };

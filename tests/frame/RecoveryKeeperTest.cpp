@@ -112,8 +112,7 @@ TEST_F(RecoveryKeeperTest, AModAFileHoldsOrThatCannotBeReadBackHasNoCopy)
 TEST_F(RecoveryKeeperTest, ARestoredLeftoverBecomesTheCopyAndKeepsTheTimeOfItsLastChange)
 {
     const RecoveryLeftover leftover{u"0123456789abcdef"_s, RecoveryLeftover::Kind::UnsavedMod, u"Chips"_s,
-                                    QDateTime(QDate(2024, 5, 12), QTime(14, 2), Qt::UTC),
-                                    u"/mods/chips.vltmod"_s};
+                                    QDateTime(QDate(2024, 5, 12), QTime(14, 2), Qt::UTC), u"/mods/chips.vltmod"_s};
     keeper.restoring(leftover);
     store.set(chips(1), leftover.file);
     keeper.keepNow();

@@ -32,12 +32,24 @@ private:
 int homeNotifications = 0;
 int editNotifications = 0;
 
-std::unique_ptr<QWidget> createHome(ScreenContext& c) { return std::make_unique<CountingScreen>(c, &homeNotifications); }
-std::unique_ptr<QWidget> createEdit(ScreenContext& c) { return std::make_unique<CountingScreen>(c, &editNotifications); }
-std::unique_ptr<QWidget> createThrowing(ScreenContext&) { throw std::runtime_error("broken screen"); }
-std::unique_ptr<QWidget> createNothing(ScreenContext&) { return nullptr; }
+std::unique_ptr<QWidget> createHome(ScreenContext& c)
+{
+    return std::make_unique<CountingScreen>(c, &homeNotifications);
+}
+std::unique_ptr<QWidget> createEdit(ScreenContext& c)
+{
+    return std::make_unique<CountingScreen>(c, &editNotifications);
+}
+std::unique_ptr<QWidget> createThrowing(ScreenContext&)
+{
+    throw std::runtime_error("broken screen");
+}
+std::unique_ptr<QWidget> createNothing(ScreenContext&)
+{
+    return nullptr;
+}
 
-const std::array<Route, 4> kRoutes = {{
+const std::array<Route, 4> ROUTES = {{
     {u"/", &createHome},
     {u"/edit", &createEdit},
     {u"/throws", &createThrowing},
@@ -55,7 +67,7 @@ protected:
     test::FakeHostOperations host;
     test::EmptyAssetSource assets;
     Theme theme{assets};
-    ScreenFrame frame{kRoutes, host, theme};
+    ScreenFrame frame{ROUTES, host, theme};
 };
 
 TEST_F(ScreenFrameTest, RoutesThatCannotBeShownGiveTheErrorScreen)

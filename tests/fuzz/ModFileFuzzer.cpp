@@ -31,9 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool asUtf16 = (data[0] & 1) != 0;
     ++data;
     --size;
-    const QString text = asUtf16
-        ? QString(reinterpret_cast<const QChar*>(data), static_cast<qsizetype>(size / 2))
-        : QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = asUtf16 ? QString(reinterpret_cast<const QChar*>(data), static_cast<qsizetype>(size / 2))
+                                 : QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     (void)vlt::parseNumber(text);
     (void)vlt::parsePackageName(text);

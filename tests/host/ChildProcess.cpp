@@ -27,8 +27,8 @@ void writeAll(int fd, const QByteArray& bytes)
 QString runInChildAs(const ChildUser& user, const std::function<QString()>& work)
 {
     return runInChild([&user, &work] {
-        if (setgroups(user.groups.size(), user.groups.data()) != 0 || setresgid(user.gid, user.gid, user.gid) != 0
-            || setresuid(user.uid, user.uid, user.uid) != 0)
+        if (setgroups(user.groups.size(), user.groups.data()) != 0 || setresgid(user.gid, user.gid, user.gid) != 0 ||
+            setresuid(user.uid, user.uid, user.uid) != 0)
             _exit(3);
         return work();
     });

@@ -16,8 +16,8 @@ TEST(ExternalLinkPolicy, OpensOnlyWebMailAndPhoneAddressesStartingWithAnAsciiWor
         {u"mailto:someone@example.org", true},
         {u"tel:0123456", true},
         {u"https://a_b", true},
-        {u"https://ab", true},        // one word character, then anything
-        {u"https://a", false},        // nothing after the word character
+        {u"https://ab", true},  // one word character, then anything
+        {u"https://a", false},  // nothing after the word character
         {u"https://", false},
         {u"https:///etc/passwd", false},
         {u"https://\u00e9t\u00e9.example", false},  // a word character beyond ASCII
@@ -28,7 +28,7 @@ TEST(ExternalLinkPolicy, OpensOnlyWebMailAndPhoneAddressesStartingWithAnAsciiWor
         {u"file:///etc/passwd", false},
         {u"tel:", false},
         {u"mailto:", false},
-        {u" https://example.org", false},           // anchored at the start
+        {u" https://example.org", false},  // anchored at the start
         {u"see https://example.org", false},
         {u"https://example.org\nfile:///etc", false},  // anchored over the whole address
         {u"", false},

@@ -94,8 +94,7 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
              EXPECT_EQ(h.choose(FileDialogKind::Save, std::nullopt), std::nullopt);
              return writeOf(h.path(u"new.vltmod"_s), "x");
          },
-         REFUSED,
-         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path(u"new.vltmod"_s))); }},
+         REFUSED, [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path(u"new.vltmod"_s))); }},
         {"read of a file no dialog returned",
          [](HostHarness& h) {
              h.grant(h.makeFile(u"chosen.vltmod"_s, "x"));
@@ -107,8 +106,7 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
              h.grant(h.makeFile(u"chosen.vltmod"_s, "x"));
              return writeOf(h.makeFile(u"other.vltmod"_s, "keep me"), "new");
          },
-         REFUSED,
-         [](HostHarness& h) { EXPECT_EQ(contentOf(h.path(u"other.vltmod"_s)), "keep me"); }},
+         REFUSED, [](HostHarness& h) { EXPECT_EQ(contentOf(h.path(u"other.vltmod"_s)), "keep me"); }},
         {"wildcards in a grant are ordinary characters",
          [](HostHarness& h) {
              h.choose(FileDialogKind::Save, h.path(u"*.vltmod"_s));
@@ -193,8 +191,7 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
              h.choose(FileDialogKind::Save, file);
              return writeOf(file, "short\n");
          },
-         QStringLiteral("done"),
-         [](HostHarness& h) { EXPECT_EQ(contentOf(h.path(u"long.vltmod"_s)), "short\n"); }},
+         QStringLiteral("done"), [](HostHarness& h) { EXPECT_EQ(contentOf(h.path(u"long.vltmod"_s)), "short\n"); }},
         {"saving under a new name creates the file",
          [](HostHarness& h) {
              h.choose(FileDialogKind::Save, h.path(u"fresh.vltmod"_s));
@@ -232,8 +229,7 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
              h.choose(FileDialogKind::Save, h.path({}) + u"//./new.vltmod"_s);
              return writeOf(h.path(u"new.vltmod"_s), "plain");
          },
-         QStringLiteral("done"),
-         [](HostHarness& h) { EXPECT_EQ(contentOf(h.path(u"new.vltmod"_s)), "plain"); }},
+         QStringLiteral("done"), [](HostHarness& h) { EXPECT_EQ(contentOf(h.path(u"new.vltmod"_s)), "plain"); }},
         {"a symbolic link to a granted file",
          [](HostHarness& h) {
              h.grant(h.makeFile(u"real.vltmod"_s, "through a link"));
@@ -269,8 +265,7 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
              makeLink(h.path(u"elsewhere"_s), h.path(u"chosen"_s));
              return writeOf(h.path(u"chosen/new.vltmod"_s), "x");
          },
-         REFUSED,
-         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path(u"elsewhere/new.vltmod"_s))); }},
+         REFUSED, [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path(u"elsewhere/new.vltmod"_s))); }},
         {"a granted link left dangling",
          [](HostHarness& h) {
              h.makeFile(u"target.vltmod"_s, "x");
@@ -279,8 +274,7 @@ TEST(FileOperationOutcome, TellsTheScreenExactlyWhatHappened)
              QFile::remove(h.path(u"target.vltmod"_s));
              return writeOf(h.path(u"link.vltmod"_s), "x");
          },
-         REFUSED,
-         [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path(u"target.vltmod"_s))); }},
+         REFUSED, [](HostHarness& h) { EXPECT_FALSE(QFile::exists(h.path(u"target.vltmod"_s))); }},
     };
 
     for (const OutcomeCase& row : cases) {
@@ -347,9 +341,9 @@ TEST(FileOperationOutcome, ASwapBetweenCheckAndUseReachesNoOtherFile)
             ASSERT_TRUE(std::holds_alternative<FileLocation>(located));
             row.swap(d);
 
-            const QString outcome = writing
-                ? outcomeOf(writeFileSafely(std::get<FileLocation>(located), chosen, "overwritten", MemoryContentKeeper()))
-                : outcomeOf(readTextFile(std::get<FileLocation>(located), chosen));
+            const QString outcome = writing ? outcomeOf(writeFileSafely(std::get<FileLocation>(located), chosen,
+                                                                        "overwritten", MemoryContentKeeper()))
+                                            : outcomeOf(readTextFile(std::get<FileLocation>(located), chosen));
             QString expected = writing ? row.writeOutcome : row.readOutcome;
             expected.replace(u"{path}"_s, chosen);
             EXPECT_EQ(outcome.toStdString(), expected.toStdString());

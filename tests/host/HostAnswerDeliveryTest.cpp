@@ -120,7 +120,8 @@ TEST(HostAnswerDelivery, AReceiverDestroyedBeforeTheAnswerGetsNothing)
 
         auto receiver = std::make_unique<QObject>();
         harness.host().readFileText(file, receiver.get(), [&](HostResult<QString>) { ++answered; });
-        harness.host().writeFileText(file, [] { return QByteArray("y"); }, receiver.get(), [&](HostResult<HostDone>) { ++answered; });
+        harness.host().writeFileText(
+            file, [] { return QByteArray("y"); }, receiver.get(), [&](HostResult<HostDone>) { ++answered; });
         harness.host().openFileDialog({{modFileFilter()}, {}}, receiver.get(),
                                       [&](HostResult<std::optional<QString>>) { ++answered; });
         harness.host().appVersion(receiver.get(), [&](HostResult<QString>) { ++answered; });

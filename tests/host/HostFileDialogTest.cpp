@@ -138,8 +138,7 @@ TEST_F(HostFileDialogTest, ReplacingTheCompletedNameIsAskedFirst)
 // Records every file of a folder that is opened, by anyone in this process or another.
 class OpenedFiles {
 public:
-    explicit OpenedFiles(const QString& folder)
-        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    explicit OpenedFiles(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
     {
         if (fd_ >= 0)
             inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);

@@ -60,8 +60,10 @@ HostResult<QString> HostHarness::read(const QString& path)
 
 HostResult<HostDone> HostHarness::write(const QString& path, const QByteArray& bytes)
 {
-    return await<HostDone>(
-        [&](QObject* receiver, auto done) { host_->writeFileText(path, [bytes] { return bytes; }, receiver, std::move(done)); });
+    return await<HostDone>([&](QObject* receiver, auto done) {
+        host_->writeFileText(
+            path, [bytes] { return bytes; }, receiver, std::move(done));
+    });
 }
 
 QByteArray contentOf(const QString& path)

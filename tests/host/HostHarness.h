@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 

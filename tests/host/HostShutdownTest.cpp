@@ -85,7 +85,8 @@ TEST(HostShutdown, DestroyingTheHostWaitsForNoStuckWorker)
 
         int answers = 0;
         if (c.write)
-            host->writeFileText(path, [] { return QByteArray("x"); }, &receiver, [&](HostResult<HostDone>) { ++answers; });
+            host->writeFileText(
+                path, [] { return QByteArray("x"); }, &receiver, [&](HostResult<HostDone>) { ++answers; });
         else
             host->readFileText(path, &receiver, [&](HostResult<QString>) { ++answers; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return disk->entered > 0; }, 5000));

@@ -14,8 +14,8 @@
 #include "AtomicFileWriter.h"
 #include "ChildProcess.h"
 #include "FileScope.h"
-#include "MemoryContentKeeper.h"
 #include "HostHarness.h"
+#include "MemoryContentKeeper.h"
 #include "TextFileReader.h"
 
 namespace vlt::test {
@@ -159,7 +159,8 @@ TEST(LinkRule, AnotherUsersLinkIsNeverFollowedTheUsersOwnAndRootsAre)
         const QString outcome = runInChildAs(THE_USER, [&] {
             FileScope scope;
             scope.grantChosenFile(chosen);
-            return row.saving ? outcomeOf(writeFileSafely(scope, chosen, "new", MemoryContentKeeper())) : outcomeOf(readTextFile(scope, chosen));
+            return row.saving ? outcomeOf(writeFileSafely(scope, chosen, "new", MemoryContentKeeper()))
+                              : outcomeOf(readTextFile(scope, chosen));
         });
 
         QString expected = row.outcome;

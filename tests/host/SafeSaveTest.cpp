@@ -122,8 +122,8 @@ TEST(SafeSave, ThroughASymbolicLinkReplacesItsTargetAndTheLinkStays)
 TEST(SafeSave, FilesAndFoldersTheUserMayNotTouchAreRefusedWithTheSystemsReason)
 {
     QTemporaryDir folder;
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                             | QFile::WriteOther | QFile::ExeOther);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                             QFile::WriteOther | QFile::ExeOther);
     const QString unreadable = folder.filePath(u"unreadable.vltmod"_s);
     const QString readOnly = folder.filePath(u"read-only.vltmod"_s);
     writeFile(unreadable, "secret");
@@ -137,9 +137,9 @@ TEST(SafeSave, FilesAndFoldersTheUserMayNotTouchAreRefusedWithTheSystemsReason)
     const QString outcome = runInChild(
         [&] {
             const auto read = readTextFile(unreadable);
-            return (std::holds_alternative<HostFailure>(read) ? std::get<HostFailure>(read).message : u"read"_s) + u'\n'
-                   + describe(writeFileSafely(readOnly, "new", MemoryContentKeeper())) + u'\n'
-                   + describe(writeFileSafely(locked + u"/new.vltmod"_s, "new", MemoryContentKeeper()));
+            return (std::holds_alternative<HostFailure>(read) ? std::get<HostFailure>(read).message : u"read"_s) +
+                   u'\n' + describe(writeFileSafely(readOnly, "new", MemoryContentKeeper())) + u'\n' +
+                   describe(writeFileSafely(locked + u"/new.vltmod"_s, "new", MemoryContentKeeper()));
         },
         true);
 
@@ -162,8 +162,7 @@ bool enterPrivateMounts()
 
 bool mountSmallDisk(const QString& folder)
 {
-    return QDir().mkpath(folder)
-           && mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
+    return QDir().mkpath(folder) && mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
 }
 
 // In a child only: from root to "nobody", a member of `groups` besides its own.
@@ -192,8 +191,8 @@ const QByteArray LONGER_CONTENT(80 * 1024, 'l');
 QStringList holdings(const QString& folder)
 {
     QStringList entries;
-    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                      | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QString& name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
         const QByteArray bytes = contentOf(folder + u'/' + name);
         const QString held = bytes == OLD_CONTENT      ? QStringLiteral("old")
                              : bytes == NEW_CONTENT    ? QStringLiteral("new")
@@ -233,7 +232,9 @@ TEST(SafeSave, WhereTheFileCannotBeReplacedItIsRewrittenInPlace)
                        0);
              return file;
          },
-         NEW_CONTENT, u"done"_s, {u"mod.vltmod=new"_s, u"other.vltmod=new"_s}},
+         NEW_CONTENT,
+         u"done"_s,
+         {u"mod.vltmod=new"_s, u"other.vltmod=new"_s}},
         {"a writable file in a folder the user may not write to",
          [&](QDir& d) -> std::optional<QString> {
              d.mkdir(u"locked"_s);
@@ -242,7 +243,10 @@ TEST(SafeSave, WhereTheFileCannotBeReplacedItIsRewrittenInPlace)
              setMode(file, 0666);
              return file;
          },
-         NEW_CONTENT, u"done"_s, {u"mod.vltmod=new"_s}, true},
+         NEW_CONTENT,
+         u"done"_s,
+         {u"mod.vltmod=new"_s},
+         true},
         {"another user's writable file in a sticky shared folder",
          [&](QDir& d) -> std::optional<QString> {
              d.mkdir(u"shared"_s);
@@ -251,7 +255,10 @@ TEST(SafeSave, WhereTheFileCannotBeReplacedItIsRewrittenInPlace)
              setMode(file, 0666);
              return file;
          },
-         NEW_CONTENT, u"done"_s, {u"mod.vltmod=new"_s}, true},
+         NEW_CONTENT,
+         u"done"_s,
+         {u"mod.vltmod=new"_s},
+         true},
         {"a file mounted over another",
          [&](QDir& d) -> std::optional<QString> {
              const QString outside = fileIn(d, u"outside.vltmod"_s, OLD_CONTENT);
@@ -262,21 +269,27 @@ TEST(SafeSave, WhereTheFileCannotBeReplacedItIsRewrittenInPlace)
                  return std::nullopt;
              return file;
          },
-         NEW_CONTENT, u"done"_s, {u"mod.vltmod=new"_s}},
+         NEW_CONTENT,
+         u"done"_s,
+         {u"mod.vltmod=new"_s}},
         {"a disk without room for a second copy",
          [&](QDir& d) -> std::optional<QString> {
              if (!enterPrivateMounts() || !mountSmallDisk(d.filePath(u"small"_s)))
                  return std::nullopt;
              return fileIn(d, u"small/mod.vltmod"_s, OLD_CONTENT);
          },
-         NEW_CONTENT, u"done"_s, {u"mod.vltmod=new"_s}},
+         NEW_CONTENT,
+         u"done"_s,
+         {u"mod.vltmod=new"_s}},
         {"a disk without room for the longer content fails before anything changes",
          [&](QDir& d) -> std::optional<QString> {
              if (!enterPrivateMounts() || !mountSmallDisk(d.filePath(u"small"_s)))
                  return std::nullopt;
              return fileIn(d, u"small/mod.vltmod"_s, OLD_CONTENT);
          },
-         LONGER_CONTENT, u"No space left on device (os error 28)"_s, {u"mod.vltmod=old"_s}},
+         LONGER_CONTENT,
+         u"No space left on device (os error 28)"_s,
+         {u"mod.vltmod=old"_s}},
         {"a size limit below the longer content fails before anything changes",
          [&](QDir& d) -> std::optional<QString> {
              const QString file = fileIn(d, u"mod.vltmod"_s, OLD_CONTENT);
@@ -285,7 +298,10 @@ TEST(SafeSave, WhereTheFileCannotBeReplacedItIsRewrittenInPlace)
                        0);
              return file;
          },
-         LONGER_CONTENT, u"File too large (os error 27)"_s, {u"mod.vltmod=old"_s, u"other.vltmod=old"_s}, false,
+         LONGER_CONTENT,
+         u"File too large (os error 27)"_s,
+         {u"mod.vltmod=old"_s, u"other.vltmod=old"_s},
+         false,
          [] {
              std::signal(SIGXFSZ, SIG_IGN);
              const rlimit limit{rlim_t(OLD_CONTENT.size() + 1), rlim_t(OLD_CONTENT.size() + 1)};
@@ -308,11 +324,13 @@ TEST(SafeSave, WhereTheFileCannotBeReplacedItIsRewrittenInPlace)
                 row.limit();
             const MemoryContentKeeper keeper;
             const QString outcome = describe(writeFileSafely(*target, row.contents, keeper));
-            const QString sameFile = inodeOf(*target) == before ? QStringLiteral("same file") : QStringLiteral("new file");
+            const QString sameFile =
+                inodeOf(*target) == before ? QStringLiteral("same file") : QStringLiteral("new file");
             QStringList copies;
             for (const MemoryContentKeeper::Copy& copy : keeper.kept())
-                copies << (copy.path == *target && copy.content == OLD_CONTENT ? u"old content kept"_s : u"other content kept"_s)
-                              + (copy.removed ? u", then removed"_s : u""_s);
+                copies << (copy.path == *target && copy.content == OLD_CONTENT ? u"old content kept"_s
+                                                                               : u"other content kept"_s) +
+                              (copy.removed ? u", then removed"_s : u""_s);
             return QStringList{outcome, sameFile, holdings(QFileInfo(*target).path()).join(u' '), copies.join(u"; ")}
                 .join(u'\n');
         });
@@ -322,10 +340,10 @@ TEST(SafeSave, WhereTheFileCannotBeReplacedItIsRewrittenInPlace)
         }
         // The old content was copied before anything changed, and the copy went once the file
         // was whole again, the new content or still the old.
-        EXPECT_EQ(report.toStdString(),
-                  QStringList({row.outcome, u"same file"_s, row.holdings.join(u' '), u"old content kept, then removed"_s})
-                      .join(u'\n')
-                      .toStdString());
+        EXPECT_EQ(report.toStdString(), QStringList({row.outcome, u"same file"_s, row.holdings.join(u' '),
+                                                     u"old content kept, then removed"_s})
+                                            .join(u'\n')
+                                            .toStdString());
     }
 }
 
@@ -340,9 +358,10 @@ TEST(SafeSave, WithoutACopyOfTheOldContentNothingIsRewrittenInPlace)
               0);
     MemoryContentKeeper keeper;
     keeper.refusal = u"No space left on device (os error 28)"_s;
-    EXPECT_EQ(describe(writeFileSafely(target, NEW_CONTENT, keeper)),
-              u"path: "_s + target +
-                  u": no copy of its content could be kept while it is rewritten: No space left on device (os error 28)"_s);
+    EXPECT_EQ(
+        describe(writeFileSafely(target, NEW_CONTENT, keeper)),
+        u"path: "_s + target +
+            u": no copy of its content could be kept while it is rewritten: No space left on device (os error 28)"_s);
     EXPECT_EQ(holdings(d.path()), (QStringList{u"mod.vltmod=old"_s, u"other.vltmod=old"_s}));
 }
 
@@ -369,7 +388,8 @@ TEST(SafeSave, WhatAKilledSaveLeavesIsPrivateAndTheNextSaveRemovesIt)
     const QStringList left = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     ASSERT_EQ(left.size(), 2);
     const QString leftover = left.first() == QStringLiteral("mod.vltmod") ? left.last() : left.first();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.mod\\.vltmod\\.vltsave-[0-9a-f]{16}$")).match(leftover).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\.mod\\.vltmod\\.vltsave-[0-9a-f]{16}$")).match(leftover).hasMatch())
         << leftover.toStdString();
     EXPECT_EQ(permissionBits(d.filePath(leftover)), mode_t(0600));
 
@@ -383,7 +403,8 @@ TEST(SafeSave, WhatAKilledSaveLeavesIsPrivateAndTheNextSaveRemovesIt)
     writeFile(d.filePath(otherUsers), "x");
     ASSERT_EQ(chown(QFile::encodeName(d.filePath(otherUsers)).constData(), NOBODY, NOBODY), 0);
     const QStringList unrelated{QStringLiteral(".other.vltmod.vltsave-00000000000000cc"),
-                                QStringLiteral(".mod.vltmod.vltsave-0123"), QStringLiteral("mod.vltmod.vltsave-00000000000000dd")};
+                                QStringLiteral(".mod.vltmod.vltsave-0123"),
+                                QStringLiteral("mod.vltmod.vltsave-00000000000000dd")};
     for (const QString& name : unrelated)
         writeFile(d.filePath(name), "x");
 
@@ -465,8 +486,8 @@ TEST(SafeSave, ASaveNeverChangesTheFilesOwnerOrGroup)
         setMode(target, row.fileMode);
         const ino_t before = inodeOf(target);
 
-        const QString outcome =
-            runInChildAs(savingUser, [&] { return describe(writeFileSafely(target, NEW_CONTENT, MemoryContentKeeper())); });
+        const QString outcome = runInChildAs(
+            savingUser, [&] { return describe(writeFileSafely(target, NEW_CONTENT, MemoryContentKeeper())); });
 
         struct stat info {};
         ASSERT_EQ(stat(QFile::encodeName(target).constData(), &info), 0);

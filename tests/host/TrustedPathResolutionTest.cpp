@@ -43,10 +43,10 @@ TEST(TrustedPathResolution, LeadsWhereTheSystemWould)
     const auto link = [&s](const char* target, const char* name) {
         ASSERT_EQ(symlink(target, (s + '/' + name).constData()), 0);
     };
-    link("a/b", "relative");        // to a folder, relative to its own folder
+    link("a/b", "relative");  // to a folder, relative to its own folder
     link((real + "/a").constData(), "absolute");
-    link("relative", "chain");      // a link to a link
-    link("../file", "a/b/up");      // ".." from where the link stands
+    link("relative", "chain");  // a link to a link
+    link("../file", "a/b/up");  // ".." from where the link stands
     link("missing", "dangling");
     link("loop", "loop");
     const QByteArray workingFolder = QFile::encodeName(QDir::currentPath());

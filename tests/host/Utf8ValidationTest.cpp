@@ -35,7 +35,10 @@ const Utf8Case CASES[] = {
     {"four-byte cut short at the end", "\xf0\x9f\x98", false},
     {"three-byte broken in the middle", "\xe2\x28\xa1", false},
     {"latin-1 text", "caf\xe9", false},
-    {"long ASCII runs around a valid character", "0123456789abc\xe2\x82\xac" "defghijklmnopq", true},
+    {"long ASCII runs around a valid character",
+     "0123456789abc\xe2\x82\xac"
+     "defghijklmnopq",
+     true},
     {"bad byte after a long ASCII run", "0123456789abcdef\xc0\x80", false},
     {"cut short after a long ASCII run", "0123456789abcde\xe2\x82", false},
 };

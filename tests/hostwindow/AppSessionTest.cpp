@@ -115,7 +115,8 @@ TEST_F(AppSessionLaunch, TheNamedFileOpensInTheEditorAndIsTheOnlyFileGranted)
     EXPECT_EQ(run.frame->store().document()->meta.name, u"Launched"_s);
 
     EXPECT_TRUE(std::holds_alternative<QString>(run.read(launched)));
-    EXPECT_EQ(run.read(other), (HostResult<QString>{HostFailure{u"path not allowed on the configured scope: "_s + other}}));
+    EXPECT_EQ(run.read(other),
+              (HostResult<QString>{HostFailure{u"path not allowed on the configured scope: "_s + other}}));
 }
 
 TEST_F(AppSessionLaunch, TheHomeScreenAnswersAsItDoesForADialogsChoice)

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <algorithm>
 #include <QTextStream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,10 +111,9 @@ TEST(EmbeddedAssets, EveryBuiltInAssetMatchesItsSourceFile)
     keys.sort();
     EXPECT_EQ(keys, listed);
     for (const char16_t* startFace : {u"/font/Lato-Regular.ttf", u"/font/Lato-Bold.ttf"}) {
-        const auto face = std::find_if(embeddedAssetTable().begin(), embeddedAssetTable().end(),
-                                       [&](const EmbeddedAssetEntry& entry) {
-                                           return QString::fromUtf16(startFace) == QLatin1String(entry.key);
-                                       });
+        const auto face = std::find_if(
+            embeddedAssetTable().begin(), embeddedAssetTable().end(),
+            [&](const EmbeddedAssetEntry& entry) { return QString::fromUtf16(startFace) == QLatin1String(entry.key); });
         ASSERT_NE(face, embeddedAssetTable().end());
         EXPECT_EQ(face->encoding, AssetEncoding::Stored);
     }

@@ -7,9 +7,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "AppRoutes.h"
 #include "EmptyAssetSource.h"
 #include "FakeHostOperations.h"
-#include "AppRoutes.h"
 #include "ScreenFrame.h"
 #include "StandardMenus.h"
 #include "Theme.h"
@@ -60,8 +60,7 @@ TEST_F(MainWindowTest, HasTheStandardMenus)
     }
     EXPECT_EQ(titles, (QStringList{u"File"_s, u"Edit"_s, u"View"_s, u"Window"_s, u"Help"_s}));
     for (const char* expected : {"Close Window", "Quit Voltaria Mod Tool", "Undo", "Redo", "Cut", "Copy", "Paste",
-                                 "Select All", "Toggle Full Screen", "Minimize", "Zoom",
-                                 "About Voltaria Mod Tool"}) {
+                                 "Select All", "Toggle Full Screen", "Minimize", "Zoom", "About Voltaria Mod Tool"}) {
         EXPECT_TRUE(items.contains(QString::fromUtf8(expected))) << expected;
     }
 }

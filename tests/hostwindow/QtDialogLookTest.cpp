@@ -88,8 +88,8 @@ TEST(QtDialogLook, FileDialogsAndTheAboutBoxKeepQtsLookWhileTheScreensKeepTheirs
         else
             session.host().openFileDialog(options, &receiver, ignore);
         QFileDialog* dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = window.findChild<QFileDialog*>()) && dialog->isVisible(); },
-                                    5000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return (dialog = window.findChild<QFileDialog*>()) && dialog->isVisible(); }, 5000));
         expectQtsOwnLook(dialog);
         // Enter is the dialog's own: it does not press the focused tool button as in the screens.
         if (auto* detail = dialog->findChild<QToolButton*>(u"detailModeButton"_s)) {

@@ -76,7 +76,8 @@ TEST_F(FormLookTest, AtTheSmallestWindowResearchCaptionsValuesAndMaxClockShowWho
     for (QLabel* caption : researchBox->findChildren<QLabel*>()) {
         if (caption->text().isEmpty())
             continue;
-        EXPECT_GE(caption->contentsRect().width(), textWidth(caption, caption->text())) << caption->text().toStdString();
+        EXPECT_GE(caption->contentsRect().width(), textWidth(caption, caption->text()))
+            << caption->text().toStdString();
     }
     for (NumberField* field : researchBox->findChildren<NumberField*>()) {
         // The widest value a research field takes reads whole beside the step arrows.
@@ -108,8 +109,8 @@ TEST_F(FormLookTest, EveryFieldsGlowHasRoomAroundIt)
     show(form, QSize(1280, 900));
 
     for (QWidget* field : form->findChildren<QWidget*>()) {
-        const bool glows = qobject_cast<QAbstractSpinBox*>(field) || qobject_cast<QComboBox*>(field)
-                           || (qobject_cast<QLineEdit*>(field) && !qobject_cast<QAbstractSpinBox*>(field->parentWidget()));
+        const bool glows = qobject_cast<QAbstractSpinBox*>(field) || qobject_cast<QComboBox*>(field) ||
+                           (qobject_cast<QLineEdit*>(field) && !qobject_cast<QAbstractSpinBox*>(field->parentWidget()));
         if (!glows || !field->isVisible())
             continue;
         field->setFocus(Qt::TabFocusReason);

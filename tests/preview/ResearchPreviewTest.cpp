@@ -25,7 +25,7 @@
 namespace vlt {
 namespace {
 
-constexpr qsizetype kBaseBoxes = 86;
+constexpr qsizetype BASE_BOXES = 86;
 
 // A mod with an entry on "14 pin DIP" and one at the far right of the tree.
 ModDocument modWithEntries()
@@ -150,11 +150,11 @@ TEST(ResearchPreviewFarEntry, AnEntryFarAwayLeavesEveryOtherBoxDrawn)
 TEST_F(ResearchPreviewTest, SnapshotDoesNotFollowLaterChanges)
 {
     open(modWithEntries());
-    ASSERT_EQ(preview_->canvas()->tree().boxes.size(), kBaseBoxes + 2);
+    ASSERT_EQ(preview_->canvas()->tree().boxes.size(), BASE_BOXES + 2);
     store_.document()->packages.clear();
     store_.publish();
     store_.set(ModDocument{});
-    EXPECT_EQ(preview_->canvas()->tree().boxes.size(), kBaseBoxes + 2);
+    EXPECT_EQ(preview_->canvas()->tree().boxes.size(), BASE_BOXES + 2);
     EXPECT_EQ(preview_->canvas()->tree().boxes.last().name, QStringLiteral("20 pin FAR"));
 }
 
@@ -192,8 +192,8 @@ TEST_F(ResearchPreviewTest, CloseButtonFromPointerAndKeyboard)
 bool turnWheel(QWidget* viewport, int notches)
 {
     const QPointF at(100, 100);
-    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(viewport, &wheel);
     return wheel.isAccepted();
 }
@@ -320,7 +320,7 @@ TEST_F(ResearchPreviewTest, ScreenReadersHearEachBoxWithItsTooltip)
     EXPECT_EQ(list->role(), QAccessible::List);
     EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Research & Development"));
     ASSERT_EQ(list->childCount(), tree.boxes.size());
-    ASSERT_EQ(list->childCount(), kBaseBoxes + 2);
+    ASSERT_EQ(list->childCount(), BASE_BOXES + 2);
     for (int i = 0; i < list->childCount(); ++i) {
         QAccessibleInterface* box = list->child(i);
         ASSERT_NE(box, nullptr);
@@ -332,14 +332,14 @@ TEST_F(ResearchPreviewTest, ScreenReadersHearEachBoxWithItsTooltip)
     }
     // The mod's box on "14 pin DIP", with its overlap, where the canvas draws it; the far one
     // is out of sight until scrolled to.
-    QAccessibleInterface* mine = list->child(int(kBaseBoxes));
+    QAccessibleInterface* mine = list->child(int(BASE_BOXES));
     EXPECT_EQ(mine->text(QAccessible::Description),
               QStringLiteral("14 pin MYCHIP\nCost: $0\nResearch needed: 0\nX 2.2, Y 0\nMin. 0 xp, Y0\n"
                              "Overlaps: 14 pin DIP"));
-    EXPECT_EQ(mine->rect().topLeft(), canvas->mapToGlobal(tree.boxes[kBaseBoxes].rect.toAlignedRect().topLeft()));
+    EXPECT_EQ(mine->rect().topLeft(), canvas->mapToGlobal(tree.boxes[BASE_BOXES].rect.toAlignedRect().topLeft()));
     EXPECT_EQ(list->childAt(mine->rect().center().x(), mine->rect().center().y()), mine);
     EXPECT_FALSE(mine->state().offscreen);
-    EXPECT_TRUE(list->child(int(kBaseBoxes) + 1)->state().offscreen);
+    EXPECT_TRUE(list->child(int(BASE_BOXES) + 1)->state().offscreen);
 }
 
 TEST_F(ResearchPreviewTest, TheDrawingAreaShowsTheKeyboardsFocusAndKeepsItsRoundCorners)

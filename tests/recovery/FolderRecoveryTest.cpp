@@ -73,7 +73,10 @@ protected:
         EXPECT_TRUE(instance.waitUntilIdle(std::chrono::seconds(10)));
         QCoreApplication::processEvents();
     }
-    QStringList folderEntries() const { return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot); }
+    QStringList folderEntries() const
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
     // Leaves a copy as an instance killed after keeping it would.
     void leaveCopy(const QByteArray& text, const QString& name, const QDateTime& changedAt)
     {
@@ -313,7 +316,10 @@ TEST_F(FolderRecoveryTest, AFullDiskIsSaidOnceAndKeepsTheCopyWrittenBefore)
     settle(*instance);
     instance->keepCopy(snapshot(QByteArray(300'000, 'x'), u"A"_s, at(11)));
     settle(*instance);
-    EXPECT_EQ(lines.said(), QStringList{u"The recovery copy could not be written: path: %1: No space left on device (os error 28)"_s.arg(instance->copyPath())});
+    EXPECT_EQ(
+        lines.said(),
+        QStringList{u"The recovery copy could not be written: path: %1: No space left on device (os error 28)"_s.arg(
+            instance->copyPath())});
     instance.reset();
 
     auto next = start();

@@ -90,8 +90,9 @@ TEST(InPlaceSaveKill, AKilledSaveAlwaysLeavesTheOldOrTheNewContentToBeHad)
     const QByteArray oldText = textOf("old line \xc3\xa9\n"_ba, 256 << 10);
     const QByteArray newText = textOf("the new line\n"_ba, 24 << 20);
     rewrite(target, oldText);
-    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(temp.filePath(u"other.vltmod"_s)).constData()),
-              0);
+    ASSERT_EQ(
+        ::link(QFile::encodeName(target).constData(), QFile::encodeName(temp.filePath(u"other.vltmod"_s)).constData()),
+        0);
 
     // How long a whole save takes here, so that the kills fall all over it.
     QElapsedTimer clock;

@@ -48,8 +48,8 @@ protected:
             if (!program.waitForReadyRead(1000) && program.state() == QProcess::NotRunning)
                 break;
         }
-        ADD_FAILURE() << "no line starting with " << prefix.constData() << "; error output: "
-                      << program.readAllStandardError().constData();
+        ADD_FAILURE() << "no line starting with " << prefix.constData()
+                      << "; error output: " << program.readAllStandardError().constData();
         return {};
     }
 
@@ -64,7 +64,10 @@ protected:
         return program.readAllStandardOutput().split('\n');
     }
 
-    QStringList copiesOnDisk() const { return QDir(folder).entryList({u"*.vltrecovery"_s}, QDir::Files | QDir::System); }
+    QStringList copiesOnDisk() const
+    {
+        return QDir(folder).entryList({u"*.vltrecovery"_s}, QDir::Files | QDir::System);
+    }
 
     // The text of the one copy on disk, once it reads back.
     QByteArray copyText() const
@@ -76,7 +79,8 @@ protected:
         if (!file.open(QIODevice::ReadOnly))
             return {};
         const auto decoded = decodeRecoveryCopyFile(file.readAll());
-        return std::holds_alternative<RecoveryCopyFile>(decoded) ? std::get<RecoveryCopyFile>(decoded).text : QByteArray();
+        return std::holds_alternative<RecoveryCopyFile>(decoded) ? std::get<RecoveryCopyFile>(decoded).text
+                                                                 : QByteArray();
     }
 
     static void kill(QProcess& program)

@@ -22,8 +22,8 @@ RecoveryCopyFile sample(std::optional<QString> file)
 // The file's first line made right for `body`: what a writer of another kind would put there.
 QByteArray withDigest(const QByteArray& body)
 {
-    return "Voltaria Mod Tool recovery 1 " + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() +
-           '\n' + body;
+    return "Voltaria Mod Tool recovery 1 " + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + '\n' +
+           body;
 }
 
 TEST(RecoveryCopyFile, ReadsBackExactlyWhatWasWritten)

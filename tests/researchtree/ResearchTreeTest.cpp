@@ -13,7 +13,7 @@
 namespace vlt {
 namespace {
 
-constexpr qsizetype kBaseBoxes = 86;
+constexpr qsizetype BASE_BOXES = 86;
 
 qreal noTextWidth(const ResearchTextLabel&)
 {
@@ -32,8 +32,8 @@ ResearchRecord entry(const QString& name, double x, double y, const QString& cat
 
 const ResearchBox* boxNamed(const ResearchTree& tree, const QString& name)
 {
-    const auto it = std::find_if(tree.boxes.cbegin(), tree.boxes.cend(),
-                                 [&](const ResearchBox& box) { return box.name == name; });
+    const auto it =
+        std::find_if(tree.boxes.cbegin(), tree.boxes.cend(), [&](const ResearchBox& box) { return box.name == name; });
     return it == tree.boxes.cend() ? nullptr : &*it;
 }
 
@@ -52,10 +52,9 @@ TEST(ResearchTreeTest, WithoutResearchingPackagesOnlyTheBaseTreeIsDrawn)
     const ModDocument* const documents[] = {nullptr, &empty, &researchFree};
     for (const ModDocument* document : documents) {
         const ResearchTree tree = buildResearchTree(document, noTextWidth);
-        ASSERT_EQ(tree.boxes.size(), kBaseBoxes);
-        EXPECT_TRUE(std::none_of(tree.boxes.cbegin(), tree.boxes.cend(), [](const ResearchBox& box) {
-            return box.isMod || box.overlapsOthers();
-        }));
+        ASSERT_EQ(tree.boxes.size(), BASE_BOXES);
+        EXPECT_TRUE(std::none_of(tree.boxes.cbegin(), tree.boxes.cend(),
+                                 [](const ResearchBox& box) { return box.isMod || box.overlapsOthers(); }));
         // The CPU tab in catalogue order; the "Tech" tab is not drawn.
         EXPECT_EQ(tree.boxes.first().name, QStringLiteral("CPU Development"));
         EXPECT_EQ(tree.boxes[1].name, QStringLiteral("14 pin DIP"));
@@ -65,9 +64,8 @@ TEST(ResearchTreeTest, WithoutResearchingPackagesOnlyTheBaseTreeIsDrawn)
 
 TEST(ResearchTreeTest, BaseBoxesAsTheCatalogueDescribesThem)
 {
-    const ResearchTree tree = buildResearchTree(nullptr, [](const ResearchTextLabel& label) {
-        return label.bold == u"1.5" ? 100.0 : 0.0;
-    });
+    const ResearchTree tree =
+        buildResearchTree(nullptr, [](const ResearchTextLabel& label) { return label.bold == u"1.5" ? 100.0 : 0.0; });
     const ResearchBox* dip = boxNamed(tree, QStringLiteral("14 pin DIP"));
     ASSERT_NE(dip, nullptr);
     EXPECT_FALSE(dip->isMod);
@@ -95,8 +93,8 @@ TEST(ResearchTreeTest, ModEntriesFollowThePackagesInDocumentOrder)
     ModDocument document;
     document.packages = {
         package(QStringLiteral("20 pin LATE"), 0, QStringLiteral("PGAGold")),
-        package(QStringLiteral("21 pin FREE"), 1),          // researched from the start
-        package(QStringLiteral("22 pin ORPHAN"), 0),        // no entry of its name: nothing to draw
+        package(QStringLiteral("21 pin FREE"), 1),    // researched from the start
+        package(QStringLiteral("22 pin ORPHAN"), 0),  // no entry of its name: nothing to draw
         package(QStringLiteral("23 pin EARLY"), 0, QString()),
     };
     // The entries in another order than the packages, and one that no package names.
@@ -107,9 +105,9 @@ TEST(ResearchTreeTest, ModEntriesFollowThePackagesInDocumentOrder)
         entry(QStringLiteral("99 pin NOBODY"), 30, 15),
     };
     const ResearchTree tree = buildResearchTree(&document, noTextWidth);
-    ASSERT_EQ(tree.boxes.size(), kBaseBoxes + 2);
-    const ResearchBox& late = tree.boxes[kBaseBoxes];
-    const ResearchBox& early = tree.boxes[kBaseBoxes + 1];
+    ASSERT_EQ(tree.boxes.size(), BASE_BOXES + 2);
+    const ResearchBox& late = tree.boxes[BASE_BOXES];
+    const ResearchBox& early = tree.boxes[BASE_BOXES + 1];
     EXPECT_EQ(late.name, QStringLiteral("20 pin LATE"));
     EXPECT_TRUE(late.isMod);
     EXPECT_EQ(late.rect, QRectF(24, 24, 88, 88));
@@ -148,8 +146,8 @@ TEST(ResearchTreeTest, ModBoxesOverlappingOthersAreMarkedAndNamed)
     const QString twinTooltip = tooltipOf(tree, QStringLiteral("14 pin TWIN"));
     EXPECT_EQ(twinTooltip.split(u'\n').size(), 6);
     EXPECT_TRUE(twinTooltip.endsWith(u"\nOverlaps: 14 pin DIP, 15 pin SPAN"));
-    EXPECT_TRUE(tooltipOf(tree, QStringLiteral("15 pin SPAN"))
-                    .endsWith(u"\nOverlaps: 14 pin DIP, 18 pin DIP, 14 pin TWIN"));
+    EXPECT_TRUE(
+        tooltipOf(tree, QStringLiteral("15 pin SPAN")).endsWith(u"\nOverlaps: 14 pin DIP, 18 pin DIP, 14 pin TWIN"));
     const ResearchBox* alone = boxNamed(tree, QStringLiteral("16 pin ALONE"));
     EXPECT_FALSE(alone->overlapsOthers());
     EXPECT_EQ(tooltipOf(tree, QStringLiteral("16 pin ALONE")).split(u'\n').size(), 5);
@@ -177,7 +175,7 @@ TEST(ResearchTreeTest, StrangePositionsFromAFileStillBuildAndLeaveTheRestAlone)
         document.research->append(entry(name, xs[i], i == 4 ? nan : 1));
     }
     const ResearchTree tree = buildResearchTree(&document, noTextWidth);
-    ASSERT_EQ(tree.boxes.size(), kBaseBoxes + 5);
+    ASSERT_EQ(tree.boxes.size(), BASE_BOXES + 5);
     // The last one, with a missing y, takes its category's default row (Custom: the fourth).
     EXPECT_EQ(tree.boxes.last().rect.topLeft(), QPointF(24, 330));
     EXPECT_GE(tree.extent.width(), huge);

@@ -42,14 +42,14 @@ ModDocument namedMod(const QString& name)
     return document;
 }
 
-const HomeLinks kLinks{QStringLiteral(" by Zedrin on the Test Shop"), QStringLiteral("https://shop.example.com/tool"),
-                       QStringLiteral("https://guide.example.com/mods")};
+const HomeLinks LINKS{QStringLiteral(" by Zedrin on the Test Shop"), QStringLiteral("https://shop.example.com/tool"),
+                      QStringLiteral("https://guide.example.com/mods")};
 
 class HomeScreenTest : public ::testing::Test {
 protected:
     void openScreen()
     {
-        screen = std::make_unique<HomeScreen>(kit.context, kLinks);
+        screen = std::make_unique<HomeScreen>(kit.context, LINKS);
         screen->resize(1280, 720);
         screen->show();
     }
@@ -97,16 +97,15 @@ TEST_F(HomeScreenTest, LoadFlowOutcomes)
 {
     const QString path = QStringLiteral("/mods/chips.vltmod");
     const std::optional<QString> chosen = path;
-    const QString readFailure =
-        QStringLiteral("path: /mods/chips.vltmod: No such file or directory (os error 2)");
+    const QString readFailure = QStringLiteral("path: /mods/chips.vltmod: No such file or directory (os error 2)");
     const LoadCase cases[] = {
         {"cancelled dialog", std::optional<QString>(), std::nullopt, {}, u"Old"_s},
         {"dialog failure", HostFailure{u"dialog unavailable"_s}, std::nullopt, u"dialog unavailable"_s, u"Old"_s},
         {"read failure", chosen, HostFailure{readFailure}, readFailure, u"Old"_s},
         {"empty file", chosen, QString(), u"Given file is empty."_s, u"Old"_s},
         {"not a mod", chosen, QStringLiteral("hello\nworld\n"), u"Given mod file is empty or invalid."_s, u"Old"_s},
-        {"carriage returns", chosen, modText(u"New"_s, u"0.2.12"_s, u"\r\n"_s), u"Given mod file is empty or invalid."_s,
-         u"Old"_s},
+        {"carriage returns", chosen, modText(u"New"_s, u"0.2.12"_s, u"\r\n"_s),
+         u"Given mod file is empty or invalid."_s, u"Old"_s},
         {"supported version", chosen, modText(u"New"_s, u"0.2.12"_s), {}, u"New"_s, false, true},
         {"trailing space", chosen, modText(u"New"_s, u"0.2.12 "_s), {}, u"New"_s, true, false},
         {"older version", chosen, modText(u"New"_s, u"0.2.11"_s), {}, u"New"_s, true, false},
@@ -225,7 +224,7 @@ protected:
     void SetUp() override
     {
         kit.store.set(namedMod(u"Old"_s));
-        screen = std::make_unique<HomeScreen>(context, kLinks);
+        screen = std::make_unique<HomeScreen>(context, LINKS);
         screen->resize(1280, 720);
         screen->show();
     }
@@ -378,7 +377,8 @@ TEST_F(HomeScreenTest, FooterShowsTheVersionAndOpensLinksInTheBrowser)
 
     QTest::mouseClick(footer->creditsLink(), Qt::LeftButton);
     QTest::mouseClick(footer->guideLink(), Qt::LeftButton);
-    EXPECT_EQ(kit.host.openedLinks, (QStringList{u"https://shop.example.com/tool"_s, u"https://guide.example.com/mods"_s}));
+    EXPECT_EQ(kit.host.openedLinks,
+              (QStringList{u"https://shop.example.com/tool"_s, u"https://guide.example.com/mods"_s}));
     EXPECT_TRUE(kit.navigator.routes.isEmpty());
     EXPECT_FALSE(overlayShown());
 }
@@ -442,8 +442,8 @@ TEST(ModFileText, EveryLineCountsTowardTheCeilingWhereverItStands)
         }
 
         const auto atCeiling = readModText(row.text, row.lines);
-        EXPECT_FALSE(std::holds_alternative<LoadFailed>(atCeiling)
-                     && std::get<LoadFailed>(atCeiling).message.startsWith(QStringLiteral("This mod file has more")));
+        EXPECT_FALSE(std::holds_alternative<LoadFailed>(atCeiling) &&
+                     std::get<LoadFailed>(atCeiling).message.startsWith(QStringLiteral("This mod file has more")));
         const auto overCeiling = readModText(row.text, row.lines - 1);
         ASSERT_TRUE(std::holds_alternative<LoadFailed>(overCeiling));
         EXPECT_EQ(std::get<LoadFailed>(overCeiling).message,

@@ -13,8 +13,8 @@
 #include "CountedTextField.h"
 #include "LengthBar.h"
 #include "ModConstants.h"
-#include "RecordDefaults.h"
 #include "NamelessControls.h"
+#include "RecordDefaults.h"
 #include "ScreenTestKit.h"
 
 namespace vlt {

@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "AppRoutes.h"
 #include "ErrorScreen.h"
 #include "HomeScreen.h"
 #include "NewModScreen.h"
-#include "AppRoutes.h"
 #include "ScreenFrame.h"
 #include "ScreenTestKit.h"
 

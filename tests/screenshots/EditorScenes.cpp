@@ -7,15 +7,15 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include "AppRoutes.h"
 #include "EditorScreen.h"
 #include "EditorSideMenu.h"
 #include "FakeHostOperations.h"
-#include "AppRoutes.h"
 #include "PackageTable.h"
 #include "RecordDefaults.h"
 #include "SampleRecords.h"
-#include "ScreenFrame.h"
 #include "Scenes.h"
+#include "ScreenFrame.h"
 
 namespace vlt {
 
@@ -93,9 +93,8 @@ void addEditorScenes(SceneList& scenes)
         emit window.editor()->table()->headerClicked(u"cost"_s);
         emit window.editor()->table()->headerClicked(u"cost"_s);
     }));
-    scenes.add(editorScene(u"editor-removal-notice"_s, tinyChips(true), [](EditorWindow& window) {
-        emit window.editor()->table()->removeRequested(2);
-    }));
+    scenes.add(editorScene(u"editor-removal-notice"_s, tinyChips(true),
+                           [](EditorWindow& window) { emit window.editor()->table()->removeRequested(2); }));
     scenes.add(editorScene(u"editor-error-band"_s, tinyChips(true), [](EditorWindow& window) {
         window.host().saveDialogAnswers.push_back(std::optional(u"/home/ann/mods/tiny.vltmod"_s));
         window.host().writeAnswers.push_back(
@@ -103,12 +102,10 @@ void addEditorScenes(SceneList& scenes)
         window.editor()->saveModFile();
     }));
     scenes.add(editorScene(u"editor-fallback"_s, std::nullopt));
-    scenes.add(editorScene(u"editor-settings"_s, tinyChips(true), [](EditorWindow& window) {
-        window.editor()->toggleSettings();
-    }));
-    scenes.add(editorScene(u"editor-preview"_s, tinyChips(true), [](EditorWindow& window) {
-        window.editor()->togglePreview();
-    }));
+    scenes.add(editorScene(u"editor-settings"_s, tinyChips(true),
+                           [](EditorWindow& window) { window.editor()->toggleSettings(); }));
+    scenes.add(editorScene(u"editor-preview"_s, tinyChips(true),
+                           [](EditorWindow& window) { window.editor()->togglePreview(); }));
     // Under a menu bar, as the program shows it: the column takes its shares of the page below.
     scenes.add(editorScene(u"editor-preview-menu-bar"_s, tinyChips(true), [](EditorWindow& window) {
         for (const QString& menu : {u"File"_s, u"Edit"_s, u"Window"_s, u"Help"_s})

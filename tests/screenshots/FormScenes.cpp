@@ -101,11 +101,13 @@ T* childOf(QWidget* shown, const char* name)
 
 void addFormScenes(SceneList& scenes)
 {
-    scenes.add({QStringLiteral("package-form-fresh"), {1280, 720},
+    scenes.add({QStringLiteral("package-form-fresh"),
+                {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<PackageFormScene>(context.theme, newPackage(), std::nullopt);
                 }});
-    scenes.add({QStringLiteral("package-form-research"), {1280, 900},
+    scenes.add({QStringLiteral("package-form-research"),
+                {1280, 900},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<PackageFormScene>(context.theme, researchedPackage(), researchEntry());
                 },
@@ -113,7 +115,8 @@ void addFormScenes(SceneList& scenes)
                     if (auto* x = childOf<NumberField>(shown, "researchX"))
                         showTooltipNow(x->parentWidget());
                 }});
-    scenes.add({QStringLiteral("package-form-frozen"), {1280, 720},
+    scenes.add({QStringLiteral("package-form-frozen"),
+                {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<PackageFormScene>(context.theme, researchedPackage(), researchEntry());
                 },
@@ -126,7 +129,8 @@ void addFormScenes(SceneList& scenes)
                         QTest::mouseClick(confirm, Qt::LeftButton);
                 }});
     // The smallest window: every caption and value of the research fields still reads whole.
-    scenes.add({QStringLiteral("package-form-small"), {600, 400},
+    scenes.add({QStringLiteral("package-form-small"),
+                {600, 400},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<PackageFormScene>(context.theme, researchedPackage(), researchEntry());
                 },
@@ -138,7 +142,8 @@ void addFormScenes(SceneList& scenes)
                     if (auto* cost = childOf<NumberField>(shown, "researchCost"))
                         cost->setValue(5000.0);
                 }});
-    scenes.add({QStringLiteral("package-form-small-end"), {600, 400},
+    scenes.add({QStringLiteral("package-form-small-end"),
+                {600, 400},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<PackageFormScene>(context.theme, researchedPackage(), researchEntry());
                 },
@@ -151,7 +156,8 @@ void addFormScenes(SceneList& scenes)
                         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
                 }});
     // Keyboard focus on the controls that draw it themselves: the type select, the box.
-    scenes.add({QStringLiteral("package-form-focus-type"), {1280, 720},
+    scenes.add({QStringLiteral("package-form-focus-type"),
+                {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<PackageFormScene>(context.theme, newPackage(), std::nullopt);
                 },
@@ -159,7 +165,8 @@ void addFormScenes(SceneList& scenes)
                     if (auto* type = childOf<QWidget>(shown, "packageType"))
                         type->setFocus(Qt::TabFocusReason);
                 }});
-    scenes.add({QStringLiteral("package-form-focus-researched"), {1280, 720},
+    scenes.add({QStringLiteral("package-form-focus-researched"),
+                {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<PackageFormScene>(context.theme, newPackage(), std::nullopt);
                 },
@@ -167,7 +174,8 @@ void addFormScenes(SceneList& scenes)
                     if (auto* box = childOf<QWidget>(shown, "researched"))
                         box->setFocus(Qt::TabFocusReason);
                 }});
-    scenes.add({QStringLiteral("settings-form-focus-set-to"), {1280, 720},
+    scenes.add({QStringLiteral("settings-form-focus-set-to"),
+                {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<SettingsFormScene>(context.theme, sampleMeta(QStringLiteral("0.2.11")));
                 },
@@ -175,11 +183,13 @@ void addFormScenes(SceneList& scenes)
                     if (auto* setTo = childOf<QWidget>(shown, "settingsSetVersion"))
                         setTo->setFocus(Qt::TabFocusReason);
                 }});
-    scenes.add({QStringLiteral("settings-form-set-to"), {1280, 720},
+    scenes.add({QStringLiteral("settings-form-set-to"),
+                {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<SettingsFormScene>(context.theme, sampleMeta(QStringLiteral("0.2.11")));
                 }});
-    scenes.add({QStringLiteral("settings-form-current"), {1280, 720},
+    scenes.add({QStringLiteral("settings-form-current"),
+                {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<SettingsFormScene>(context.theme, sampleMeta(QStringLiteral("0.2.12")));
                 },

@@ -55,8 +55,8 @@ ModDocument overlappingMod()
     addEntry(document, QStringLiteral("21 pin MYCHIP"), QStringLiteral("PGANew"), QStringLiteral("Custom"), 2.4, 1);
     addEntry(document, QStringLiteral("28 pin LONGERNAME"), QStringLiteral("LGA"), QStringLiteral("Custom"), 3, 5);
     for (int i = 0; i < 5; ++i)
-        addEntry(document, QStringLiteral("%1 pin STACK").arg(50 + i), QStringLiteral("PLCC48"),
-                 QStringLiteral("PLCC"), 6.5, 5);
+        addEntry(document, QStringLiteral("%1 pin STACK").arg(50 + i), QStringLiteral("PLCC48"), QStringLiteral("PLCC"),
+                 6.5, 5);
     addEntry(document, QStringLiteral("80 pin FAR"), QStringLiteral("PGAModern"), QStringLiteral("PGA"), 110, 19);
     return document;
 }
@@ -93,12 +93,10 @@ void showBoxTooltip(ResearchPreview* preview, const QString& name)
 
 void addPreviewScenes(SceneList& scenes)
 {
-    scenes.add(previewScene(QStringLiteral("preview-base"), ModDocument{}, [](ResearchPreview* preview) {
-        showBoxTooltip(preview, QStringLiteral("14 pin DIP"));
-    }));
-    scenes.add(previewScene(QStringLiteral("preview-mod-overlap"), overlappingMod(), [](ResearchPreview* preview) {
-        showBoxTooltip(preview, QStringLiteral("50 pin STACK"));
-    }));
+    scenes.add(previewScene(QStringLiteral("preview-base"), ModDocument{},
+                            [](ResearchPreview* preview) { showBoxTooltip(preview, QStringLiteral("14 pin DIP")); }));
+    scenes.add(previewScene(QStringLiteral("preview-mod-overlap"), overlappingMod(),
+                            [](ResearchPreview* preview) { showBoxTooltip(preview, QStringLiteral("50 pin STACK")); }));
     // Opened from the keyboard: the drawing area shows its focus; a first-row box's long tooltip.
     scenes.add(previewScene(QStringLiteral("preview-keyboard"), overlappingMod(), [](ResearchPreview* preview) {
         preview->drawingArea()->setFocus(Qt::TabFocusReason);

@@ -4,8 +4,8 @@
 
 #include "AppRoutes.h"
 #include "FakeHostOperations.h"
-#include "ScreenFrame.h"
 #include "Scenes.h"
+#include "ScreenFrame.h"
 
 namespace vlt {
 

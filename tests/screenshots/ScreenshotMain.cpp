@@ -14,7 +14,7 @@
 namespace {
 
 // Time for fades and queued navigation to settle before a picture is taken.
-constexpr int kSettleMs = 400;
+constexpr int SETTLE_MS = 400;
 
 bool render(const vlt::Scene& scene, const vlt::SceneContext& context, const QDir& folder)
 {
@@ -34,10 +34,10 @@ bool render(const vlt::Scene& scene, const vlt::SceneContext& context, const QDi
     shown->show();
     if (!QTest::qWaitForWindowExposed(shown))
         return false;
-    QTest::qWait(kSettleMs);
+    QTest::qWait(SETTLE_MS);
     if (scene.afterShow) {
         scene.afterShow(shown);
-        QTest::qWait(kSettleMs);
+        QTest::qWait(SETTLE_MS);
     }
     const QString path = folder.filePath(scene.name + QStringLiteral(".png"));
     return shown->grab().save(path, "PNG");

@@ -34,14 +34,10 @@ enum class State { Rest, Hover, Focus, Disabled };
 QString stateName(State state)
 {
     switch (state) {
-    case State::Rest:
-        return QStringLiteral("rest");
-    case State::Hover:
-        return QStringLiteral("hover");
-    case State::Focus:
-        return QStringLiteral("focus");
-    case State::Disabled:
-        return QStringLiteral("disabled");
+    case State::Rest: return QStringLiteral("rest");
+    case State::Hover: return QStringLiteral("hover");
+    case State::Focus: return QStringLiteral("focus");
+    case State::Disabled: return QStringLiteral("disabled");
     }
     return {};
 }
@@ -60,7 +56,8 @@ QLabel* caption(const QString& text)
     return label;
 }
 
-QPushButton* styledButton(const Theme& theme, const QList<StyleClassName>& classes, const QString& text, QStringView icon)
+QPushButton* styledButton(const Theme& theme, const QList<StyleClassName>& classes, const QString& text,
+                          QStringView icon)
 {
     auto* button = new QPushButton(text);
     setStyleClasses(button, classes);
@@ -245,10 +242,18 @@ std::unique_ptr<QWidget> tooltipGallery(const SceneContext&)
     };
     const QList<Placed> placed = {
         {TooltipPlacement::Above, QStringLiteral("tooltip"), {80, 200}, QStringLiteral("Has associated research")},
-        {TooltipPlacement::Center, QStringLiteral("tooltip-center"), {380, 200},
+        {TooltipPlacement::Center,
+         QStringLiteral("tooltip-center"),
+         {380, 200},
          QStringLiteral("A longer text wraps at a quarter of the window's height")},
-        {TooltipPlacement::Below, QStringLiteral("tooltip-bottom"), {680, 120}, QStringLiteral("Year: 1990\nX: 4\nY: 7")},
-        {TooltipPlacement::LeftEdge, QStringLiteral("tooltip-left"), {140, 480}, QStringLiteral("Centred on my left edge")},
+        {TooltipPlacement::Below,
+         QStringLiteral("tooltip-bottom"),
+         {680, 120},
+         QStringLiteral("Year: 1990\nX: 4\nY: 7")},
+        {TooltipPlacement::LeftEdge,
+         QStringLiteral("tooltip-left"),
+         {140, 480},
+         QStringLiteral("Centred on my left edge")},
         {TooltipPlacement::Absolute, QStringLiteral("tooltip-abs"), {680, 480}, QStringLiteral("<b>Plain</b> & text")},
     };
     auto page = std::make_unique<QWidget>();

@@ -4,16 +4,16 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "PackageColumns.h"
+#include "PackageHeaderView.h"
 #include "PackageSort.h"
 #include "PackageTable.h"
 #include "PackageTableModel.h"
-#include "PackageColumns.h"
-#include "PackageHeaderView.h"
 #include "PackageTableView.h"
 #include "PaintedTooltip.h"
-#include "TooltipBubble.h"
 #include "SampleRecords.h"
 #include "Scenes.h"
+#include "TooltipBubble.h"
 
 namespace vlt {
 
@@ -69,11 +69,13 @@ QList<PackageRecord> samplePackages()
 
 void addTableScenes(SceneList& scenes)
 {
-    scenes.add({QStringLiteral("editor-table-sorted"), {1280, 720},
+    scenes.add({QStringLiteral("editor-table-sorted"),
+                {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<TableWindow>(context.theme, samplePackages(), u"cost", true);
                 }});
-    scenes.add({QStringLiteral("editor-table-hover"), {1280, 720},
+    scenes.add({QStringLiteral("editor-table-hover"),
+                {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     return std::make_unique<TableWindow>(context.theme, samplePackages(), u"name", false);
                 },
@@ -87,7 +89,8 @@ void addTableScenes(SceneList& scenes)
                         tooltip->bubble()->showNow();
                 }});
     // The keyboard on the "Cost" title, and a long number cut short shown whole under the pointer.
-    scenes.add({QStringLiteral("editor-table-header-focus"), {1280, 720},
+    scenes.add({QStringLiteral("editor-table-header-focus"),
+                {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
                     QList<PackageRecord> packages = samplePackages();
                     packages.append(package(QStringLiteral("2 pin Wide"), QStringLiteral("DIP14"), 10, 1, 1,
@@ -103,9 +106,11 @@ void addTableScenes(SceneList& scenes)
                     if (PaintedTooltip* tooltip = PaintedTooltip::of(view->viewport()); tooltip && tooltip->bubble())
                         tooltip->bubble()->showNow();
                 }});
-    scenes.add({QStringLiteral("editor-table-empty"), {1280, 720},
+    scenes.add({QStringLiteral("editor-table-empty"),
+                {1280, 720},
                 [](const SceneContext& context) -> std::unique_ptr<QWidget> {
-                    return std::make_unique<TableWindow>(context.theme, QList<PackageRecord>{}, DEFAULT_SORT_KEY, false);
+                    return std::make_unique<TableWindow>(context.theme, QList<PackageRecord>{}, DEFAULT_SORT_KEY,
+                                                         false);
                 }});
 }
 

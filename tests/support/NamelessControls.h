@@ -15,18 +15,18 @@ inline QStringList namelessControls(const QWidget* root)
 {
     QStringList nameless;
     for (QWidget* control : root->findChildren<QWidget*>()) {
-        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible() || !control->isEnabled()
-            || control->focusProxy())
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible() || !control->isEnabled() ||
+            control->focusProxy())
             continue;
         // The text inside a number field or a select belongs to its owner, which is named.
         const QWidget* owner = control->parentWidget();
-        if (qobject_cast<QLineEdit*>(control)
-            && (qobject_cast<const QAbstractSpinBox*>(owner) || qobject_cast<const QComboBox*>(owner)))
+        if (qobject_cast<QLineEdit*>(control) &&
+            (qobject_cast<const QAbstractSpinBox*>(owner) || qobject_cast<const QComboBox*>(owner)))
             continue;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
         if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
             nameless << (control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
-                                                          : control->objectName());
+                                                         : control->objectName());
     }
     return nameless;
 }

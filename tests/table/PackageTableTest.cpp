@@ -18,10 +18,10 @@
 #include "PackageTableAccessible.h"
 #include "PackageTableModel.h"
 #include "PackageTableView.h"
+#include "PaintedTooltip.h"
 #include "Palette.h"
 #include "QStringPrinter.h"
 #include "SampleRecords.h"
-#include "PaintedTooltip.h"
 #include "TooltipBubble.h"
 
 namespace vlt {
@@ -99,28 +99,17 @@ TEST_F(PackageTableTest, ShowsEachColumnInItsFormat)
         const char* text;
     };
     const CellCase cases[] = {
-        {0, PackageColumn::Position, "#1"},
-        {2, PackageColumn::Position, "#3"},
-        {0, PackageColumn::Name, "14 pin DIP"},
-        {2, PackageColumn::Name, "<b>64</b> pin"},
-        {0, PackageColumn::Cost, "$1 234 567"},
-        {1, PackageColumn::Cost, "$-5 000"},
-        {2, PackageColumn::Cost, "$1 000"},
-        {0, PackageColumn::Time, "5D"},
-        {1, PackageColumn::Time, "2.5D"},
-        {2, PackageColumn::Time, "1e-7D"},
-        {0, PackageColumn::Unit, "$12.35"},
-        {1, PackageColumn::Unit, "$0.01"},
-        {2, PackageColumn::Unit, "$4"},
-        {0, PackageColumn::Perf, "0.12 345"},
-        {1, PackageColumn::Perf, "1 234.5"},
-        {0, PackageColumn::Stability, "1 500 000"},
-        {1, PackageColumn::Stability, "-5 000"},
-        {0, PackageColumn::Build, "999"},
-        {1, PackageColumn::Build, "1e+21"},
-        {2, PackageColumn::Build, "0"},
-        {0, PackageColumn::Image, ""},
-        {0, PackageColumn::Research, ""},
+        {0, PackageColumn::Position, "#1"},      {2, PackageColumn::Position, "#3"},
+        {0, PackageColumn::Name, "14 pin DIP"},  {2, PackageColumn::Name, "<b>64</b> pin"},
+        {0, PackageColumn::Cost, "$1 234 567"},  {1, PackageColumn::Cost, "$-5 000"},
+        {2, PackageColumn::Cost, "$1 000"},      {0, PackageColumn::Time, "5D"},
+        {1, PackageColumn::Time, "2.5D"},        {2, PackageColumn::Time, "1e-7D"},
+        {0, PackageColumn::Unit, "$12.35"},      {1, PackageColumn::Unit, "$0.01"},
+        {2, PackageColumn::Unit, "$4"},          {0, PackageColumn::Perf, "0.12 345"},
+        {1, PackageColumn::Perf, "1 234.5"},     {0, PackageColumn::Stability, "1 500 000"},
+        {1, PackageColumn::Stability, "-5 000"}, {0, PackageColumn::Build, "999"},
+        {1, PackageColumn::Build, "1e+21"},      {2, PackageColumn::Build, "0"},
+        {0, PackageColumn::Image, ""},           {0, PackageColumn::Research, ""},
         {0, PackageColumn::Remove, ""},
     };
     for (const CellCase& c : cases)
@@ -133,9 +122,17 @@ TEST_F(PackageTableTest, ShowsEachColumnInItsFormat)
     EXPECT_EQ(model()->index(1, research).data(Qt::AccessibleTextRole).toString(),
               QStringLiteral("Has associated research"));
 
-    const QStringList headers = {{}, {}, QStringLiteral("Package"), QStringLiteral("Cost"), QStringLiteral("Time"),
-                                 QStringLiteral("Unit"), QStringLiteral("Perf."), QStringLiteral("Stability"),
-                                 QStringLiteral("Build"), {}, {}};
+    const QStringList headers = {{},
+                                 {},
+                                 QStringLiteral("Package"),
+                                 QStringLiteral("Cost"),
+                                 QStringLiteral("Time"),
+                                 QStringLiteral("Unit"),
+                                 QStringLiteral("Perf."),
+                                 QStringLiteral("Stability"),
+                                 QStringLiteral("Build"),
+                                 {},
+                                 {}};
     for (int column = 0; column < PACKAGE_COLUMN_COUNT; ++column)
         EXPECT_EQ(model()->headerData(column, Qt::Horizontal).toString(), headers[column]) << column;
 }
@@ -192,8 +189,8 @@ TEST_F(PackageTableTest, ShowsTheSortTriangleOnTheSortedColumnOnly)
     PackageHeaderView* header = view()->packageHeader();
     const auto sectionImage = [header](PackageColumn column) {
         const int section = static_cast<int>(column);
-        return header->grab(QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section),
-                                  header->height()))
+        return header
+            ->grab(QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height()))
             .toImage();
     };
     const QImage costPlain = sectionImage(PackageColumn::Cost);
@@ -223,13 +220,14 @@ TEST_F(PackageTableTest, SortableHeadersShowAHandAndNameTheirSortKeyWhenClicked)
     PackageHeaderView* header = view()->packageHeader();
     const auto clickSection = [header](PackageColumn column) {
         const int section = static_cast<int>(column);
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
-                                 header->height() / 2));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2));
     };
     const auto hoverSection = [header](PackageColumn column) {
         const int section = static_cast<int>(column);
-        QTest::mouseMove(header->viewport(), QPoint(header->sectionViewportPosition(section) + 4, header->height() / 2));
+        QTest::mouseMove(header->viewport(),
+                         QPoint(header->sectionViewportPosition(section) + 4, header->height() / 2));
     };
     hoverSection(PackageColumn::Cost);
     EXPECT_EQ(header->hoverSection(), static_cast<int>(PackageColumn::Cost));
@@ -411,8 +409,9 @@ TEST_F(PackageTableTest, TheTitlesComeBeforeTheRowsFromTheKeyboardAndSort)
         Qt::Key key;
         PackageColumn lands;
     } moves[] = {
-        {Qt::Key_Left, PackageColumn::Name}, {Qt::Key_Right, PackageColumn::Cost}, {Qt::Key_End, PackageColumn::Build},
-        {Qt::Key_Right, PackageColumn::Build}, {Qt::Key_Home, PackageColumn::Name}, {Qt::Key_Right, PackageColumn::Cost},
+        {Qt::Key_Left, PackageColumn::Name}, {Qt::Key_Right, PackageColumn::Cost},
+        {Qt::Key_End, PackageColumn::Build}, {Qt::Key_Right, PackageColumn::Build},
+        {Qt::Key_Home, PackageColumn::Name}, {Qt::Key_Right, PackageColumn::Cost},
     };
     for (const auto& move : moves) {
         key(move.key);
@@ -505,7 +504,9 @@ TEST_F(PackageTableTest, ScreenReadersSeeTheTitlesTheCellsAndTheAddButton)
     table_->setSortIndicator(u"cost", true);
     EXPECT_EQ(titles->child(static_cast<int>(PackageColumn::Cost))->text(QAccessible::Description),
               QStringLiteral("Sorted descending"));
-    titles->child(static_cast<int>(PackageColumn::Time))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    titles->child(static_cast<int>(PackageColumn::Time))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(sorted.count(), 1);
     EXPECT_EQ(sorted.at(0).at(0).toString(), QStringLiteral("time"));
 

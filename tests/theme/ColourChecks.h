@@ -18,10 +18,12 @@ inline QColor over(const QColor& top, const QColor& ground)
 // Whether each channel lies within the tolerance, which absorbs rounding in painting and blending.
 inline ::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 3)
 {
-    if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
+    if (std::abs(actual.red() - expected.red()) <= tolerance &&
+        std::abs(actual.green() - expected.green()) <= tolerance &&
         std::abs(actual.blue() - expected.blue()) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << actual.name().toStdString() << " is not near " << expected.name().toStdString();
+    return ::testing::AssertionFailure() << actual.name().toStdString() << " is not near "
+                                         << expected.name().toStdString();
 }
 
 }  // namespace vlt::test

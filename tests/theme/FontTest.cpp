@@ -1,8 +1,8 @@
 #include <QFontDatabase>
-#include <QImage>
-#include <QPainter>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QRawFont>
 #include <gtest/gtest.h>
 
@@ -40,8 +40,8 @@ TEST(ShippedFontTest, EachWeightDrawsWithItsFile)
         const char* file;
     };
     const Case cases[] = {
-        {100, false, "Thin"},    {300, false, "Light"}, {400, false, "Regular"}, {500, false, "Bold"},
-        {600, false, "Bold"},    {700, false, "Bold"},  {400, true, "Italic"},
+        {100, false, "Thin"}, {300, false, "Light"}, {400, false, "Regular"}, {500, false, "Bold"},
+        {600, false, "Bold"}, {700, false, "Bold"},  {400, true, "Italic"},
     };
     for (const Case& c : cases) {
         QFont font(theme.latoFamily());
@@ -72,8 +72,8 @@ TEST(ShippedFontTest, AWidgetAskingForALightOrItalicFaceDrawsWithItsFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.styleSheet);
         QLabel label(QStringLiteral("Voltaria"));
-        label.setStyleSheet(QStringLiteral("QLabel { font-family: \"%1\"; %2 }")
-                                .arg(theme.latoFamily(), QLatin1String(c.styleSheet)));
+        label.setStyleSheet(
+            QStringLiteral("QLabel { font-family: \"%1\"; %2 }").arg(theme.latoFamily(), QLatin1String(c.styleSheet)));
         label.show();
         EXPECT_EQ(outlinesOf(QRawFont::fromFont(label.font())), outlinesOfFile(c.file));
     }
@@ -107,8 +107,8 @@ TEST(ShippedFontTest, TextFontFallsBackToShippedLatoBeforeHelvetica)
 
     // Where none of the families before it exists, the shipped Lato draws the text.
     QFont font = theme.baseFont();
-    font.setFamilies({QStringLiteral("Raleway"), QStringLiteral("Segoe UI"), theme.latoFamily(),
-                      QStringLiteral("Helvetica")});
+    font.setFamilies(
+        {QStringLiteral("Raleway"), QStringLiteral("Segoe UI"), theme.latoFamily(), QStringLiteral("Helvetica")});
     EXPECT_EQ(QFontInfo(font).family(), theme.latoFamily());
     EXPECT_EQ(QFontInfo(theme.baseFont()).pixelSize(), 16);
 }

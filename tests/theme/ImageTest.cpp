@@ -14,7 +14,7 @@ namespace vlt {
 namespace {
 
 // A ring glyph drawn in red: the theme must still show it black (or white inverted).
-const QByteArray kRingSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">)"
+const QByteArray RING_SVG = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">)"
                             R"(<path fill="red" d="M2 2h20v20H2z M8 8v8h8V8z" fill-rule="evenodd"/></svg>)";
 
 QByteArray png(QSize size, QColor colour)
@@ -35,8 +35,8 @@ TEST(ThemeImageTest, PngDecodingReadsPngAndNothingElse)
     ASSERT_EQ(decoded.size(), QSize(3, 2));
     EXPECT_EQ(decoded.pixelColor(2, 1), QColor(10, 20, 30));
 
-    ASSERT_FALSE(QImage::fromData(kRingSvg).isNull());  // a plugin reads it when asked
-    EXPECT_TRUE(decodePng(kRingSvg).isNull());
+    ASSERT_FALSE(QImage::fromData(RING_SVG).isNull());  // a plugin reads it when asked
+    EXPECT_TRUE(decodePng(RING_SVG).isNull());
     EXPECT_TRUE(decodePng(QByteArray()).isNull());
     EXPECT_TRUE(decodePng(png(QSize(4, 4), Qt::red).left(40)).isNull());  // cut short
 }
@@ -61,7 +61,7 @@ TEST(ThemeImageTest, MenuBarOverflowArrowsDrawAsTheBaseStyles)
 TEST(ThemeImageTest, IconsAreBlackOrInvertedAtTheAskedSize)
 {
     test::MapAssetSource assets;
-    assets.put(QStringLiteral("/icons/check.svg"), kRingSvg);
+    assets.put(QStringLiteral("/icons/check.svg"), RING_SVG);
     const Theme theme(assets);
 
     const QImage black = theme.iconPixmap(u"check", 24).toImage();
@@ -100,9 +100,9 @@ TEST(ThemeImageTest, PackageImagesByValueScaledOrAbsent)
     EXPECT_EQ(theme.researchImage(u"cpu", 46).size(), QSize(46, 46));
 
     // Values from a hand-edited file that name no image show nothing.
-    for (const QString& value : {QStringLiteral("DIP99"), QString(), QStringLiteral("../package/DIP14"),
-                                 QStringLiteral("DIP14?x"), QStringLiteral("DIP18"), QStringLiteral("dip14"),
-                                 QStringLiteral("Custom")})
+    for (const QString& value :
+         {QStringLiteral("DIP99"), QString(), QStringLiteral("../package/DIP14"), QStringLiteral("DIP14?x"),
+          QStringLiteral("DIP18"), QStringLiteral("dip14"), QStringLiteral("Custom")})
         EXPECT_TRUE(theme.packageImage(value, 48).isNull()) << value.toStdString();
 }
 

@@ -121,8 +121,10 @@ TEST_F(StyleSheetTest, MenuButtonFillFadesFromTheOldToTheNew)
     EXPECT_TRUE(fades.first()->testAttribute(Qt::WA_TransparentForMouseEvents));
     fades.first()->setOpacity(0.5);  // halfway
     const QColor halfway = pixel(confirm, inside);
-    EXPECT_TRUE(near(halfway, QColor((rest.red() + hover.red()) / 2, (rest.green() + hover.green()) / 2,
-                                     (rest.blue() + hover.blue()) / 2), 6));
+    EXPECT_TRUE(near(
+        halfway,
+        QColor((rest.red() + hover.red()) / 2, (rest.green() + hover.green()) / 2, (rest.blue() + hover.blue()) / 2),
+        6));
     EXPECT_TRUE(QTest::qWaitFor([confirm] { return confirm->findChildren<StateFade*>().isEmpty(); }, 2000));
     EXPECT_TRUE(near(pixel(confirm, inside), hover));
 }

@@ -1,9 +1,9 @@
 #include <QAccessible>
 #include <QEvent>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,7 +67,8 @@ TEST(TooltipGeometryTest, BubbleWrapsAtAQuarterOfTheWindowHeight)
     QFont font = test::installedTheme().font(12, 300);
     const int lineHeight = QFontMetrics(font).height();
     const QString shortText = QStringLiteral("Short");
-    const QString longText = QStringLiteral("A research entry whose description runs well past the width of any bubble");
+    const QString longText =
+        QStringLiteral("A research entry whose description runs well past the width of any bubble");
 
     EXPECT_EQ(tooltipMaxWidth(720), 180);
     EXPECT_EQ(tooltipMaxWidth(400), 100);

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,7 +27,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int kTabLimit = 60;
+constexpr int TAB_LIMIT = 60;
 
 QString plainText(QString text)
 {
@@ -89,8 +89,8 @@ AssembledWindow::AssembledWindow(const ModDocument& mod)
 {
     frame_ = new ScreenFrame(ROUTES, host_, theme_);
     theme_.install(*qobject_cast<QApplication*>(QCoreApplication::instance()), frame_);
-    window_ = std::make_unique<MainWindow>(MainWindowConfig(), appIdentity(), frame_, frame_->documentHistory(),
-                                           QIcon());
+    window_ =
+        std::make_unique<MainWindow>(MainWindowConfig(), appIdentity(), frame_, frame_->documentHistory(), QIcon());
     frame_->store().set(mod);
     frame_->showRoute(HOME_ROUTE.toString());
     window_->show();
@@ -199,7 +199,7 @@ void AssembledWindow::type(const QString& text)
 
 QWidget* AssembledWindow::tabTo(const std::function<bool(QWidget*)>& wanted)
 {
-    for (int i = 0; i < kTabLimit; ++i) {
+    for (int i = 0; i < TAB_LIMIT; ++i) {
         QWidget* focused = QApplication::focusWidget();
         if (focused && wanted(focused))
             return focused;

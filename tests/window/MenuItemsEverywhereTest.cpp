@@ -126,12 +126,13 @@ const std::vector<FocusState>& focusStates()
                 }),
         control("HomeButton", [](AssembledWindow& app) { return app.tabTo(isPushButton); }),
         control("HomeVersionWarningShown", showVersionWarning),
-        field("NewModNameField",
-              [](AssembledWindow& app) {
-                  app.click(app.screen()->findChild<QPushButton*>(u"homeNewModButton"_s));
-                  return typeInto(app, u"newModName"_s);
-              },
-              u"Chip pack"_s),
+        field(
+            "NewModNameField",
+            [](AssembledWindow& app) {
+                app.click(app.screen()->findChild<QPushButton*>(u"homeNewModButton"_s));
+                return typeInto(app, u"newModName"_s);
+            },
+            u"Chip pack"_s),
         control("NewModConfirmButton",
                 [](AssembledWindow& app) {
                     app.click(app.screen()->findChild<QPushButton*>(u"homeNewModButton"_s));
@@ -154,21 +155,24 @@ const std::vector<FocusState>& focusStates()
                              editor->undoTimer()->stop();
                          return app.tabTo(u"editorRemovalUndo"_s);
                      }),
-        field("PackageFormPinField",
-              [](AssembledWindow& app) {
-                  app.openEditor();
-                  app.openFirstPackage();
-                  return typeInto(app, u"pinCount"_s);
-              },
-              u"42"_s),
-        field("PackageFormCustomNameField",
-              [](AssembledWindow& app) {
-                  openPackageThenTabTo(app, u"packageType"_s);
-                  app.key(Qt::Key_End);  // "Custom", the last type
-                  return typeInto(app, u"customPackageName"_s);
-              },
-              u"ABC"_s),
-        control("PackageFormTypeSelect", [](AssembledWindow& app) { return openPackageThenTabTo(app, u"packageType"_s); }),
+        field(
+            "PackageFormPinField",
+            [](AssembledWindow& app) {
+                app.openEditor();
+                app.openFirstPackage();
+                return typeInto(app, u"pinCount"_s);
+            },
+            u"42"_s),
+        field(
+            "PackageFormCustomNameField",
+            [](AssembledWindow& app) {
+                openPackageThenTabTo(app, u"packageType"_s);
+                app.key(Qt::Key_End);  // "Custom", the last type
+                return typeInto(app, u"customPackageName"_s);
+            },
+            u"ABC"_s),
+        control("PackageFormTypeSelect",
+                [](AssembledWindow& app) { return openPackageThenTabTo(app, u"packageType"_s); }),
         control("PackageFormResearchedBox",
                 [](AssembledWindow& app) { return openPackageThenTabTo(app, u"researched"_s); }),
         control("PackageFormConfirmButton",
@@ -182,13 +186,14 @@ const std::vector<FocusState>& focusStates()
                     app.click(app.screen()->findChild<QWidget*>(u"packageConfirm"_s));
                     return QApplication::focusWidget();
                 }),
-        field("SettingsNameField",
-              [](AssembledWindow& app) {
-                  app.openEditor();
-                  app.openSettings();
-                  return typeInto(app, u"settingsName"_s);
-              },
-              u"Chips"_s),
+        field(
+            "SettingsNameField",
+            [](AssembledWindow& app) {
+                app.openEditor();
+                app.openSettings();
+                return typeInto(app, u"settingsName"_s);
+            },
+            u"Chips"_s),
         control("SettingsConfirmButton",
                 [](AssembledWindow& app) {
                     app.openEditor();

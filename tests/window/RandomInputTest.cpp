@@ -41,9 +41,9 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-constexpr int kDefaultEventsPerSeed = 1000;
-constexpr int kEventsPerScreen = 120;  // then the run moves on to the next screen
-constexpr auto kStallLimit = std::chrono::seconds(30);
+constexpr int DEFAULT_EVENTS_PER_SEED = 1000;
+constexpr int EVENTS_PER_SCREEN = 120;  // then the run moves on to the next screen
+constexpr auto STALL_LIMIT = std::chrono::seconds(30);
 
 // The last events, kept where a dying process can still print them.
 class EventLog {
@@ -59,7 +59,7 @@ public:
 
     static void record(int number, const QString& what)
     {
-        auto& line = lines_[next_ % kKept];
+        auto& line = lines_[next_ % KEPT];
         std::snprintf(line.data(), line.size(), "#%d %s\n", number, what.toUtf8().constData());
         next_ = next_ + 1;
     }
@@ -68,8 +68,8 @@ public:
     static QString recent()
     {
         QString text = u"seed %1, last events:\n"_s.arg(seed_);
-        for (int i = 0; i < kKept; ++i)
-            text += QString::fromUtf8(lines_[(next_ + i) % kKept].data());
+        for (int i = 0; i < KEPT; ++i)
+            text += QString::fromUtf8(lines_[(next_ + i) % KEPT].data());
         return text;
     }
 
@@ -82,15 +82,15 @@ public:
         const int length = std::snprintf(head, sizeof head, "random input: seed %llu, last events:\n",
                                          static_cast<unsigned long long>(seed_));
         std::ignore = ::write(STDERR_FILENO, head, size_t(length));
-        for (int i = 0; i < kKept; ++i) {
-            const auto& line = lines_[(next_ + i) % kKept];
+        for (int i = 0; i < KEPT; ++i) {
+            const auto& line = lines_[(next_ + i) % KEPT];
             std::ignore = ::write(STDERR_FILENO, line.data(), std::strlen(line.data()));
         }
     }
 
 private:
-    static constexpr int kKept = 40;
-    static inline std::array<std::array<char, 240>, kKept> lines_{};
+    static constexpr int KEPT = 40;
+    static inline std::array<std::array<char, 240>, KEPT> lines_{};
     static inline std::atomic<int> next_{0};
     static inline quint64 seed_ = 0;
     static inline std::atomic<bool> dumped_{false};
@@ -169,7 +169,7 @@ public:
               while (!stop_) {
                   std::this_thread::sleep_for(std::chrono::milliseconds(200));
                   const auto quiet = std::chrono::steady_clock::now() - lastBeat();
-                  if (!stop_ && quiet > kStallLimit) {
+                  if (!stop_ && quiet > STALL_LIMIT) {
                       std::fprintf(stderr, "random input: the window stopped answering\n");
                       EventLog::dump();
                       std::abort();
@@ -214,10 +214,29 @@ QPoint clampedTo(const QWindow* window, QPoint point)
 
 // What the user types besides the keys: letters of many scripts, joined and mirrored text,
 // numbers of every size, and the mod file's own separators.
-const QStringList kTexts = {
-    u"a"_s, u"Z"_s, u"7"_s, u"-"_s, u"."_s, u"é"_s, u"ß"_s, u"Ünïcödé"_s, u"中文"_s, u"😀"_s, u"e\u0301"_s,
-    u"\u202Eabc"_s, u"שלום"_s, u"  "_s, u"|"_s, u";"_s, u"[x]"_s, u"1e300"_s, u"999999999999"_s, u"-0.5"_s,
-    u"<b>bold</b>"_s, u"14 pin DIP"_s,
+const QStringList TEXTS = {
+    u"a"_s,
+    u"Z"_s,
+    u"7"_s,
+    u"-"_s,
+    u"."_s,
+    u"é"_s,
+    u"ß"_s,
+    u"Ünïcödé"_s,
+    u"中文"_s,
+    u"😀"_s,
+    u"e\u0301"_s,
+    u"\u202Eabc"_s,
+    u"שלום"_s,
+    u"  "_s,
+    u"|"_s,
+    u";"_s,
+    u"[x]"_s,
+    u"1e300"_s,
+    u"999999999999"_s,
+    u"-0.5"_s,
+    u"<b>bold</b>"_s,
+    u"14 pin DIP"_s,
 };
 
 struct KeyPress {
@@ -230,8 +249,8 @@ const std::vector<KeyPress>& keyPresses()
     static const std::vector<KeyPress> keys = [] {
         std::vector<KeyPress> made;
         for (const int key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Delete,
-                              Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
-                              Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Space})
+                              Qt::Key_Backspace, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Space})
             made.push_back({key, Qt::NoModifier});
         made.push_back({Qt::Key_Backtab, Qt::ShiftModifier});
         made.push_back({Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier});
@@ -316,8 +335,8 @@ private:
         schedule();
         const int number = done_++;
         watchdog_.beat();
-        if (number % kEventsPerScreen == 0)
-            moveToScreen(number, number / kEventsPerScreen);
+        if (number % EVENTS_PER_SCREEN == 0)
+            moveToScreen(number, number / EVENTS_PER_SCREEN);
         else
             act(number);
         --depth_;
@@ -433,8 +452,11 @@ private:
         const QPoint at = somePoint(target);
         const int kind = uniform(20);
         const Qt::MouseButton button = kind == 0 ? Qt::RightButton : Qt::LeftButton;
-        EventLog::record(number, u"%1 %2 at %3,%4"_s.arg(kind == 1 ? u"double-click"_s : kind == 0 ? u"right-click"_s : u"click"_s,
-                                                            describe(target))
+        EventLog::record(number, u"%1 %2 at %3,%4"_s
+                                     .arg(kind == 1   ? u"double-click"_s
+                                          : kind == 0 ? u"right-click"_s
+                                                      : u"click"_s,
+                                          describe(target))
                                      .arg(at.x())
                                      .arg(at.y()));
         QWindow* handle = top->windowHandle();
@@ -460,7 +482,7 @@ private:
 
     void typeText(int number)
     {
-        const QString text = kTexts[uniform(int(kTexts.size()))];
+        const QString text = TEXTS[uniform(int(TEXTS.size()))];
         QWidget* focused = QApplication::focusWidget();
         EventLog::record(number, u"type \"%1\" into %2"_s.arg(text, focused ? describe(focused) : u"nothing"_s));
         app_.type(text);
@@ -491,8 +513,8 @@ private:
         const QPointF at = somePoint(target);
         const int notches = uniform(7) - 3;
         EventLog::record(number, u"wheel %1 over %2"_s.arg(notches).arg(describe(target)));
-        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(target, &wheel);
         app_.settle();
     }
@@ -522,7 +544,7 @@ int eventsPerSeed()
 {
     bool ok = false;
     const int events = qEnvironmentVariableIntValue("VLT_RANDOM_EVENTS", &ok);
-    return ok && events > 0 ? events : kDefaultEventsPerSeed;
+    return ok && events > 0 ? events : DEFAULT_EVENTS_PER_SEED;
 }
 
 class RandomInput : public ::testing::TestWithParam<quint64> {};

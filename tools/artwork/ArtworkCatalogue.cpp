@@ -23,10 +23,22 @@ struct ArtworkEntry {
     std::function<QImage()> draw;
 };
 
-QImage dip(int pins) { return drawDipPackage(pins, PACKAGE_IMAGE_SIZE); }
-QImage plcc(int pins) { return drawPlccPackage(pins, PACKAGE_IMAGE_SIZE); }
-QImage pga(const PgaLook& look) { return drawPgaPackage(look, PACKAGE_IMAGE_SIZE); }
-QImage dies(int count) { return drawProcessorDies(count, RESEARCH_IMAGE_SIZE); }
+QImage dip(int pins)
+{
+    return drawDipPackage(pins, PACKAGE_IMAGE_SIZE);
+}
+QImage plcc(int pins)
+{
+    return drawPlccPackage(pins, PACKAGE_IMAGE_SIZE);
+}
+QImage pga(const PgaLook& look)
+{
+    return drawPgaPackage(look, PACKAGE_IMAGE_SIZE);
+}
+QImage dies(int count)
+{
+    return drawProcessorDies(count, RESEARCH_IMAGE_SIZE);
+}
 
 const std::vector<ArtworkEntry>& catalogue()
 {
@@ -45,10 +57,22 @@ const std::vector<ArtworkEntry>& catalogue()
         {u"package/PLCC64.png", [] { return plcc(64); }},
         // Grey ceramic with a few rings of steel pins, then white ceramic with gold, then
         // organic boards with ever denser grids.
-        {u"package/PGA.png", [] { return pga({QColor(0x75, 0x75, 0x75), Plating::Silver, 11, 2, PgaCentre::SteelLid}); }},
-        {u"package/PGAGold.png", [] { return pga({QColor(0xee, 0xe8, 0xd8), Plating::Gold, 13, 3, PgaCentre::GoldLid}); }},
-        {u"package/PGANew.png", [] { return pga({QColor(0x8d, 0x5a, 0x2b), Plating::Gold, 16, 5, PgaCentre::Capacitors}); }},
-        {u"package/PGAModern.png", [] { return pga({QColor(0x2e, 0x7d, 0x32), Plating::Gold, 24, 9, PgaCentre::Capacitors}); }},
+        {u"package/PGA.png",
+         [] {
+             return pga({QColor(0x75, 0x75, 0x75), Plating::Silver, 11, 2, PgaCentre::SteelLid});
+         }},
+        {u"package/PGAGold.png",
+         [] {
+             return pga({QColor(0xee, 0xe8, 0xd8), Plating::Gold, 13, 3, PgaCentre::GoldLid});
+         }},
+        {u"package/PGANew.png",
+         [] {
+             return pga({QColor(0x8d, 0x5a, 0x2b), Plating::Gold, 16, 5, PgaCentre::Capacitors});
+         }},
+        {u"package/PGAModern.png",
+         [] {
+             return pga({QColor(0x2e, 0x7d, 0x32), Plating::Gold, 24, 9, PgaCentre::Capacitors});
+         }},
         {u"package/LGA.png", [] { return drawLgaPackage(PACKAGE_IMAGE_SIZE); }},
         {u"RD/cpu.png", [] { return dies(1); }},
         {u"RD/cpu_dual.png", [] { return dies(2); }},

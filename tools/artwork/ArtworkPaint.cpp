@@ -53,9 +53,8 @@ void paintDropShadow(QPainter& painter, const QPainterPath& shape, QPointF offse
 void paintPlatedRect(QPainter& painter, const QRectF& rect, Plating plating, Qt::Orientation sheenDirection)
 {
     const PlatingShades shades = shadesOf(plating);
-    QLinearGradient sheen = sheenDirection == Qt::Horizontal
-                                ? QLinearGradient(rect.left(), 0, rect.right(), 0)
-                                : QLinearGradient(0, rect.top(), 0, rect.bottom());
+    QLinearGradient sheen = sheenDirection == Qt::Horizontal ? QLinearGradient(rect.left(), 0, rect.right(), 0)
+                                                             : QLinearGradient(0, rect.top(), 0, rect.bottom());
     sheen.setColorAt(0.0, shades.mid);
     sheen.setColorAt(0.35, shades.light);
     sheen.setColorAt(1.0, shades.dark);
@@ -103,10 +102,10 @@ void paintPrintedMarking(QPainter& painter, const QRectF& area)
     painter.setBrush(QColor(0xc8, 0xc8, 0xc8, 150));
     const double lineHeight = std::max(1.2, area.height() * 0.22);
     const double radius = lineHeight / 2;
-    painter.drawRoundedRect(QRectF(area.left(), area.top() + area.height() * 0.12, area.width(), lineHeight),
+    painter.drawRoundedRect(QRectF(area.left(), area.top() + area.height() * 0.12, area.width(), lineHeight), radius,
+                            radius);
+    painter.drawRoundedRect(QRectF(area.left(), area.top() + area.height() * 0.62, area.width() * 0.62, lineHeight),
                             radius, radius);
-    painter.drawRoundedRect(
-        QRectF(area.left(), area.top() + area.height() * 0.62, area.width() * 0.62, lineHeight), radius, radius);
     painter.restore();
 }
 
@@ -144,8 +143,7 @@ void paintDie(QPainter& painter, const QRectF& rect)
     const double cellWidth = rect.width() / 4;
     const double cellHeight = rect.height() / 4;
     const double gap = std::min(cellWidth, cellHeight) * 0.15;
-    const QColor blocks[] = {QColor(0x8f, 0xa6, 0xc4, 90), QColor(0xb3, 0x9d, 0xdb, 70),
-                             QColor(0x80, 0xcb, 0xc4, 70)};
+    const QColor blocks[] = {QColor(0x8f, 0xa6, 0xc4, 90), QColor(0xb3, 0x9d, 0xdb, 70), QColor(0x80, 0xcb, 0xc4, 70)};
     int shade = 0;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {

@@ -59,8 +59,8 @@ QImage drawDipPackage(int pinCount, int canvasSize)
     painter.setPen(QPen(QColor(0x5a, 0x5a, 0x5a), 0.8));
     painter.drawEllipse(QPointF(body.left() + 7.0, body.bottom() - 7.0), 2.6, 2.6);
 
-    paintPrintedMarking(painter, QRectF(body.left() + length * 0.3, body.center().y() - height * 0.22,
-                                        length * 0.45, height * 0.36));
+    paintPrintedMarking(
+        painter, QRectF(body.left() + length * 0.3, body.center().y() - height * 0.22, length * 0.45, height * 0.36));
     return image;
 }
 

@@ -47,7 +47,8 @@ QImage drawLgaPackage(int canvasSize)
         for (int column = 0; column < grid; ++column) {
             if (row >= freeFrom && row <= freeTo && column >= freeFrom && column <= freeTo)
                 continue;
-            const QPointF centre(board.left() + inset + pitch * (column + 0.5), board.top() + inset + pitch * (row + 0.5));
+            const QPointF centre(board.left() + inset + pitch * (column + 0.5),
+                                 board.top() + inset + pitch * (row + 0.5));
             paintPlatedRect(painter, QRectF(centre.x() - pad / 2, centre.y() - pad / 2, pad, pad), Plating::Gold,
                             Qt::Vertical);
         }
@@ -58,8 +59,8 @@ QImage drawLgaPackage(int canvasSize)
     const double freeSize = pitch * (freeTo - freeFrom + 1);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 2; ++column) {
-            paintCapacitor(painter, QRectF(freeLeft + freeSize * (0.18 + 0.42 * column), freeLeft + freeSize * (0.12 + 0.3 * row),
-                                           freeSize * 0.22, freeSize * 0.14));
+            paintCapacitor(painter, QRectF(freeLeft + freeSize * (0.18 + 0.42 * column),
+                                           freeLeft + freeSize * (0.12 + 0.3 * row), freeSize * 0.22, freeSize * 0.14));
         }
     }
     painter.setPen(Qt::NoPen);

@@ -26,8 +26,8 @@ void paintCentre(QPainter& painter, const QRectF& free, PgaCentre centre)
     switch (centre) {
     case PgaCentre::SteelLid:
     case PgaCentre::GoldLid: {
-        const QRectF lid = free.adjusted(free.width() * 0.1, free.height() * 0.1, -free.width() * 0.1,
-                                         -free.height() * 0.1);
+        const QRectF lid =
+            free.adjusted(free.width() * 0.1, free.height() * 0.1, -free.width() * 0.1, -free.height() * 0.1);
         const Plating plating = centre == PgaCentre::GoldLid ? Plating::Gold : Plating::Silver;
         paintPlatedRect(painter, lid, plating, Qt::Vertical);
         painter.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
@@ -40,8 +40,10 @@ void paintCentre(QPainter& painter, const QRectF& free, PgaCentre centre)
         const double w = free.width();
         const double h = free.height();
         for (int i = 0; i < 3; ++i) {
-            paintCapacitor(painter, QRectF(free.left() + w * (0.14 + 0.26 * i), free.top() + h * 0.18, w * 0.16, h * 0.26));
-            paintCapacitor(painter, QRectF(free.left() + w * (0.14 + 0.26 * i), free.top() + h * 0.56, w * 0.16, h * 0.26));
+            paintCapacitor(painter,
+                           QRectF(free.left() + w * (0.14 + 0.26 * i), free.top() + h * 0.18, w * 0.16, h * 0.26));
+            paintCapacitor(painter,
+                           QRectF(free.left() + w * (0.14 + 0.26 * i), free.top() + h * 0.56, w * 0.16, h * 0.26));
         }
         break;
     }
@@ -83,7 +85,8 @@ QImage drawPgaPackage(const PgaLook& look, int canvasSize)
             // The corner by pin 1 carries no pin, like the keyed corner of a socket.
             if (row + column < 2)
                 continue;
-            const QPointF centre(board.left() + inset + pitch * (column + 0.5), board.top() + inset + pitch * (row + 0.5));
+            const QPointF centre(board.left() + inset + pitch * (column + 0.5),
+                                 board.top() + inset + pitch * (row + 0.5));
             paintPinHead(painter, centre, radius, look.pins);
         }
     }

@@ -12,10 +12,10 @@ enum class PgaCentre { SteelLid, GoldLid, Capacitors };
 
 // One generation of pin grid array, seen from its pin side.
 struct PgaLook {
-    QColor substrate;   // ceramic or organic board
+    QColor substrate;  // ceramic or organic board
     Plating pins;
-    int gridSize;       // pin positions along one side
-    int rings;          // pin rows from the edge inwards; the rest of the middle is free
+    int gridSize;  // pin positions along one side
+    int rings;     // pin rows from the edge inwards; the rest of the middle is free
     PgaCentre centre;
 };
 

@@ -59,9 +59,7 @@ QString number(double value)
 // and the icon font's em stands on the baseline, so one em down puts its top at y = 0.
 QString svgPathData(const QPainterPath& outline, quint32 glyph)
 {
-    const auto point = [&](const QPainterPath::Element& e) {
-        return number(e.x) + u' ' + number(e.y + ICON_SIZE);
-    };
+    const auto point = [&](const QPainterPath::Element& e) { return number(e.x) + u' ' + number(e.y + ICON_SIZE); };
     QString data;
     bool figureOpen = false;
     for (int i = 0; i < outline.elementCount(); ++i) {
@@ -73,18 +71,15 @@ QString svgPathData(const QPainterPath& outline, quint32 glyph)
             data += u'M' + point(element);
             figureOpen = true;
             break;
-        case QPainterPath::LineToElement:
-            data += u'L' + point(element);
-            break;
+        case QPainterPath::LineToElement: data += u'L' + point(element); break;
         case QPainterPath::CurveToElement:
             if (i + 2 >= outline.elementCount())
                 fail(QStringLiteral("truncated curve in glyph %1").arg(glyph));
-            data += u'C' + point(element) + u' ' + point(outline.elementAt(i + 1)) + u' '
-                  + point(outline.elementAt(i + 2));
+            data +=
+                u'C' + point(element) + u' ' + point(outline.elementAt(i + 1)) + u' ' + point(outline.elementAt(i + 2));
             i += 2;
             break;
-        case QPainterPath::CurveToDataElement:
-            fail(QStringLiteral("stray curve data in glyph %1").arg(glyph));
+        case QPainterPath::CurveToDataElement: fail(QStringLiteral("stray curve data in glyph %1").arg(glyph));
         }
     }
     if (figureOpen)
@@ -130,7 +125,8 @@ int main(int argc, char** argv)
         const char32_t codepoint = *found;
         const auto glyphs = font.glyphIndexesForString(QString::fromUcs4(&codepoint, 1));
         if (glyphs.size() != 1 || glyphs.front() == 0)
-            fail(QStringLiteral("the font has no glyph for %1 (U+%2)").arg(fontName).arg(codepoint, 4, 16, QChar(u'0')));
+            fail(
+                QStringLiteral("the font has no glyph for %1 (U+%2)").arg(fontName).arg(codepoint, 4, 16, QChar(u'0')));
         const QPainterPath outline = font.pathForGlyph(glyphs.front());
         if (outline.isEmpty())
             fail(QStringLiteral("the glyph for %1 is empty").arg(fontName));

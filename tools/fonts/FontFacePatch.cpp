@@ -8,15 +8,15 @@ namespace vlt {
 
 namespace {
 
-constexpr qsizetype kOffsetTableSize = 12;
-constexpr qsizetype kTableRecordSize = 16;
-constexpr qsizetype kNameHeaderSize = 6;
-constexpr qsizetype kNameRecordSize = 12;
+constexpr qsizetype OFFSET_TABLE_SIZE = 12;
+constexpr qsizetype TABLE_RECORD_SIZE = 16;
+constexpr qsizetype NAME_HEADER_SIZE = 6;
+constexpr qsizetype NAME_RECORD_SIZE = 12;
 
 // Name IDs that carry the family: family, typographic family, WWS family.
-constexpr quint16 kFamilyNameId = 1;
-constexpr quint16 kTypographicFamilyNameId = 16;
-constexpr quint16 kWwsFamilyNameId = 21;
+constexpr quint16 FAMILY_NAME_ID = 1;
+constexpr quint16 TYPOGRAPHIC_FAMILY_NAME_ID = 16;
+constexpr quint16 WWS_FAMILY_NAME_ID = 21;
 
 quint16 readU16(const QByteArray& bytes, qsizetype at)
 {
@@ -56,7 +56,7 @@ std::optional<TableLocation> findTable(const QByteArray& font, const char (&tag)
 {
     const quint16 count = readU16(font, 4);
     for (quint16 i = 0; i < count; ++i) {
-        const qsizetype record = kOffsetTableSize + qsizetype(i) * kTableRecordSize;
+        const qsizetype record = OFFSET_TABLE_SIZE + qsizetype(i) * TABLE_RECORD_SIZE;
         if (font.mid(record, 4) != QByteArrayView(tag, 4))
             continue;
         const qsizetype offset = readU32(font, record + 8);
@@ -78,21 +78,21 @@ struct NameEntry {
 
 bool isFamilyName(quint16 nameId)
 {
-    return nameId == kFamilyNameId || nameId == kTypographicFamilyNameId || nameId == kWwsFamilyNameId;
+    return nameId == FAMILY_NAME_ID || nameId == TYPOGRAPHIC_FAMILY_NAME_ID || nameId == WWS_FAMILY_NAME_ID;
 }
 
 std::optional<QList<NameEntry>> readNames(const QByteArray& font, const TableLocation& table)
 {
-    if (table.length < kNameHeaderSize)
+    if (table.length < NAME_HEADER_SIZE)
         return std::nullopt;
     const quint16 count = readU16(font, table.offset + 2);
     const qsizetype storage = readU16(font, table.offset + 4);
-    if (kNameHeaderSize + qsizetype(count) * kNameRecordSize > table.length || storage > table.length)
+    if (NAME_HEADER_SIZE + qsizetype(count) * NAME_RECORD_SIZE > table.length || storage > table.length)
         return std::nullopt;
     QList<NameEntry> entries;
     entries.reserve(count);
     for (quint16 i = 0; i < count; ++i) {
-        const qsizetype record = table.offset + kNameHeaderSize + qsizetype(i) * kNameRecordSize;
+        const qsizetype record = table.offset + NAME_HEADER_SIZE + qsizetype(i) * NAME_RECORD_SIZE;
         const qsizetype length = readU16(font, record + 8);
         const qsizetype start = storage + readU16(font, record + 10);
         if (start + length > table.length)
@@ -121,7 +121,7 @@ QByteArray buildNameTable(QList<NameEntry> entries)
     QByteArray storage;
     appendU16(table, 0);
     appendU16(table, static_cast<quint16>(entries.size()));
-    appendU16(table, static_cast<quint16>(kNameHeaderSize + entries.size() * kNameRecordSize));
+    appendU16(table, static_cast<quint16>(NAME_HEADER_SIZE + entries.size() * NAME_RECORD_SIZE));
     for (const NameEntry& entry : entries) {
         appendU16(table, entry.platform);
         appendU16(table, entry.encoding);
@@ -148,16 +148,15 @@ quint32 tableChecksum(const QByteArray& table)
 
 }  // namespace
 
-std::optional<QByteArray> patchFontFace(const QByteArray& font, const QString& family,
-                                        std::optional<int> weightClass)
+std::optional<QByteArray> patchFontFace(const QByteArray& font, const QString& family, std::optional<int> weightClass)
 {
-    if (font.size() < kOffsetTableSize)
+    if (font.size() < OFFSET_TABLE_SIZE)
         return std::nullopt;
     const quint32 version = readU32(font, 0);
     if (version != 0x00010000u && version != 0x4f54544fu /* OTTO */ && version != 0x74727565u /* true */)
         return std::nullopt;
     const quint16 tableCount = readU16(font, 4);
-    if (kOffsetTableSize + qsizetype(tableCount) * kTableRecordSize > font.size())
+    if (OFFSET_TABLE_SIZE + qsizetype(tableCount) * TABLE_RECORD_SIZE > font.size())
         return std::nullopt;
     if (family.isEmpty() || family.size() > 200)
         return std::nullopt;
@@ -179,7 +178,7 @@ std::optional<QByteArray> patchFontFace(const QByteArray& font, const QString& f
 
     // The family names are replaced by one family in the two encodings every loader reads.
     names->removeIf([](const NameEntry& entry) { return isFamilyName(entry.nameId); });
-    for (const quint16 nameId : {kFamilyNameId, kTypographicFamilyNameId}) {
+    for (const quint16 nameId : {FAMILY_NAME_ID, TYPOGRAPHIC_FAMILY_NAME_ID}) {
         names->append({3, 1, 0x409, nameId, utf16BigEndian(family)});
         names->append({1, 0, 0, nameId, family.toLatin1()});
     }

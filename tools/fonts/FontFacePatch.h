@@ -9,7 +9,6 @@ namespace vlt {
 // Rewrites a TrueType/OpenType font file so that it registers under another family name
 // and, when given, another weight class (OS/2 usWeightClass, 1..1000). The font's outlines and
 // every other table stay as they are. Nothing when the bytes are not a well-formed font.
-std::optional<QByteArray> patchFontFace(const QByteArray& font, const QString& family,
-                                        std::optional<int> weightClass);
+std::optional<QByteArray> patchFontFace(const QByteArray& font, const QString& family, std::optional<int> weightClass);
 
 }  // namespace vlt

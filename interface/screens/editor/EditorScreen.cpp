@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -39,9 +39,9 @@ namespace vlt {
 
 namespace {
 
-constexpr int kHeaderNameVersionGap = 10;
-constexpr int kHeaderPadding = 10;
-constexpr int kContentTopSpace = 20;
+constexpr int HEADER_NAME_VERSION_GAP = 10;
+constexpr int HEADER_PADDING = 10;
+constexpr int CONTENT_TOP_SPACE = 20;
 
 // A page that scrolls its one widget when the window is too small for it.
 QScrollArea* makeScrollPage(const QString& objectName, QWidget* parent)
@@ -89,7 +89,7 @@ protected:
     {
         QWidget::resizeEvent(event);
         if (content)
-            content->setGeometry(rect().adjusted(0, kContentTopSpace, 0, 0));
+            content->setGeometry(rect().adjusted(0, CONTENT_TOP_SPACE, 0, 0));
         placeMenu();
     }
 };
@@ -114,8 +114,8 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     modVersion_->setObjectName(QStringLiteral("editorModVersion"));
     modVersion_->setFont(theme_.font(REM_PX));
     auto* headerRow = new QHBoxLayout(header_);
-    headerRow->setContentsMargins(16, kHeaderPadding, 16, kHeaderPadding);
-    headerRow->setSpacing(kHeaderNameVersionGap);
+    headerRow->setContentsMargins(16, HEADER_PADDING, 16, HEADER_PADDING);
+    headerRow->setSpacing(HEADER_NAME_VERSION_GAP);
     headerRow->addStretch(1);
     headerRow->addWidget(modName_, 0, Qt::AlignVCenter);
     headerRow->addWidget(modVersion_, 0, Qt::AlignVCenter);
@@ -177,10 +177,22 @@ EditorScreen::~EditorScreen()
     delete main_;
 }
 
-PackageForm* EditorScreen::packageForm() const { return packageForm_.data(); }
-ModSettingsForm* EditorScreen::settingsForm() const { return settingsForm_.data(); }
-ResearchPreview* EditorScreen::preview() const { return preview_.data(); }
-NotificationDialog* EditorScreen::notification() const { return notification_.data(); }
+PackageForm* EditorScreen::packageForm() const
+{
+    return packageForm_.data();
+}
+ModSettingsForm* EditorScreen::settingsForm() const
+{
+    return settingsForm_.data();
+}
+ResearchPreview* EditorScreen::preview() const
+{
+    return preview_.data();
+}
+NotificationDialog* EditorScreen::notification() const
+{
+    return notification_.data();
+}
 
 QWidget* EditorScreen::buildWorkArea()
 {
@@ -215,15 +227,9 @@ QWidget* EditorScreen::buildWorkArea()
             previewFromKeyboard_ = sideMenu_->entry(entry)->hasFocus();
             togglePreview();
             break;
-        case EditorSideMenu::Entry::Settings:
-            toggleSettings();
-            break;
-        case EditorSideMenu::Entry::Save:
-            saveModFile();
-            break;
-        case EditorSideMenu::Entry::Back:
-            navigator_.navigateTo(HOME_ROUTE);
-            break;
+        case EditorSideMenu::Entry::Settings: toggleSettings(); break;
+        case EditorSideMenu::Entry::Save: saveModFile(); break;
+        case EditorSideMenu::Entry::Back: navigator_.navigateTo(HOME_ROUTE); break;
         }
     });
     return area;
@@ -237,8 +243,8 @@ QWidget* EditorScreen::buildFallback()
     heading->setObjectName(QStringLiteral("editorFallbackHeading"));
     setStyleClasses(heading, {styles::H2});
     heading->setAlignment(Qt::AlignCenter);
-    auto* text = new QLabel(
-        QStringLiteral("Looks like the mod was loaded incorrectly.\nPlease reload the editor."), fallback);
+    auto* text =
+        new QLabel(QStringLiteral("Looks like the mod was loaded incorrectly.\nPlease reload the editor."), fallback);
     text->setObjectName(QStringLiteral("editorFallbackText"));
     text->setTextFormat(Qt::PlainText);
     text->setAlignment(Qt::AlignCenter);
@@ -294,8 +300,7 @@ bool EditorScreen::eventFilter(QObject* watched, QEvent* event)
             headerShadow_->follow(header_->geometry());
             headerShadow_->setVisible(header_->isVisibleTo(this));
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -336,8 +341,7 @@ void EditorScreen::showPackage(const OpenedPackage& opened)
         makePackageForm(opened.package, opened.research);
 }
 
-PackageForm* EditorScreen::makePackageForm(const PackageRecord& package,
-                                           const std::optional<ResearchRecord>& research)
+PackageForm* EditorScreen::makePackageForm(const PackageRecord& package, const std::optional<ResearchRecord>& research)
 {
     packageForm_ = new PackageForm(package, research, theme_, packagePage_);
     packageForm_->setObjectName(QStringLiteral("editorPackageForm"));
@@ -423,9 +427,9 @@ void EditorScreen::showMode()
 {
     const EditorMode current = mode();
     // Whether the keyboard was in a view that this change closes.
-    const bool focusInClosedView = (current != EditorMode::EditMeta && hasFocusInside(settingsForm_))
-                                   || (current != EditorMode::Preview && hasFocusInside(preview_))
-                                   || (current != EditorMode::EditPackage && hasFocusInside(packagePage_));
+    const bool focusInClosedView = (current != EditorMode::EditMeta && hasFocusInside(settingsForm_)) ||
+                                   (current != EditorMode::Preview && hasFocusInside(preview_)) ||
+                                   (current != EditorMode::EditPackage && hasFocusInside(packagePage_));
     if (current != EditorMode::EditMeta)
         dropSettingsForm();
     if (current != EditorMode::Preview)
@@ -479,14 +483,9 @@ void EditorScreen::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !notification_) {
         switch (mode()) {
         case EditorMode::EditPackage:
-        case EditorMode::EditMeta:
-            closeForms();
-            return;
-        case EditorMode::Preview:
-            controller_->closePreview();
-            return;
-        case EditorMode::None:
-            break;
+        case EditorMode::EditMeta: closeForms(); return;
+        case EditorMode::Preview: controller_->closePreview(); return;
+        case EditorMode::None: break;
         }
     }
     QWidget::keyPressEvent(event);

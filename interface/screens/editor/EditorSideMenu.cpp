@@ -13,11 +13,11 @@
 namespace vlt {
 
 namespace {
-constexpr int kTopSpace = 20;
-constexpr int kSidePadding = 8;
-constexpr int kEntrySpacing = 10;
-constexpr int kMaxLabelCharacters = 16;
-constexpr int kWideningMs = 200;
+constexpr int TOP_SPACE = 20;
+constexpr int SIDE_PADDING = 8;
+constexpr int ENTRY_SPACING = 10;
+constexpr int MAX_LABEL_CHARACTERS = 16;
+constexpr int WIDENING_MS = 200;
 
 struct EntrySpec {
     QStringView icon;
@@ -25,7 +25,7 @@ struct EntrySpec {
     const char* objectName;
 };
 
-constexpr std::array<EntrySpec, 4> kEntries = {{
+constexpr std::array<EntrySpec, 4> ENTRIES = {{
     {u"preview", u"Preview R&D", "editorMenuPreview"},
     {u"toc", u"Mod settings", "editorMenuSettings"},
     {u"save", u"Save mod file", "editorMenuSave"},
@@ -40,20 +40,19 @@ EditorSideMenu::EditorSideMenu(const Theme& theme, QWidget* parent)
     setAttribute(Qt::WA_Hover);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kSidePadding, kTopSpace, kSidePadding, kSidePadding);
-    column->setSpacing(kEntrySpacing);
-    for (std::size_t i = 0; i < kEntries.size(); ++i) {
-        auto* entry = new SideMenuEntry(theme, kEntries[i].icon, kEntries[i].label.toString(), this);
-        entry->setObjectName(QLatin1String(kEntries[i].objectName));
+    column->setContentsMargins(SIDE_PADDING, TOP_SPACE, SIDE_PADDING, SIDE_PADDING);
+    column->setSpacing(ENTRY_SPACING);
+    for (std::size_t i = 0; i < ENTRIES.size(); ++i) {
+        auto* entry = new SideMenuEntry(theme, ENTRIES[i].icon, ENTRIES[i].label.toString(), this);
+        entry->setObjectName(QLatin1String(ENTRIES[i].objectName));
         entry->installEventFilter(this);
         column->addWidget(entry, 0, Qt::AlignLeft);
         entries_[i] = entry;
-        connect(entry, &QAbstractButton::clicked, this,
-                [this, i] { emit triggered(static_cast<Entry>(i)); });
+        connect(entry, &QAbstractButton::clicked, this, [this, i] { emit triggered(static_cast<Entry>(i)); });
     }
     column->addStretch();
 
-    widening_->setDuration(kWideningMs);
+    widening_->setDuration(WIDENING_MS);
     widening_->setEasingCurve(QEasingCurve::InOutQuad);
     connect(widening_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { setLabelWidth(value.toInt()); });
@@ -64,7 +63,7 @@ int EditorSideMenu::expandedLabelWidth() const
     int widest = 0;
     for (const SideMenuEntry* entry : entries_)
         widest = std::max(widest, entry->fullLabelWidth());
-    return std::min(widest, entries_[0]->fontMetrics().horizontalAdvance(u'0') * kMaxLabelCharacters);
+    return std::min(widest, entries_[0]->fontMetrics().horizontalAdvance(u'0') * MAX_LABEL_CHARACTERS);
 }
 
 int EditorSideMenu::preferredWidth() const
@@ -72,7 +71,7 @@ int EditorSideMenu::preferredWidth() const
     int widest = 0;
     for (const SideMenuEntry* entry : entries_)
         widest = std::max(widest, entry->sizeHint().width());
-    return widest + 2 * kSidePadding;
+    return widest + 2 * SIDE_PADDING;
 }
 
 void EditorSideMenu::setExpanded(bool expanded)

@@ -13,8 +13,8 @@
 namespace vlt {
 
 namespace {
-constexpr int kSlideMs = 200;
-constexpr int kBarHeight = 52;
+constexpr int SLIDE_MS = 200;
+constexpr int BAR_HEIGHT = 52;
 
 }  // namespace
 
@@ -23,7 +23,7 @@ RemovalNotice::RemovalNotice(const Theme& theme, QWidget* parent)
 {
     setObjectName(QStringLiteral("editorRemovalNotice"));
     setAttribute(Qt::WA_StyledBackground);
-    setFixedHeight(kBarHeight);
+    setFixedHeight(BAR_HEIGHT);
 
     auto* removed = new QLabel(QStringLiteral("Removed "), this);
     removed->setTextFormat(Qt::PlainText);
@@ -46,7 +46,7 @@ RemovalNotice::RemovalNotice(const Theme& theme, QWidget* parent)
     row->addWidget(undo_);
     row->addStretch(1);
 
-    slide_->setDuration(kSlideMs);
+    slide_->setDuration(SLIDE_MS);
     slide_->setEasingCurve(QEasingCurve::OutCubic);
     connect(slide_, &QPropertyAnimation::finished, this, [this] {
         if (!presented_)
@@ -88,7 +88,7 @@ void RemovalNotice::followParent()
 {
     if (!parentWidget())
         return;
-    resize(parentWidget()->width(), kBarHeight);
+    resize(parentWidget()->width(), BAR_HEIGHT);
     if (slide_->state() == QAbstractAnimation::Running)
         slideTo(presented_ ? shownPosition() : hiddenPosition());
     else
@@ -97,7 +97,7 @@ void RemovalNotice::followParent()
 
 QPoint RemovalNotice::shownPosition() const
 {
-    return {0, parentWidget() ? parentWidget()->height() - kBarHeight : 0};
+    return {0, parentWidget() ? parentWidget()->height() - BAR_HEIGHT : 0};
 }
 
 QPoint RemovalNotice::hiddenPosition() const

@@ -1,6 +1,5 @@
 #include "SideMenuEntry.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,11 +10,11 @@
 namespace vlt {
 
 namespace {
-constexpr int kIconPx = MENU_BUTTON_TEXT_PX;  // a round menu button's icon
-constexpr int kDiscPadding = 8;
-constexpr int kDiscPx = kIconPx + 2 * kDiscPadding;
-constexpr int kLabelGap = 10;
-constexpr int kLabelTextPx = REM_PX;
+constexpr int ICON_PX = MENU_BUTTON_TEXT_PX;  // a round menu button's icon
+constexpr int DISC_PADDING = 8;
+constexpr int DISC_PX = ICON_PX + 2 * DISC_PADDING;
+constexpr int LABEL_GAP = 10;
+constexpr int LABEL_TEXT_PX = REM_PX;
 }  // namespace
 
 SideMenuEntry::SideMenuEntry(const Theme& theme, QStringView icon, const QString& label, QWidget* parent)
@@ -26,9 +25,9 @@ SideMenuEntry::SideMenuEntry(const Theme& theme, QStringView icon, const QString
     setToolTip(QString());
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
-    setFont(theme.font(kLabelTextPx, WEIGHT_FIELD));
-    icon_ = theme.iconPixmap(icon, kIconPx, false, devicePixelRatioF());
-    setFixedHeight(kDiscPx);
+    setFont(theme.font(LABEL_TEXT_PX, WEIGHT_FIELD));
+    icon_ = theme.iconPixmap(icon, ICON_PX, false, devicePixelRatioF());
+    setFixedHeight(DISC_PX);
 }
 
 void SideMenuEntry::setActive(bool active)
@@ -56,7 +55,7 @@ int SideMenuEntry::fullLabelWidth() const
 
 QSize SideMenuEntry::sizeHint() const
 {
-    return {kDiscPx + (labelWidth_ > 0 ? kLabelGap + labelWidth_ : 0), kDiscPx};
+    return {DISC_PX + (labelWidth_ > 0 ? LABEL_GAP + labelWidth_ : 0), DISC_PX};
 }
 
 void SideMenuEntry::paintEvent(QPaintEvent*)
@@ -66,17 +65,16 @@ void SideMenuEntry::paintEvent(QPaintEvent*)
     const bool lit = active_ || hovered_ || hasFocus() || property("forceHover").toBool();
     painter.setPen(Qt::NoPen);
     painter.setBrush(lit ? palette::SECONDARY : palette::WHITE_50);
-    const QRectF disc(0, (height() - kDiscPx) / 2.0, kDiscPx, kDiscPx);
+    const QRectF disc(0, (height() - DISC_PX) / 2.0, DISC_PX, DISC_PX);
     painter.drawEllipse(disc);
     if (!icon_.isNull())
-        painter.drawPixmap(QPointF(disc.left() + kDiscPadding, disc.top() + kDiscPadding), icon_);
+        painter.drawPixmap(QPointF(disc.left() + DISC_PADDING, disc.top() + DISC_PADDING), icon_);
     if (labelWidth_ <= 0)
         return;
-    const QRect label(kDiscPx + kLabelGap, 0, labelWidth_, height());
+    const QRect label(DISC_PX + LABEL_GAP, 0, labelWidth_, height());
     painter.setClipRect(label);
     painter.setPen(palette::DARKER);
-    painter.drawText(QRect(label.left(), 0, fullLabelWidth() + 1, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                     text());
+    painter.drawText(QRect(label.left(), 0, fullLabelWidth() + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 void SideMenuEntry::enterEvent(QEnterEvent* event)
@@ -91,16 +89,6 @@ void SideMenuEntry::leaveEvent(QEvent* event)
     hovered_ = false;
     update();
     QAbstractButton::leaveEvent(event);
-}
-
-void SideMenuEntry::keyPressEvent(QKeyEvent* event)
-{
-    // Enter presses the focused entry as Space does.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        animateClick();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace vlt

@@ -7,11 +7,11 @@ namespace vlt {
 
 namespace {
 
-constexpr char kAlertProperty[] = "accessibleAlert";
+constexpr char ALERT_PROPERTY[] = "accessibleAlert";
 
 QAccessibleInterface* alertInterface(const QString&, QObject* object)
 {
-    if (object && object->isWidgetType() && object->property(kAlertProperty).toBool())
+    if (object && object->isWidgetType() && object->property(ALERT_PROPERTY).toBool())
         return new AlertAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
@@ -41,7 +41,7 @@ void AlertAccessible::mark(QWidget* widget)
         return true;
     }();
     Q_UNUSED(installed);
-    widget->setProperty(kAlertProperty, true);
+    widget->setProperty(ALERT_PROPERTY, true);
     // An interface made before the mark (the widget was shown while a screen reader listened)
     // gives way to the alert's.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);

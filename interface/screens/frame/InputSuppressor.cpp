@@ -30,8 +30,7 @@ bool InputSuppressor::eventFilter(QObject* watched, QEvent* event)
         if (isSuppressedKey(static_cast<QKeyEvent*>(event)->key()) && inScope(watched))
             return true;
         break;
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

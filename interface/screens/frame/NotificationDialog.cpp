@@ -19,11 +19,11 @@
 namespace vlt {
 
 namespace {
-constexpr double kMaxWidthShare = 0.68;
-constexpr int kPanelPadding = 16;
-constexpr int kMessagePixelSize = 24;  // 1.5 rem
-constexpr int kPanelRadius = 6;
-constexpr int kWindowMargin = 8;  // kept clear around the panel when the window is small
+constexpr double MAX_WIDTH_SHARE = 0.68;
+constexpr int PANEL_PADDING = 16;
+constexpr int MESSAGE_PIXEL_SIZE = 24;  // 1.5 rem
+constexpr int PANEL_RADIUS = 6;
+constexpr int WINDOW_MARGIN = 8;  // kept clear around the panel when the window is small
 }  // namespace
 
 NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Overlay(window)
@@ -35,11 +35,11 @@ NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Ov
 
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("notificationPanel"));
-    applyDropShadow(panel_, QPointF(0, 2), 12, palette::FORM_SHADOW, kPanelRadius);
+    applyDropShadow(panel_, QPointF(0, 2), 12, palette::FORM_SHADOW, PANEL_RADIUS);
 
     auto* column = new QVBoxLayout(panel_);
-    column->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
-    column->setSpacing(kPanelPadding);
+    column->setContentsMargins(PANEL_PADDING, PANEL_PADDING, PANEL_PADDING, PANEL_PADDING);
+    column->setSpacing(PANEL_PADDING);
 
     scroller_ = new QScrollArea(panel_);
     scroller_->setObjectName(QStringLiteral("notificationScroller"));
@@ -56,7 +56,7 @@ NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Ov
     label_->setTextInteractionFlags(Qt::NoTextInteraction);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = label_->font();
-    font.setPixelSize(kMessagePixelSize);
+    font.setPixelSize(MESSAGE_PIXEL_SIZE);
     label_->setFont(font);
     scroller_->setWidget(label_);
     label_->setAutoFillBackground(false);
@@ -98,8 +98,8 @@ void NotificationDialog::fitToWindow()
 {
     if (QWidget* window = parentWidget())
         setGeometry(window->rect());
-    const int maxPanelWidth = static_cast<int>(std::floor(width() * kMaxWidthShare));
-    const int maxTextWidth = std::max(0, maxPanelWidth - 2 * kPanelPadding);
+    const int maxPanelWidth = static_cast<int>(std::floor(width() * MAX_WIDTH_SHARE));
+    const int maxTextWidth = std::max(0, maxPanelWidth - 2 * PANEL_PADDING);
 
     // As wide as the message needs, up to the cap; wrapped below it.
     QTextDocument measure;
@@ -111,8 +111,8 @@ void NotificationDialog::fitToWindow()
 
     // The panel keeps clear of the window's edges; what of the message does not fit scrolls.
     const int buttonRowHeight = confirm_->sizeHint().height();
-    const int chrome = 2 * kPanelPadding + panel_->layout()->spacing() + buttonRowHeight;
-    const int maxTextHeight = std::max(0, height() - 2 * kWindowMargin - chrome);
+    const int chrome = 2 * PANEL_PADDING + panel_->layout()->spacing() + buttonRowHeight;
+    const int maxTextHeight = std::max(0, height() - 2 * WINDOW_MARGIN - chrome);
     int textHeight = std::max(0, label_->text().isEmpty() ? 0 : label_->heightForWidth(textWidth));
     const bool scrolls = textHeight > maxTextHeight;
     if (scrolls) {
@@ -126,10 +126,9 @@ void NotificationDialog::fitToWindow()
     scroller_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     scroller_->setFixedSize(textWidth, textHeight);
 
-    const int panelWidth = textWidth + 2 * kPanelPadding;
+    const int panelWidth = textWidth + 2 * PANEL_PADDING;
     const int panelHeight = textHeight + chrome;
-    panel_->setGeometry((width() - panelWidth) / 2, std::max(0, (height() - panelHeight) / 2), panelWidth,
-                        panelHeight);
+    panel_->setGeometry((width() - panelWidth) / 2, std::max(0, (height() - panelHeight) / 2), panelWidth, panelHeight);
 }
 
 void NotificationDialog::resizeEvent(QResizeEvent* event)

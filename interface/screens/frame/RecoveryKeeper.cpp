@@ -40,8 +40,8 @@ RecoveryKeeper::RecoveryKeeper(ModStore& store, RecoveryOperations& operations, 
     observation_ = store_.observe([this](const ModDocument* document) {
         if (!document)
             return;
-        changedAt_ = restoredChangedAt_ ? *std::exchange(restoredChangedAt_, std::nullopt)
-                                        : QDateTime::currentDateTimeUtc();
+        changedAt_ =
+            restoredChangedAt_ ? *std::exchange(restoredChangedAt_, std::nullopt) : QDateTime::currentDateTimeUtc();
         noteChange();
     });
 }

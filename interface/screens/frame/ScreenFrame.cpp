@@ -13,8 +13,7 @@
 
 namespace vlt {
 
-ScreenFrame::ScreenFrame(std::span<const Route> routes, HostOperations& host, const Theme& theme,
-                         QWidget* parent)
+ScreenFrame::ScreenFrame(std::span<const Route> routes, HostOperations& host, const Theme& theme, QWidget* parent)
     : QWidget(parent), routes_(routes), host_(host), theme_(theme),
       inputSuppressor_(std::make_unique<InputSuppressor>(this))
 {

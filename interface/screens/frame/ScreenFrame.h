@@ -23,8 +23,7 @@ class Theme;
 class ScreenFrame : public QWidget, public Navigator {
     Q_OBJECT
 public:
-    ScreenFrame(std::span<const Route> routes, HostOperations& host, const Theme& theme,
-                QWidget* parent = nullptr);
+    ScreenFrame(std::span<const Route> routes, HostOperations& host, const Theme& theme, QWidget* parent = nullptr);
     ~ScreenFrame() override;
 
     ModStore& store() { return store_; }

@@ -14,8 +14,7 @@ namespace vlt {
 
 HomeLinks builtHomeLinks()
 {
-    return {QString::fromUtf8(VLT_CREDIT_TEXT), QString::fromUtf8(VLT_CREDITS_URL),
-            QString::fromUtf8(VLT_GUIDE_URL)};
+    return {QString::fromUtf8(VLT_CREDIT_TEXT), QString::fromUtf8(VLT_CREDITS_URL), QString::fromUtf8(VLT_GUIDE_URL)};
 }
 
 }  // namespace vlt

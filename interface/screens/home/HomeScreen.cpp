@@ -27,9 +27,9 @@ namespace vlt {
 
 namespace {
 
-constexpr int kTitleSpaceAbove = 16;
-constexpr int kSpaceAfterSubtitle = 70;
-constexpr int kMenuSpacing = 16;
+constexpr int TITLE_SPACE_ABOVE = 16;
+constexpr int SPACE_AFTER_SUBTITLE = 70;
+constexpr int MENU_SPACING = 16;
 
 template <typename Button>
 Button* makeMenuButton(const QString& objectName, QWidget* parent)
@@ -87,7 +87,7 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
 
     auto* menu = new QVBoxLayout;
     menu->setContentsMargins(0, 0, 0, 0);
-    menu->setSpacing(kMenuSpacing);
+    menu->setSpacing(MENU_SPACING);
     menu->addWidget(continueButton_);
     menu->addWidget(newModButton_);
     menu->addWidget(loadButton_);
@@ -97,11 +97,11 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
     menu->addStretch();
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, kTitleSpaceAbove, 0, 0);
+    column->setContentsMargins(0, TITLE_SPACE_ABOVE, 0, 0);
     column->setSpacing(0);
     column->addWidget(title);
     column->addLayout(subtitleRow);
-    column->addSpacing(kSpaceAfterSubtitle);
+    column->addSpacing(SPACE_AFTER_SUBTITLE);
     column->addLayout(menu, 1);
     column->addWidget(footer_);
 

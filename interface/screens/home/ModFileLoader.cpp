@@ -30,7 +30,8 @@ struct ModFileLoader::Delivery {
 };
 
 ModFileLoader::ModFileLoader(HostOperations& host, QObject* parent)
-    : ModFileLoader(host, [](const QString& text) { return readModText(text); }, parent)
+    : ModFileLoader(
+          host, [](const QString& text) { return readModText(text); }, parent)
 {
 }
 
@@ -52,9 +53,8 @@ void ModFileLoader::start(Done done)
     done_ = std::move(done);
     FileDialogOptions options;
     options.filters = {modFileFilter()};
-    host_.openFileDialog(options, this, [this, load](HostResult<std::optional<QString>> answer) {
-        chosen(load, std::move(answer));
-    });
+    host_.openFileDialog(options, this,
+                         [this, load](HostResult<std::optional<QString>> answer) { chosen(load, std::move(answer)); });
 }
 
 void ModFileLoader::startWithText(const QString& text, Done done)
@@ -69,9 +69,8 @@ void ModFileLoader::startWithLaunchFile(Done done)
 {
     const quint64 load = ++currentLoad_;
     done_ = std::move(done);
-    host_.takeLaunchFile(this, [this, load](HostResult<std::optional<QString>> answer) {
-        chosen(load, std::move(answer));
-    });
+    host_.takeLaunchFile(this,
+                         [this, load](HostResult<std::optional<QString>> answer) { chosen(load, std::move(answer)); });
 }
 
 void ModFileLoader::chosen(quint64 load, HostResult<std::optional<QString>> answer)

@@ -69,10 +69,10 @@ QString RecoveryOffer::changedText(const RecoveryLeftover& leftover)
 QString RecoveryOffer::restoreText(const RecoveryLeftover& leftover)
 {
     switch (leftover.kind) {
-    case RecoveryLeftover::Kind::UnsavedMod:
-        break;
+    case RecoveryLeftover::Kind::UnsavedMod: break;
     case RecoveryLeftover::Kind::FileBeforeSave:
-        return QStringLiteral("Restore ") + leftover.modName + QStringLiteral(" as it was before a save that did not finish");
+        return QStringLiteral("Restore ") + leftover.modName +
+               QStringLiteral(" as it was before a save that did not finish");
     }
     return QStringLiteral("Restore unsaved mod ") + leftover.modName;
 }
@@ -118,8 +118,8 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
     row->setAttribute(Qt::WA_StyledBackground);
     setStyleClasses(row, {styles::RECOVERY_ROW});
 
-    auto* restore = makeButton<ElidedTextButton>(QStringLiteral("recoveryRestoreButton"),
-                                                 styles::RECOVERY_RESTORE, row);
+    auto* restore =
+        makeButton<ElidedTextButton>(QStringLiteral("recoveryRestoreButton"), styles::RECOVERY_RESTORE, row);
     restore->setPlainText(restoreText(leftover));
     auto* changed = new QLabel(changedText(leftover), row);
     changed->setObjectName(QStringLiteral("recoveryChangedAt"));
@@ -127,11 +127,11 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
     changed->setTextFormat(Qt::PlainText);
     changed->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     changed->setWordWrap(true);  // a narrow window shows the time whole, on two lines
-    auto* discard = makeButton<QPushButton>(QStringLiteral("recoveryDiscardButton"),
-                                            styles::RECOVERY_DISCARD, row);
+    auto* discard = makeButton<QPushButton>(QStringLiteral("recoveryDiscardButton"), styles::RECOVERY_DISCARD, row);
     discard->setText(QStringLiteral("Discard"));
     // Every row has its own Discard: a screen reader tells them apart by the mod.
-    discard->setAccessibleName(QStringLiteral("Discard ") + restoreText(leftover).mid(QStringLiteral("Restore ").size()));
+    discard->setAccessibleName(QStringLiteral("Discard ") +
+                               restoreText(leftover).mid(QStringLiteral("Restore ").size()));
     buttons_ << restore << discard;
 
     auto* text = new QVBoxLayout;

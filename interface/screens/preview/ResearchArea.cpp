@@ -16,9 +16,9 @@
 namespace vlt {
 
 namespace {
-constexpr qreal kCornerRadius = 6;
-constexpr qreal kFocusGlowPx = 0.15 * REM_PX;
-constexpr qreal kFocusBorderPx = 2;
+constexpr qreal CORNER_RADIUS = 6;
+constexpr qreal FOCUS_GLOW_PX = 0.15 * REM_PX;
+constexpr qreal FOCUS_BORDER_PX = 2;
 }  // namespace
 
 ResearchArea::ResearchArea(ResearchCanvas* canvas, QWidget* parent) : QWidget(parent), scroll_(new QScrollArea(this))
@@ -70,8 +70,7 @@ bool ResearchArea::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Resize:
             update();  // a scroll bar came, went or moved: its track is drawn here
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -85,8 +84,8 @@ void ResearchArea::paintEvent(QPaintEvent*)
     // Square above, where the top bar meets it; rounded below.
     QPainterPath shape;
     shape.setFillRule(Qt::WindingFill);
-    shape.addRoundedRect(area, kCornerRadius, kCornerRadius);
-    shape.addRect(area.adjusted(0, 0, 0, -kCornerRadius));
+    shape.addRoundedRect(area, CORNER_RADIUS, CORNER_RADIUS);
+    shape.addRect(area.adjusted(0, 0, 0, -CORNER_RADIUS));
     shape = shape.simplified();
     painter.fillPath(shape, palette::WHITE_42);
 
@@ -115,8 +114,8 @@ void ResearchArea::paintEvent(QPaintEvent*)
         painter.save();
         painter.setClipPath(shape);
         // Stroked on the outline and cut by it: half of each pen's width shows, inside.
-        painter.strokePath(shape, QPen(palette::FOCUS_GLOW, 2 * (kFocusBorderPx + kFocusGlowPx)));
-        painter.strokePath(shape, QPen(palette::FOCUS_BORDER, 2 * kFocusBorderPx));
+        painter.strokePath(shape, QPen(palette::FOCUS_GLOW, 2 * (FOCUS_BORDER_PX + FOCUS_GLOW_PX)));
+        painter.strokePath(shape, QPen(palette::FOCUS_BORDER, 2 * FOCUS_BORDER_PX));
         painter.restore();
     }
 }

@@ -53,12 +53,9 @@ QString ResearchBoxAccessible::text(QAccessible::Text t) const
     if (!isValid())
         return {};
     switch (t) {
-    case QAccessible::Name:
-        return canvas_->tree().boxes[box_].name;
-    case QAccessible::Description:
-        return researchBoxTooltip(canvas_->tree(), box_);
-    default:
-        return {};
+    case QAccessible::Name: return canvas_->tree().boxes[box_].name;
+    case QAccessible::Description: return researchBoxTooltip(canvas_->tree(), box_);
+    default: return {};
     }
 }
 

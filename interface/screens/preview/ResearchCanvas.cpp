@@ -18,13 +18,13 @@ namespace vlt {
 
 namespace {
 
-constexpr QColor kBaseBorder{0xbb, 0xbb, 0xbb};
-constexpr QColor kModBorder{0x0a, 0x5a, 0x2d};
-constexpr QColor kLabelGrey{0x77, 0x77, 0x77};
-constexpr QColor kOverlapMark{0xe5, 0x39, 0x35};
-constexpr int kLabelWeight = 500;
-constexpr int kBoldWeight = 700;
-constexpr int kTailWeight = 400;
+constexpr QColor BASE_BORDER{0xbb, 0xbb, 0xbb};
+constexpr QColor MOD_BORDER{0x0a, 0x5a, 0x2d};
+constexpr QColor LABEL_GREY{0x77, 0x77, 0x77};
+constexpr QColor OVERLAP_MARK{0xe5, 0x39, 0x35};
+constexpr int LABEL_WEIGHT = 500;
+constexpr int BOLD_WEIGHT = 700;
+constexpr int TAIL_WEIGHT = 400;
 
 int fontSlot(int pixelSize)
 {
@@ -59,11 +59,11 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
     setFocusPolicy(Qt::NoFocus);
 
     for (const int px : {16, 14, 11}) {
-        labelFonts_[fontSlot(px)] = theme.font(px, kLabelWeight);
+        labelFonts_[fontSlot(px)] = theme.font(px, LABEL_WEIGHT);
         labelFontHeights_[fontSlot(px)] = QFontMetricsF(labelFonts_[fontSlot(px)]).height();
     }
-    boldFont_ = theme.font(RESEARCH_BOLD_LABEL_PX, kBoldWeight);
-    tailFont_ = theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight);
+    boldFont_ = theme.font(RESEARCH_BOLD_LABEL_PX, BOLD_WEIGHT);
+    tailFont_ = theme.font(RESEARCH_TAIL_LABEL_PX, TAIL_WEIGHT);
     boldFontHeight_ = QFontMetricsF(boldFont_).height();
     tailFontHeight_ = QFontMetricsF(tailFont_).height();
     showPicture(makeResearchPicture(std::move(tree)), false);
@@ -101,8 +101,8 @@ void ResearchCanvas::showPicture(ResearchPicture picture, bool told)
 
 TextLabelWidth ResearchCanvas::textLabelWidth(const Theme& theme)
 {
-    return [bold = QFontMetricsF(fontOfItsOwn(theme.font(RESEARCH_BOLD_LABEL_PX, kBoldWeight))),
-            tail = QFontMetricsF(fontOfItsOwn(theme.font(RESEARCH_TAIL_LABEL_PX, kTailWeight)))](
+    return [bold = QFontMetricsF(fontOfItsOwn(theme.font(RESEARCH_BOLD_LABEL_PX, BOLD_WEIGHT))),
+            tail = QFontMetricsF(fontOfItsOwn(theme.font(RESEARCH_TAIL_LABEL_PX, TAIL_WEIGHT)))](
                const ResearchTextLabel& label) {
         return std::max(bold.horizontalAdvance(label.bold), tail.horizontalAdvance(label.tail));
     };
@@ -166,10 +166,10 @@ void ResearchCanvas::paintBox(QPainter& painter, int index) const
 {
     const ResearchBox& box = picture_.tree.boxes[index];
     const QRectF content = contentOf(box.rect);
-    painter.fillRect(box.rect, box.isMod ? kModBorder : kBaseBorder);
+    painter.fillRect(box.rect, box.isMod ? MOD_BORDER : BASE_BORDER);
     painter.fillRect(content, Qt::white);
     if (box.overlapsOthers()) {
-        painter.setPen(QPen(kOverlapMark, 2, Qt::DashLine));
+        painter.setPen(QPen(OVERLAP_MARK, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(content.adjusted(1, 1, -1, -1));
     }
@@ -190,7 +190,7 @@ void ResearchCanvas::paintBox(QPainter& painter, int index) const
             painter.save();
             painter.setClipRect(content);
         }
-        painter.setPen(kLabelGrey);
+        painter.setPen(LABEL_GREY);
         painter.setFont(labelFonts_[texts.font]);
         painter.drawStaticText(at, texts.first);
         if (clipped)

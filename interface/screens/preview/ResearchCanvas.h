@@ -64,7 +64,7 @@ private:
     const Theme& theme_;
     ResearchPicture picture_;
     QList<QPixmap> images_;  // the picture's images, loaded
-    QFont labelFonts_[3];  // 16, 14 and 11 px
+    QFont labelFonts_[3];    // 16, 14 and 11 px
     qreal labelFontHeights_[3] = {};
     QFont boldFont_;
     QFont tailFont_;

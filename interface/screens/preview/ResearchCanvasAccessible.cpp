@@ -16,7 +16,8 @@ QAccessibleInterface* canvasInterface(const QString& className, QObject* object)
 
 }  // namespace
 
-ResearchCanvasAccessible::ResearchCanvasAccessible(ResearchCanvas* canvas) : QAccessibleWidget(canvas, QAccessible::List)
+ResearchCanvasAccessible::ResearchCanvasAccessible(ResearchCanvas* canvas)
+    : QAccessibleWidget(canvas, QAccessible::List)
 {
 }
 

@@ -23,10 +23,10 @@ namespace vlt {
 
 namespace {
 
-constexpr double kColumnWidthShare = 0.78;
-constexpr double kColumnHeightShare = 0.80;
-constexpr int kBarPadding = 12;
-constexpr int kTitlePx = 24;  // 1.5 rem
+constexpr double COLUMN_WIDTH_SHARE = 0.78;
+constexpr double COLUMN_HEIGHT_SHARE = 0.80;
+constexpr int BAR_PADDING = 12;
+constexpr int TITLE_PX = 24;  // 1.5 rem
 
 // The bar in the primary colour; its close button is drawn inverted: a white cross, and a
 // translucent white disc under the pointer or focus.
@@ -51,11 +51,11 @@ ResearchPreview::ResearchPreview(const ModStore& store, const Theme& theme, QWid
     title->setObjectName(QStringLiteral("researchTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setTextInteractionFlags(Qt::NoTextInteraction);
-    title->setFont(theme.font(kTitlePx));
+    title->setFont(theme.font(TITLE_PX));
 
     auto* barRow = new QHBoxLayout(bar);
-    barRow->setContentsMargins(kBarPadding, kBarPadding, kBarPadding, kBarPadding);
-    barRow->setSpacing(kBarPadding);
+    barRow->setContentsMargins(BAR_PADDING, BAR_PADDING, BAR_PADDING, BAR_PADDING);
+    barRow->setSpacing(BAR_PADDING);
     barRow->addWidget(close_);
     barRow->addWidget(title, 1);
 
@@ -104,7 +104,7 @@ void ResearchPreview::placeColumn()
 {
     // Shares of the page, below the menu bar.
     const QSize page = pageSize(this);
-    const QSize share(qRound(page.width() * kColumnWidthShare), qRound(page.height() * kColumnHeightShare));
+    const QSize share(qRound(page.width() * COLUMN_WIDTH_SHARE), qRound(page.height() * COLUMN_HEIGHT_SHARE));
     const QSize size = share.boundedTo(this->size());
     column_->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
 }
@@ -138,27 +138,19 @@ bool ResearchPreview::eventFilter(QObject* watched, QEvent* event)
 
 void ResearchPreview::keyPressEvent(QKeyEvent* event)
 {
-    // Enter presses the focused close button, as Space does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && close_->hasFocus()) {
-        close_->click();
-        return;
-    }
     if (event->modifiers() == Qt::NoModifier) {
         switch (event->key()) {
-        case Qt::Key_Escape:
-            close_->click();
-            return;
+        case Qt::Key_Escape: close_->click(); return;
         case Qt::Key_Home:
         case Qt::Key_End: {
             // The start of the tree (where it opens) or its far end, gliding as other keys do.
-            const auto action = event->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
-                                                             : QAbstractSlider::SliderToMaximum;
+            const auto action =
+                event->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum : QAbstractSlider::SliderToMaximum;
             scroll_->horizontalScrollBar()->triggerAction(action);
             scroll_->verticalScrollBar()->triggerAction(action);
             return;
         }
-        default:
-            break;
+        default: break;
         }
     }
     QWidget::keyPressEvent(event);

@@ -11,8 +11,7 @@
 namespace vlt {
 
 SmoothScroll::SmoothScroll(QAbstractScrollArea* area)
-    : QObject(area),
-      horizontal_{area->horizontalScrollBar(), new QVariantAnimation(this)},
+    : QObject(area), horizontal_{area->horizontalScrollBar(), new QVariantAnimation(this)},
       vertical_{area->verticalScrollBar(), new QVariantAnimation(this)}
 {
     connectBar(horizontal_);

@@ -1,8 +1,8 @@
 #include "CountedTextField.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
 

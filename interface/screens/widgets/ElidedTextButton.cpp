@@ -37,7 +37,8 @@ void ElidedTextButton::updateShownText()
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    QString shown = text_.shownIn(fontMetrics(), std::min(contents.width(), width()) - fontMetrics().averageCharWidth());
+    QString shown =
+        text_.shownIn(fontMetrics(), std::min(contents.width(), width()) - fontMetrics().averageCharWidth());
     shown.replace(u'&', QStringLiteral("&&"));
     if (shown != text())
         setText(shown);

@@ -8,12 +8,12 @@
 namespace vlt {
 
 namespace {
-constexpr int kBarHeight = 5;
+constexpr int BAR_HEIGHT = 5;
 }  // namespace
 
 LengthBar::LengthBar(int limit, QWidget* parent) : QWidget(parent), limit_(std::max(1, limit))
 {
-    setFixedHeight(kBarHeight);
+    setFixedHeight(BAR_HEIGHT);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -31,7 +31,7 @@ int LengthBar::filledWidth() const
 
 QSize LengthBar::sizeHint() const
 {
-    return {0, kBarHeight};
+    return {0, BAR_HEIGHT};
 }
 
 void LengthBar::paintEvent(QPaintEvent*)

@@ -18,8 +18,7 @@ namespace {
 const QRegularExpression& completeNumber()
 {
     // Possessive runs: a long paste that fails at its end is refused in linear time.
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^[-+]?(?:\d++(?:\.\d*+)?|\.\d++)(?:[eE][-+]?\d++)?$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^[-+]?(?:\d++(?:\.\d*+)?|\.\d++)(?:[eE][-+]?\d++)?$)"));
     return pattern;
 }
 
@@ -31,9 +30,9 @@ const QRegularExpression& partialNumber()
 }
 
 // Room for the padding and the step arrows beside the digits.
-constexpr int kChromeWidth = 28;
+constexpr int CHROME_WIDTH = 28;
 // The digits a field asks room for when there is room.
-constexpr int kHintDigits = 10;
+constexpr int HINT_DIGITS = 10;
 
 // How many decimals a step has (0.01: 2), so that stepping adds no binary noise.
 int decimalsOf(double step)
@@ -203,13 +202,13 @@ void NumberField::setLeastDigitsShown(int digits)
 
 int NumberField::widthForDigits(int digits) const
 {
-    return fontMetrics().horizontalAdvance(QString(digits, u'0')) + kChromeWidth;
+    return fontMetrics().horizontalAdvance(QString(digits, u'0')) + CHROME_WIDTH;
 }
 
 QSize NumberField::sizeHint() const
 {
     QSize hint = QAbstractSpinBox::sizeHint();
-    hint.setWidth(std::max(hint.width(), widthForDigits(std::max(kHintDigits, leastDigits_))));
+    hint.setWidth(std::max(hint.width(), widthForDigits(std::max(HINT_DIGITS, leastDigits_))));
     return hint;
 }
 

@@ -6,9 +6,7 @@
 
 namespace vlt {
 
-SelectFieldAccessible::SelectFieldAccessible(SelectField* select) : QAccessibleWidget(select, QAccessible::ComboBox)
-{
-}
+SelectFieldAccessible::SelectFieldAccessible(SelectField* select) : QAccessibleWidget(select, QAccessible::ComboBox) {}
 
 SelectField* SelectFieldAccessible::select() const
 {

@@ -256,8 +256,8 @@ void EditorController::setRemovedItem(std::optional<RemovedPackage> removed)
 bool EditorController::removalInEffect() const
 {
     const QUndoStack& history = store_.history();
-    return removalStep_ && removalIndex_ >= 0 && history.index() > removalIndex_
-           && history.command(removalIndex_) == removalStep_;
+    return removalStep_ && removalIndex_ >= 0 && history.index() > removalIndex_ &&
+           history.command(removalIndex_) == removalStep_;
 }
 
 // ---- adding ----------------------------------------------------------------------------------

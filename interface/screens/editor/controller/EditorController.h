@@ -75,7 +75,7 @@ signals:
     void documentChanged();  // the held document changed, or nothing is held
     void modeChanged(vlt::EditorMode mode);
     void packageOpened(const vlt::OpenedPackage& opened);  // just before the mode becomes EditPackage
-    void settingsOpened(const vlt::ModMeta& meta);          // just before the mode becomes EditMeta
+    void settingsOpened(const vlt::ModMeta& meta);         // just before the mode becomes EditMeta
     void formsClosed();
     void notifTextChanged(const QString& markup);
     void errorTextChanged(const QString& text);

@@ -26,7 +26,8 @@ ModSettingsForm::ModSettingsForm(const ModMeta& meta, const Theme& theme, QWidge
     auto* form = new FormPanel(this);
     form->setObjectName(QStringLiteral("modSettingsPanel"));
 
-    auto* name = new CountedTextField(QStringLiteral("Mod name"), MAX_MOD_NAME_LENGTH, CountedTextField::Bar::Hidden, form);
+    auto* name =
+        new CountedTextField(QStringLiteral("Mod name"), MAX_MOD_NAME_LENGTH, CountedTextField::Bar::Hidden, form);
     name->lineEdit()->setObjectName(QStringLiteral("settingsName"));
     auto* author = new CountedTextField(QStringLiteral("Mod authors' names"), MAX_AUTHOR_LENGTH,
                                         CountedTextField::Bar::Hidden, form);
@@ -94,7 +95,8 @@ void ModSettingsForm::bind(CountedTextField* field, QString ModMeta::*target, in
     // owner cuts it when it commits.
     field->lineEdit()->setMaxLength(std::max(limit, static_cast<int>((meta_.*target).size())));
     field->setText(meta_.*target);
-    connect(field->lineEdit(), &QLineEdit::textEdited, this, [this, target](const QString& text) { meta_.*target = text; });
+    connect(field->lineEdit(), &QLineEdit::textEdited, this,
+            [this, target](const QString& text) { meta_.*target = text; });
 }
 
 void ModSettingsForm::setToSupportedVersion()

@@ -27,8 +27,9 @@ struct ResearchNumber {
 // The form's number fields in the order they are reported when left empty: stats, basics,
 // the research entry's (while shown), max clock.
 constexpr PackageNumber FORM_NUMBERS_BEFORE_RESEARCH[] = {
-    {u"Performance", &PackageRecord::perf}, {u"Stability", &PackageRecord::stab}, {u"Build", &PackageRecord::build},
-    {u"Design cost", &PackageRecord::cost},  {u"Design time", &PackageRecord::time}, {u"Unit cost", &PackageRecord::unit},
+    {u"Performance", &PackageRecord::perf}, {u"Stability", &PackageRecord::stab},
+    {u"Build", &PackageRecord::build},      {u"Design cost", &PackageRecord::cost},
+    {u"Design time", &PackageRecord::time}, {u"Unit cost", &PackageRecord::unit},
 };
 constexpr ResearchNumber FORM_RESEARCH_NUMBERS[] = {
     {u"Research cost", &ResearchRecord::cost}, {u"Research points", &ResearchRecord::resPoints},
@@ -111,9 +112,10 @@ PackageCheck checkPackageDraft(PackageDraft draft)
     if (package.time < 0)
         package.time = 0;
     if (!draft.numPins || !(*draft.numPins >= MIN_PIN_COUNT && *draft.numPins <= MAX_PIN_COUNT))
-        return {std::move(draft), QStringLiteral("Pin count must be between <strong>%1</strong> and <strong>%2</strong>!")
-                                      .arg(MIN_PIN_COUNT)
-                                      .arg(MAX_PIN_COUNT)};
+        return {std::move(draft),
+                QStringLiteral("Pin count must be between <strong>%1</strong> and <strong>%2</strong>!")
+                    .arg(MIN_PIN_COUNT)
+                    .arg(MAX_PIN_COUNT)};
     if (draft.packageName.isEmpty())
         return {std::move(draft), QString::fromUtf16(BLANK_PACKAGE_NAME_MESSAGE)};
     // The file needs a finite number in every field: an empty one, or one too large, is

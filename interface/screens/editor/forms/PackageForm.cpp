@@ -39,19 +39,19 @@ namespace vlt {
 
 namespace {
 
-constexpr int kPanelWidthPercent = 82;
-constexpr int kImagePx = 108;
-constexpr int kFiguresSpacing = 8;
+constexpr int PANEL_WIDTH_PERCENT = 82;
+constexpr int IMAGE_PX = 108;
+constexpr int FIGURES_SPACING = 8;
 // The most digits "Max clock" takes: its maximum, 1000000000000.
-constexpr int kMaxClockDigits = 13;
+constexpr int MAX_CLOCK_DIGITS = 13;
 
-const QString kCustomType = QStringLiteral("Custom");
+const QString CUSTOM_TYPE = QStringLiteral("Custom");
 
 struct CoreOption {
     QStringView text;
     QStringView value;
 };
-constexpr std::array<CoreOption, 6> kCoreOptions = {{
+constexpr std::array<CoreOption, 6> CORE_OPTIONS = {{
     {u"Single-core", u"0"},
     {u"Experimental dual-core", u"1"},
     {u"Basic dual-core", u"2"},
@@ -60,7 +60,7 @@ constexpr std::array<CoreOption, 6> kCoreOptions = {{
     {u"Quad-core", u"5"},
 }};
 
-constexpr std::array<QStringView, 4> kPackageTypes = {u"DIP", u"PLCC", u"PGA", u"Custom"};
+constexpr std::array<QStringView, 4> PACKAGE_TYPES = {u"DIP", u"PLCC", u"PGA", u"Custom"};
 
 // Hidden while the form is frozen, yet keeping its room in the layout.
 void keepPlaceWhenHidden(QWidget* widget)
@@ -110,7 +110,7 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     figures_->setObjectName(QStringLiteral("packageFigures"));
     auto* figuresGrid = new QGridLayout(figures_);
     figuresGrid->setContentsMargins(0, 0, 0, 0);
-    figuresGrid->setSpacing(kFiguresSpacing);
+    figuresGrid->setSpacing(FIGURES_SPACING);
     stats_ = buildStats(figures_);
     basics_ = buildBasics(figures_);
     researchColumn_ = buildResearchColumn(figures_);
@@ -134,7 +134,7 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
 
     auto* pageColumn = new QVBoxLayout(page);
     pageColumn->setContentsMargins(0, 0, 0, 0);
-    pageColumn->addLayout(centredFormRow(panel, kPanelWidthPercent));
+    pageColumn->addLayout(centredFormRow(panel, PANEL_WIDTH_PERCENT));
     pageColumn->addStretch(1);
 
     auto* outer = new QVBoxLayout(this);
@@ -187,8 +187,9 @@ void PackageForm::refreshFiguresWrap()
     // the room their captions and values ask for.
     const int spacing = figures_->layout()->spacing();
     const int researchRoom = std::max(researchBox_->sizeHint().width(), researched_->sizeHint().width());
-    const int needed = 3 * std::max({stats_->minimumSizeHint().width(), basics_->minimumSizeHint().width(),
-                                     researchRoom}) + 2 * spacing;
+    const int needed =
+        3 * std::max({stats_->minimumSizeHint().width(), basics_->minimumSizeHint().width(), researchRoom}) +
+        2 * spacing;
     const bool wrapped = !researchBox_->isHidden() && figures_->width() < needed;
     if (wrapped != figuresWrapped_)
         placeFigures(wrapped);
@@ -200,8 +201,8 @@ void PackageForm::refreshLimitationsWrap()
     // its longest option: one under the other where both do not fit side by side.
     auto* layout = static_cast<QBoxLayout*>(limitations_->layout());
     const QMargins margins = layout->contentsMargins();
-    const int needed = clockField_->sizeHint().width() + coreField_->sizeHint().width() + layout->spacing()
-                       + margins.left() + margins.right();
+    const int needed = clockField_->sizeHint().width() + coreField_->sizeHint().width() + layout->spacing() +
+                       margins.left() + margins.right();
     const auto direction = limitations_->width() < needed ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
     if (layout->direction() != direction)
         layout->setDirection(direction);
@@ -252,7 +253,7 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     // the select's focus glow.
     typeSelect_ = new SelectField(typeField.widget());
     typeSelect_->setObjectName(QStringLiteral("packageType"));
-    for (QStringView type : kPackageTypes)
+    for (QStringView type : PACKAGE_TYPES)
         typeSelect_->addItem(type.toString(), type.toString());
     customName_ = new QLineEdit(typeField.widget());
     customName_->setObjectName(QStringLiteral("customPackageName"));
@@ -286,7 +287,7 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
         imageSelect_->addItem(option.label.toString(), option.value.toString());
     imagePreview_ = new QLabel(right);
     imagePreview_->setObjectName(QStringLiteral("packageImagePreview"));
-    imagePreview_->setFixedSize(kImagePx, kImagePx);
+    imagePreview_->setFixedSize(IMAGE_PX, IMAGE_PX);
     imagePreview_->setAlignment(Qt::AlignCenter);
     imagePreview_->setTextFormat(Qt::PlainText);
     imagePreview_->setAccessibleName(QStringLiteral("Package"));
@@ -320,9 +321,9 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
 // A number field of the form: what the user types goes straight into the package's or the
 // research entry's copy; the package's figures follow its own numbers.
 template <typename Record>
-NumberField* PackageForm::addNumber(QWidget* parent, double Record::*target, double step,
-                                    std::optional<double> minimum, std::optional<double> maximum,
-                                    const QString& placeholder, const QString& objectName)
+NumberField* PackageForm::addNumber(QWidget* parent, double Record::*target, double step, std::optional<double> minimum,
+                                    std::optional<double> maximum, const QString& placeholder,
+                                    const QString& objectName)
 {
     auto* field = new NumberField(parent);
     field->setObjectName(objectName);
@@ -352,14 +353,11 @@ QWidget* PackageForm::buildStats(QWidget* parent)
     box->setObjectName(QStringLiteral("statsFieldset"));
     auto* layout = new QVBoxLayout(box);
     const CaptionedField perfField(QStringLiteral("Performance"), box);
-    perf_ = addNumber(perfField.widget(), &PackageRecord::perf, 0.01, {}, {},
-                      {}, QStringLiteral("perf"));
+    perf_ = addNumber(perfField.widget(), &PackageRecord::perf, 0.01, {}, {}, {}, QStringLiteral("perf"));
     const CaptionedField stabField(QStringLiteral("Stability"), box);
-    stab_ = addNumber(stabField.widget(), &PackageRecord::stab, 0.01, {}, {}, {},
-                      QStringLiteral("stab"));
+    stab_ = addNumber(stabField.widget(), &PackageRecord::stab, 0.01, {}, {}, {}, QStringLiteral("stab"));
     const CaptionedField buildField(QStringLiteral("Build"), box);
-    build_ = addNumber(buildField.widget(), &PackageRecord::build, 0.01, {}, {}, {},
-                       QStringLiteral("build"));
+    build_ = addNumber(buildField.widget(), &PackageRecord::build, 0.01, {}, {}, {}, QStringLiteral("build"));
     layout->addWidget(perfField.place(perf_));
     layout->addWidget(stabField.place(stab_));
     layout->addWidget(buildField.place(build_));
@@ -377,14 +375,14 @@ QWidget* PackageForm::buildBasics(QWidget* parent)
     box->setObjectName(QStringLiteral("basicsFieldset"));
     auto* layout = new QVBoxLayout(box);
     const CaptionedField costField(QStringLiteral("Design cost"), box);
-    auto* cost = addNumber(costField.widget(), &PackageRecord::cost, 1, 0,
-                           1000000000, QStringLiteral("in $"), QStringLiteral("cost"));
+    auto* cost = addNumber(costField.widget(), &PackageRecord::cost, 1, 0, 1000000000, QStringLiteral("in $"),
+                           QStringLiteral("cost"));
     const CaptionedField timeField(QStringLiteral("Design time"), box);
-    time_ = addNumber(timeField.widget(), &PackageRecord::time, 1, 0, 9999,
-                      QStringLiteral("in days"), QStringLiteral("time"));
+    time_ = addNumber(timeField.widget(), &PackageRecord::time, 1, 0, 9999, QStringLiteral("in days"),
+                      QStringLiteral("time"));
     const CaptionedField unitField(QStringLiteral("Unit cost"), box);
-    unit_ = addNumber(unitField.widget(), &PackageRecord::unit, 0.01, 0, 1000,
-                      QStringLiteral("in $"), QStringLiteral("unit"));
+    unit_ = addNumber(unitField.widget(), &PackageRecord::unit, 0.01, 0, 1000, QStringLiteral("in $"),
+                      QStringLiteral("unit"));
     layout->addWidget(costField.place(cost));
     layout->addWidget(timeField.place(time_));
     layout->addWidget(unitField.place(unit_));
@@ -415,33 +413,30 @@ QWidget* PackageForm::buildResearchColumn(QWidget* parent)
     researchBox_ = new QGroupBox(QStringLiteral("Research"), holder);
     researchBox_->setObjectName(QStringLiteral("researchFieldset"));
     auto* grid = new QGridLayout(researchBox_);
-    const QString xTooltip = QStringLiteral("Horizontal R&D Position\n1 = width of one research box plus margin\n(1-%1)")
-                                 .arg(formatNumber(RESEARCH_X_MAX));
-    const QString yTooltip =
-        QStringLiteral("Vertical R&D Position\n1 = height of one research box plus margin\n"
-                       "(0-%1, 0 = default row based on package type)")
-            .arg(formatNumber(RESEARCH_Y_MAX));
+    const QString xTooltip =
+        QStringLiteral("Horizontal R&D Position\n1 = width of one research box plus margin\n(1-%1)")
+            .arg(formatNumber(RESEARCH_X_MAX));
+    const QString yTooltip = QStringLiteral("Vertical R&D Position\n1 = height of one research box plus margin\n"
+                                            "(0-%1, 0 = default row based on package type)")
+                                 .arg(formatNumber(RESEARCH_Y_MAX));
     const CaptionedField costField(QStringLiteral("Research cost"), researchBox_,
                                    QStringLiteral("Fixed one-time cost at the beginning of the research"));
-    auto* cost = addNumber(costField.widget(), &ResearchRecord::cost, 1, 0,
-                           1000000000, QStringLiteral("in $"), QStringLiteral("researchCost"));
+    auto* cost = addNumber(costField.widget(), &ResearchRecord::cost, 1, 0, 1000000000, QStringLiteral("in $"),
+                           QStringLiteral("researchCost"));
     const CaptionedField pointsField(QStringLiteral("Research points"), researchBox_,
                                      QStringLiteral("Research points necessary to finish researching the technology"));
-    auto* points = addNumber(pointsField.widget(), &ResearchRecord::resPoints, 1, 0, 1000000, {}, QStringLiteral("researchPoints"));
+    auto* points = addNumber(pointsField.widget(), &ResearchRecord::resPoints, 1, 0, 1000000, {},
+                             QStringLiteral("researchPoints"));
     const CaptionedField xpField(QStringLiteral("Required exp"), researchBox_,
                                  QStringLiteral("CPU experience required to unlock the research (100 exp = 1 level)"));
-    auto* xp = addNumber(xpField.widget(), &ResearchRecord::xp, 1, 0, 1000000,
-                         {}, QStringLiteral("researchXp"));
+    auto* xp = addNumber(xpField.widget(), &ResearchRecord::xp, 1, 0, 1000000, {}, QStringLiteral("researchXp"));
     const CaptionedField yearField(QStringLiteral("Unlock year"), researchBox_,
                                    QStringLiteral("Earliest year the package can be researched"));
-    auto* year = addNumber(yearField.widget(), &ResearchRecord::year, 1, 0,
-                           10000, {}, QStringLiteral("researchYear"));
+    auto* year = addNumber(yearField.widget(), &ResearchRecord::year, 1, 0, 10000, {}, QStringLiteral("researchYear"));
     const CaptionedField xField(QStringLiteral("X position"), researchBox_, xTooltip);
-    researchX_ = addNumber(xField.widget(), &ResearchRecord::x, 0.01, 0, 200,
-                           {}, QStringLiteral("researchX"));
+    researchX_ = addNumber(xField.widget(), &ResearchRecord::x, 0.01, 0, 200, {}, QStringLiteral("researchX"));
     const CaptionedField yField(QStringLiteral("Y position"), researchBox_, yTooltip);
-    researchY_ = addNumber(yField.widget(), &ResearchRecord::y, 0.01, 0, 100,
-                           {}, QStringLiteral("researchY"));
+    researchY_ = addNumber(yField.widget(), &ResearchRecord::y, 0.01, 0, 100, {}, QStringLiteral("researchY"));
     grid->addWidget(costField.place(cost), 0, 0);
     grid->addWidget(pointsField.place(points), 0, 1);
     grid->addWidget(xpField.place(xp), 1, 0);
@@ -476,21 +471,22 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     auto* clockRow = new QHBoxLayout;
     clockRow->setContentsMargins(0, 0, 0, 0);
     clockRow->setSpacing(6);
-    maxClock_ = addNumber(clockField.widget(), &PackageRecord::maxClock, 1, 200,
-                          1000000000000.0, QStringLiteral("in kHz"), QStringLiteral("maxClock"));
-    maxClock_->setLeastDigitsShown(kMaxClockDigits);
+    maxClock_ = addNumber(clockField.widget(), &PackageRecord::maxClock, 1, 200, 1000000000000.0,
+                          QStringLiteral("in kHz"), QStringLiteral("maxClock"));
+    maxClock_->setLeastDigitsShown(MAX_CLOCK_DIGITS);
     clockRow->addWidget(maxClock_);
     clockReadout_ = new QLabel(clockField.widget());
     clockReadout_->setObjectName(QStringLiteral("clockReadout"));
     clockReadout_->setTextFormat(Qt::PlainText);
-    clockReadout_->setMinimumWidth(clockReadout_->fontMetrics().horizontalAdvance(QStringLiteral("99999.99 GHz 99999.99 MHz")));
+    clockReadout_->setMinimumWidth(
+        clockReadout_->fontMetrics().horizontalAdvance(QStringLiteral("99999.99 GHz 99999.99 MHz")));
     clockRow->addWidget(clockReadout_);
 
     const CaptionedField coreField(QStringLiteral("Supported core"), box,
                                    QStringLiteral("Highest supported CPU core configuration"));
     coreSelect_ = new SelectField(coreField.widget());
     coreSelect_->setObjectName(QStringLiteral("maxCore"));
-    for (const CoreOption& option : kCoreOptions)
+    for (const CoreOption& option : CORE_OPTIONS)
         coreSelect_->addItem(option.text.toString(), option.value.toString());
 
     clockField_ = clockField.place(clockRow, maxClock_);
@@ -531,7 +527,7 @@ void PackageForm::composeName()
 void PackageForm::chooseType(int index)
 {
     packageType_ = typeSelect_->itemData(index).toString();
-    if (packageType_ != kCustomType)
+    if (packageType_ != CUSTOM_TYPE)
         packageName_ = packageType_;
     customName_->setText(packageName_);
     composeName();
@@ -589,7 +585,7 @@ void PackageForm::refreshFigures()
 
 void PackageForm::refreshImage()
 {
-    const QPixmap image = theme_.packageImage(package_.img, kImagePx);
+    const QPixmap image = theme_.packageImage(package_.img, IMAGE_PX);
     if (image.isNull()) {
         imagePreview_->setPixmap({});
         imagePreview_->setText(QStringLiteral("Package"));
@@ -618,11 +614,11 @@ void PackageForm::applyFrozen()
     for (const ResearchNumber& number : std::as_const(researchNumbers_))
         number.field->setVisible(!frozen);
     pins_->setVisible(!frozen);
-    customName_->setVisible(!frozen && packageType_ == kCustomType);
+    customName_->setVisible(!frozen && packageType_ == CUSTOM_TYPE);
     researched_->setVisible(!frozen);
-    for (QWidget* control : {static_cast<QWidget*>(typeSelect_), static_cast<QWidget*>(imageSelect_),
-                             static_cast<QWidget*>(coreSelect_), static_cast<QWidget*>(cancel_),
-                             static_cast<QWidget*>(confirm_)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(typeSelect_), static_cast<QWidget*>(imageSelect_), static_cast<QWidget*>(coreSelect_),
+          static_cast<QWidget*>(cancel_), static_cast<QWidget*>(confirm_)})
         control->setEnabled(!frozen);
 }
 
@@ -645,8 +641,7 @@ void PackageForm::save()
 {
     if (isFrozen())
         return;
-    const PackageCheck check =
-        checkPackageDraft({package_, research_, packageType_, packageName_, numPins_});
+    const PackageCheck check = checkPackageDraft({package_, research_, packageType_, packageName_, numPins_});
     showCorrections(check.draft);
     package_ = check.draft.package;
     // An entry the check makes for a package that had none goes to the owner only: the form

@@ -69,7 +69,7 @@ signals:
     // The form's own checks passed (onSave): the package and its research entry as they are to
     // be committed.
     void saveRequested(const vlt::PackageRecord& package, const std::optional<vlt::ResearchRecord>& research);
-    void cancelRequested();                         // the cancel button (onCancel)
+    void cancelRequested();  // the cancel button (onCancel)
 
 private:
     // A number field bound to a field of the package or of its research entry.
@@ -88,9 +88,8 @@ private:
     QWidget* buildResearchColumn(QWidget* parent);
     QWidget* buildLimitations(QWidget* parent);
     template <typename Record>
-    NumberField* addNumber(QWidget* parent, double Record::*target, double step,
-                           std::optional<double> minimum, std::optional<double> maximum,
-                           const QString& placeholder, const QString& objectName);
+    NumberField* addNumber(QWidget* parent, double Record::*target, double step, std::optional<double> minimum,
+                           std::optional<double> maximum, const QString& placeholder, const QString& objectName);
 
     void openPackage();
     void showAll();

@@ -62,12 +62,9 @@ QString PackageCellAccessible::text(QAccessible::Text t) const
         return {};
     const QModelIndex index = view_->packageModel().index(row_, column_);
     switch (t) {
-    case QAccessible::Name:
-        return index.data(Qt::AccessibleTextRole).toString();
-    case QAccessible::Description:
-        return index.data(Qt::AccessibleDescriptionRole).toString();
-    default:
-        return {};
+    case QAccessible::Name: return index.data(Qt::AccessibleTextRole).toString();
+    case QAccessible::Description: return index.data(Qt::AccessibleDescriptionRole).toString();
+    default: return {};
     }
 }
 
@@ -98,8 +95,8 @@ QAccessible::State PackageCellAccessible::state() const
     state.invisible = !view_->isVisible() || !shown.intersects(cell);
     state.offscreen = !shown.intersects(cell);
     state.focusable = true;
-    state.focused = view_->hasFocus() && view_->currentIndex().row() == row_
-                    && view_->currentIndex().column() == column_;
+    state.focused =
+        view_->hasFocus() && view_->currentIndex().row() == row_ && view_->currentIndex().column() == column_;
     state.active = view_->currentIndex().row() == row_;
     return state;
 }

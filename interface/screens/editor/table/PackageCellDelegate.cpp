@@ -66,12 +66,12 @@ void PackageCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const bool active = (row == state_.hoverRow && state_.hoverRemove) || row == state_.focusRow;
         painter->save();
         painter->setOpacity(active ? 1.0 : 0.5);
-        painter->drawPixmap(centredSquare(cell, PACKAGE_ICON_PX), theme_.iconPixmap(u"delete", PACKAGE_ICON_PX, false, ratio));
+        painter->drawPixmap(centredSquare(cell, PACKAGE_ICON_PX),
+                            theme_.iconPixmap(u"delete", PACKAGE_ICON_PX, false, ratio));
         painter->restore();
         return;
     }
-    default:
-        break;
+    default: break;
     }
 
     painter->save();

@@ -62,15 +62,13 @@ QString PackageHeaderSectionAccessible::text(QAccessible::Text t) const
     if (!isValid())
         return {};
     switch (t) {
-    case QAccessible::Name:
-        return columnInfo(section_).spoken.toString();
+    case QAccessible::Name: return columnInfo(section_).spoken.toString();
     case QAccessible::Description:
         if (header_->sortMarkColumn() == section_)
             return header_->sortMarkDescending() ? QStringLiteral("Sorted descending")
                                                  : QStringLiteral("Sorted ascending");
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 

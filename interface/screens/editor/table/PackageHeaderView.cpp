@@ -108,7 +108,8 @@ void PackageHeaderView::paintSection(QPainter* painter, const QRect& rect, int l
     painter->drawText(QRect(left, rect.y(), textWidth, rect.height()), Qt::AlignCenter | Qt::TextSingleLine, title);
     if (marked) {
         const QPixmap mark = theme_.iconPixmap(u"arrow-drop-up", SORT_MARK_PX, false, devicePixelRatioF());
-        const QRectF markRect(left + textWidth, rect.y() + (rect.height() - SORT_MARK_PX) / 2.0, SORT_MARK_PX, SORT_MARK_PX);
+        const QRectF markRect(left + textWidth, rect.y() + (rect.height() - SORT_MARK_PX) / 2.0, SORT_MARK_PX,
+                              SORT_MARK_PX);
         if (sortDescending_) {
             // Half a turn about its centre: the triangle points down.
             painter->translate(markRect.center());
@@ -180,18 +181,10 @@ void PackageHeaderView::keyPressEvent(QKeyEvent* event)
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Left:
-        setFocusSection(sortableSectionFrom(focusSection_, -1));
-        break;
-    case Qt::Key_Right:
-        setFocusSection(sortableSectionFrom(focusSection_, 1));
-        break;
-    case Qt::Key_Home:
-        setFocusSection(sortableSectionFrom(-1, 1));
-        break;
-    case Qt::Key_End:
-        setFocusSection(sortableSectionFrom(count(), -1));
-        break;
+    case Qt::Key_Left: setFocusSection(sortableSectionFrom(focusSection_, -1)); break;
+    case Qt::Key_Right: setFocusSection(sortableSectionFrom(focusSection_, 1)); break;
+    case Qt::Key_Home: setFocusSection(sortableSectionFrom(-1, 1)); break;
+    case Qt::Key_End: setFocusSection(sortableSectionFrom(count(), -1)); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:

@@ -104,8 +104,8 @@ void PackageTable::placeView()
     if (model_.addRow() == 0) {
         tableWidth = qRound(width() * EMPTY_TABLE_WIDTH_SHARE);
     } else {
-        const qint64 contentHeight = view_->packageHeader()->sizeHint().height()
-                                     + qint64(model_.addRow()) * PACKAGE_ROW_HEIGHT + PACKAGE_ROW_HEIGHT + ADD_ROW_GAP;
+        const qint64 contentHeight = view_->packageHeader()->sizeHint().height() +
+                                     qint64(model_.addRow()) * PACKAGE_ROW_HEIGHT + PACKAGE_ROW_HEIGHT + ADD_ROW_GAP;
         const int scrollBar = contentHeight > height() ? view_->verticalScrollBar()->sizeHint().width() : 0;
         tableWidth = std::min(width(), columnsWidth() + scrollBar);
     }

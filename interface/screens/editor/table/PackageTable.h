@@ -4,7 +4,6 @@
 #include <QStringView>
 #include <QWidget>
 
-
 namespace vlt {
 
 class PackageTableModel;
@@ -19,7 +18,7 @@ public:
     // `model` must outlive the table.
     PackageTable(PackageTableModel& model, const Theme& theme, QWidget* parent = nullptr);
     void setSortIndicator(QStringView sortKey, bool descending);  // "default": no triangle
-    int verticalScroll() const;    // the table's own vertical scroll position
+    int verticalScroll() const;                                   // the table's own vertical scroll position
     void setVerticalScroll(int value);
     // Makes `row` the row the keyboard is on and scrolls it into view.
     void setCurrentRow(int row);
@@ -32,9 +31,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void rowActivated(int row);          // click on a row, or Enter on the current row
-    void removeRequested(int row);       // click on the row's trash button, or Delete on the focused row
-    void addRequested();                 // the add row
+    void rowActivated(int row);                  // click on a row, or Enter on the current row
+    void removeRequested(int row);               // click on the row's trash button, or Delete on the focused row
+    void addRequested();                         // the add row
     void headerClicked(const QString& sortKey);  // a sortable header ("name", "cost", ...)
 
 protected:

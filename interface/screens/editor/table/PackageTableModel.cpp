@@ -21,26 +21,17 @@ int PackageTableModel::columnCount(const QModelIndex& parent) const
 QString PackageTableModel::cellText(const PackageRecord& package, int row, int column) const
 {
     switch (static_cast<PackageColumn>(column)) {
-    case PackageColumn::Position:
-        return u'#' + QString::number(row + 1);
-    case PackageColumn::Name:
-        return package.name;
-    case PackageColumn::Cost:
-        return u'$' + groupThousands(roundHalfUp(package.cost));
-    case PackageColumn::Time:
-        return formatNumber(package.time) + u'D';
-    case PackageColumn::Unit:
-        return u'$' + formatNumber(roundHalfUpToCents(package.unit));
-    case PackageColumn::Perf:
-        return groupThousands(package.perf);
-    case PackageColumn::Stability:
-        return groupThousands(package.stab);
-    case PackageColumn::Build:
-        return groupThousands(package.build);
+    case PackageColumn::Position: return u'#' + QString::number(row + 1);
+    case PackageColumn::Name: return package.name;
+    case PackageColumn::Cost: return u'$' + groupThousands(roundHalfUp(package.cost));
+    case PackageColumn::Time: return formatNumber(package.time) + u'D';
+    case PackageColumn::Unit: return u'$' + formatNumber(roundHalfUpToCents(package.unit));
+    case PackageColumn::Perf: return groupThousands(package.perf);
+    case PackageColumn::Stability: return groupThousands(package.stab);
+    case PackageColumn::Build: return groupThousands(package.build);
     case PackageColumn::Image:
     case PackageColumn::Research:
-    case PackageColumn::Remove:
-        break;
+    case PackageColumn::Remove: break;
     }
     return {};
 }
@@ -60,16 +51,11 @@ QVariant PackageTableModel::data(const QModelIndex& index, int role) const
     const PackageRecord& package = rows_[row].package;
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole:
-        return cellText(package, row, column);
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-    case ImageKeyRole:
-        return package.img;
-    case HasResearchRole:
-        return package.needsResearch();
-    case AddRowRole:
-        return false;
+    case Qt::DisplayRole: return cellText(package, row, column);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case ImageKeyRole: return package.img;
+    case HasResearchRole: return package.needsResearch();
+    case AddRowRole: return false;
     case Qt::AccessibleDescriptionRole:
         // The tooltip of the research mark.
         if (column == static_cast<int>(PackageColumn::Research) && package.needsResearch())
@@ -83,8 +69,7 @@ QVariant PackageTableModel::data(const QModelIndex& index, int role) const
         if (column == static_cast<int>(PackageColumn::Image))
             return package.img;
         return cellText(package, row, column);
-    default:
-        return {};
+    default: return {};
     }
 }
 

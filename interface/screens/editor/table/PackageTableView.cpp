@@ -201,7 +201,8 @@ void PackageTableView::updateRow(int row)
 
 void PackageTableView::setRowState(const PackageRowState& state)
 {
-    if (state.hoverRow == state_.hoverRow && state.hoverRemove == state_.hoverRemove && state.focusRow == state_.focusRow)
+    if (state.hoverRow == state_.hoverRow && state.hoverRemove == state_.hoverRemove &&
+        state.focusRow == state_.focusRow)
         return;
     const PackageRowState old = state_;
     state_ = state;
@@ -217,8 +218,8 @@ void PackageTableView::trackPointer(const QPoint& viewportPos)
     const QModelIndex index = indexAt(viewportPos);
     const bool onPackage = index.isValid() && model_.isPackageRow(index.row());
     state.hoverRow = onPackage ? index.row() : -1;
-    state.hoverRemove = onPackage && index.column() == static_cast<int>(PackageColumn::Remove)
-                        && removeButtonRect(visualRect(index)).contains(viewportPos);
+    state.hoverRemove = onPackage && index.column() == static_cast<int>(PackageColumn::Remove) &&
+                        removeButtonRect(visualRect(index)).contains(viewportPos);
     setRowState(state);
     // Only the remove button is a button: it alone shows the hand.
     viewport()->setCursor(state.hoverRemove ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -242,10 +243,10 @@ void PackageTableView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
-    const bool click = event->button() == Qt::LeftButton && index.isValid() && pressed_.isValid()
-                       && index.row() == pressed_.row() && model_.isPackageRow(index.row());
-    const bool onRemove = click && index.column() == static_cast<int>(PackageColumn::Remove)
-                          && removeButtonRect(visualRect(index)).contains(pos);
+    const bool click = event->button() == Qt::LeftButton && index.isValid() && pressed_.isValid() &&
+                       index.row() == pressed_.row() && model_.isPackageRow(index.row());
+    const bool onRemove = click && index.column() == static_cast<int>(PackageColumn::Remove) &&
+                          removeButtonRect(visualRect(index)).contains(pos);
     const int row = index.row();
     pressed_ = QPersistentModelIndex();
     QTableView::mouseReleaseEvent(event);
@@ -292,8 +293,7 @@ void PackageTableView::keyPressEvent(QKeyEvent* event)
             emit removeRequested(row);
         event->accept();
         return;
-    default:
-        break;
+    default: break;
     }
     QTableView::keyPressEvent(event);
     PackageRowState state = state_;
@@ -376,11 +376,8 @@ void PackageTableView::updateCellTooltip(const QPoint& viewportPos)
         return;
     }
     case PackageColumn::Image:
-    case PackageColumn::Remove:
-        hideTooltip(viewport());
-        return;
-    default:
-        break;
+    case PackageColumn::Remove: hideTooltip(viewport()); return;
+    default: break;
     }
     const QString full = index.data(Qt::DisplayRole).toString();
     if (PackageCellDelegate::shownText(index, cell, font()) != full)
