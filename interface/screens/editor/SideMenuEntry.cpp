@@ -1,6 +1,5 @@
 #include "SideMenuEntry.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -90,16 +89,6 @@ void SideMenuEntry::leaveEvent(QEvent* event)
     hovered_ = false;
     update();
     QAbstractButton::leaveEvent(event);
-}
-
-void SideMenuEntry::keyPressEvent(QKeyEvent* event)
-{
-    // Enter presses the focused entry as Space does.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        animateClick();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace vlt
