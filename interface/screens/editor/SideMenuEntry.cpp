@@ -1,5 +1,6 @@
 #include "SideMenuEntry.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -89,6 +90,16 @@ void SideMenuEntry::leaveEvent(QEvent* event)
     hovered_ = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void SideMenuEntry::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the focused entry as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace vlt

@@ -138,6 +138,11 @@ bool ResearchPreview::eventFilter(QObject* watched, QEvent* event)
 
 void ResearchPreview::keyPressEvent(QKeyEvent* event)
 {
+    // Enter presses the focused close button, as Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && close_->hasFocus()) {
+        close_->click();
+        return;
+    }
     if (event->modifiers() == Qt::NoModifier) {
         switch (event->key()) {
         case Qt::Key_Escape: close_->click(); return;
