@@ -13,39 +13,14 @@ bool ResearchBoxAccessible::isValid() const
     return canvas_ && box_ >= 0 && box_ < canvas_->tree().boxes.size();
 }
 
-QObject* ResearchBoxAccessible::object() const
-{
-    return nullptr;
-}
-
 QWindow* ResearchBoxAccessible::window() const
 {
     return canvas_ ? canvas_->window()->windowHandle() : nullptr;
 }
 
-QAccessibleInterface* ResearchBoxAccessible::childAt(int, int) const
-{
-    return nullptr;
-}
-
 QAccessibleInterface* ResearchBoxAccessible::parent() const
 {
     return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
-}
-
-QAccessibleInterface* ResearchBoxAccessible::child(int) const
-{
-    return nullptr;
-}
-
-int ResearchBoxAccessible::childCount() const
-{
-    return 0;
-}
-
-int ResearchBoxAccessible::indexOfChild(const QAccessibleInterface*) const
-{
-    return -1;
 }
 
 QString ResearchBoxAccessible::text(QAccessible::Text t) const
@@ -58,8 +33,6 @@ QString ResearchBoxAccessible::text(QAccessible::Text t) const
     default: return {};
     }
 }
-
-void ResearchBoxAccessible::setText(QAccessible::Text, const QString&) {}
 
 QRect ResearchBoxAccessible::rect() const
 {

@@ -21,39 +21,14 @@ bool PackageCellAccessible::isValid() const
     return view_ && view_->packageModel().isPackageRow(row_) && column_ >= 0 && column_ < PACKAGE_COLUMN_COUNT;
 }
 
-QObject* PackageCellAccessible::object() const
-{
-    return nullptr;
-}
-
 QWindow* PackageCellAccessible::window() const
 {
     return view_ ? view_->window()->windowHandle() : nullptr;
 }
 
-QAccessibleInterface* PackageCellAccessible::childAt(int, int) const
-{
-    return nullptr;
-}
-
 QAccessibleInterface* PackageCellAccessible::parent() const
 {
     return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
-}
-
-QAccessibleInterface* PackageCellAccessible::child(int) const
-{
-    return nullptr;
-}
-
-int PackageCellAccessible::childCount() const
-{
-    return 0;
-}
-
-int PackageCellAccessible::indexOfChild(const QAccessibleInterface*) const
-{
-    return -1;
 }
 
 QString PackageCellAccessible::text(QAccessible::Text t) const
@@ -67,8 +42,6 @@ QString PackageCellAccessible::text(QAccessible::Text t) const
     default: return {};
     }
 }
-
-void PackageCellAccessible::setText(QAccessible::Text, const QString&) {}
 
 QRect PackageCellAccessible::rect() const
 {

@@ -3,6 +3,8 @@
 #include <QAccessibleInterface>
 #include <QPointer>
 
+#include "PaintedItemAccessible.h"
+
 namespace vlt {
 
 class PackageTableView;
@@ -10,22 +12,16 @@ class PackageTableView;
 // One cell of a package row, for screen readers: its text (the image's key, the research mark's
 // words, the remove button's "Remove" and the package's name), the column's header, and a press
 // that opens the row's package, or removes it from the remove button's cell.
-class PackageCellAccessible : public QAccessibleInterface,
+class PackageCellAccessible : public PaintedItemAccessible,
                               public QAccessibleTableCellInterface,
                               public QAccessibleActionInterface {
 public:
     PackageCellAccessible(PackageTableView* view, int row, int column);
 
     bool isValid() const override;
-    QObject* object() const override;
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

@@ -22,39 +22,14 @@ bool PackageHeaderSectionAccessible::sortable() const
     return isValid() && !columnInfo(section_).sortKey.isEmpty();
 }
 
-QObject* PackageHeaderSectionAccessible::object() const
-{
-    return nullptr;
-}
-
 QWindow* PackageHeaderSectionAccessible::window() const
 {
     return header_ ? header_->window()->windowHandle() : nullptr;
 }
 
-QAccessibleInterface* PackageHeaderSectionAccessible::childAt(int, int) const
-{
-    return nullptr;
-}
-
 QAccessibleInterface* PackageHeaderSectionAccessible::parent() const
 {
     return header_ ? QAccessible::queryAccessibleInterface(header_.data()) : nullptr;
-}
-
-QAccessibleInterface* PackageHeaderSectionAccessible::child(int) const
-{
-    return nullptr;
-}
-
-int PackageHeaderSectionAccessible::childCount() const
-{
-    return 0;
-}
-
-int PackageHeaderSectionAccessible::indexOfChild(const QAccessibleInterface*) const
-{
-    return -1;
 }
 
 QString PackageHeaderSectionAccessible::text(QAccessible::Text t) const
@@ -71,8 +46,6 @@ QString PackageHeaderSectionAccessible::text(QAccessible::Text t) const
     default: return {};
     }
 }
-
-void PackageHeaderSectionAccessible::setText(QAccessible::Text, const QString&) {}
 
 QRect PackageHeaderSectionAccessible::rect() const
 {

@@ -3,28 +3,24 @@
 #include <QAccessibleInterface>
 #include <QPointer>
 
+#include "PaintedItemAccessible.h"
+
 namespace vlt {
 
 class PackageHeaderView;
 
 // One column header of the table's title row, for screen readers: named by its column, with
 // the sort order as its description while the table is sorted by it, and a press that sorts.
-class PackageHeaderSectionAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class PackageHeaderSectionAccessible : public PaintedItemAccessible, public QAccessibleActionInterface {
 public:
     PackageHeaderSectionAccessible(PackageHeaderView* header, int section);
 
     int section() const { return section_; }
 
     bool isValid() const override;
-    QObject* object() const override;
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text t, const QString& text) override;
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
