@@ -66,15 +66,14 @@ QString RecoveryOffer::changedText(const RecoveryLeftover& leftover)
     return text;
 }
 
-QString RecoveryOffer::restoreText(const RecoveryLeftover& leftover)
+QString RecoveryOffer::leftoverText(const RecoveryLeftover& leftover)
 {
     switch (leftover.kind) {
     case RecoveryLeftover::Kind::UnsavedMod: break;
     case RecoveryLeftover::Kind::FileBeforeSave:
-        return QStringLiteral("Restore ") + leftover.modName +
-               QStringLiteral(" as it was before a save that did not finish");
+        return leftover.modName + QStringLiteral(" as it was before a save that did not finish");
     }
-    return QStringLiteral("Restore unsaved mod ") + leftover.modName;
+    return QStringLiteral("unsaved mod ") + leftover.modName;
 }
 
 void RecoveryOffer::setLeftovers(const QList<RecoveryLeftover>& leftovers)
@@ -120,7 +119,7 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
 
     auto* restore =
         makeButton<ElidedTextButton>(QStringLiteral("recoveryRestoreButton"), styles::RECOVERY_RESTORE, row);
-    restore->setPlainText(restoreText(leftover));
+    restore->setPlainText(QStringLiteral("Restore ") + leftoverText(leftover));
     auto* changed = new QLabel(changedText(leftover), row);
     changed->setObjectName(QStringLiteral("recoveryChangedAt"));
     setStyleClasses(changed, {styles::RECOVERY_CHANGED});
@@ -130,8 +129,7 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
     auto* discard = makeButton<QPushButton>(QStringLiteral("recoveryDiscardButton"), styles::RECOVERY_DISCARD, row);
     discard->setText(QStringLiteral("Discard"));
     // Every row has its own Discard: a screen reader tells them apart by the mod.
-    discard->setAccessibleName(QStringLiteral("Discard ") +
-                               restoreText(leftover).mid(QStringLiteral("Restore ").size()));
+    discard->setAccessibleName(QStringLiteral("Discard ") + leftoverText(leftover));
     buttons_ << restore << discard;
 
     auto* text = new QVBoxLayout;

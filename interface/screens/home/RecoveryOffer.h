@@ -25,8 +25,8 @@ public:
 
     // "Last changed 12 May 2024 at 14:02", in local time, and the file's name where known.
     static QString changedText(const RecoveryLeftover& leftover);
-    // What its restore button says.
-    static QString restoreText(const RecoveryLeftover& leftover);
+    // What a row offers back: "unsaved mod <name>", or a file as it was before a save.
+    static QString leftoverText(const RecoveryLeftover& leftover);
 
 signals:
     void restoreRequested(const vlt::RecoveryLeftover& leftover);
