@@ -392,5 +392,24 @@ TEST_F(ResearchPreviewTest, TheColumnsShareOfTheHeightIsOfThePageBelowTheMenuBar
     EXPECT_EQ(column->width(), qRound(page->width() * 0.78));
 }
 
+TEST_F(ResearchPreviewTest, TheColumnFollowsTheWindowWhenThePreviewKeepsItsSize)
+{
+    // A preview bigger than its window (as inside a scrolled page) keeps its own size while
+    // the window's changes; the column is a share of the window's page all the same.
+    store_.set(modWithEntries());
+    QWidget shell;
+    auto* preview = new ResearchPreview(store_, test::installedTheme(), &shell);
+    preview->setFixedSize(3000, 2000);
+    shell.resize(1000, 500);
+    shell.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell));
+    const QWidget* column = preview->findChild<QWidget*>(QStringLiteral("researchColumn"));
+    EXPECT_EQ(column->size(), QSize(780, 400));
+
+    shell.resize(1280, 720);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return column->size() == QSize(998, 576); })) << column->width();
+    EXPECT_EQ(preview->size(), QSize(3000, 2000));
+}
+
 }  // namespace
 }  // namespace vlt

@@ -1,6 +1,5 @@
 #include "ResearchPreview.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "RoundMenuButton.h"
 #include "Theme.h"
 #include "ThemeMetrics.h"
+#include "WidgetFollower.h"
 
 namespace vlt {
 
@@ -120,20 +120,13 @@ void ResearchPreview::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The column follows the window's size, which can change while this widget's does not.
     QWidget* shell = window();
-    if (shell != this && shell != watchedWindow_) {
-        if (watchedWindow_)
-            watchedWindow_->removeEventFilter(this);
-        shell->installEventFilter(this);
-        watchedWindow_ = shell;
+    if (shell != this && (!windowFollower_ || windowFollower_->target() != shell)) {
+        delete windowFollower_;
+        windowFollower_ = new WidgetFollower(shell, WidgetFollower::Resized, this, [this](WidgetFollower::Change) {
+            placeColumn();
+        });
     }
     placeColumn();
-}
-
-bool ResearchPreview::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == watchedWindow_ && event->type() == QEvent::Resize)
-        placeColumn();
-    return QWidget::eventFilter(watched, event);
 }
 
 void ResearchPreview::keyPressEvent(QKeyEvent* event)

@@ -11,6 +11,7 @@ class ModStore;
 class ResearchArea;
 class ResearchCanvas;
 class Theme;
+class WidgetFollower;
 struct ModDocument;
 struct ResearchTree;
 
@@ -40,7 +41,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static bool isDrawnAtOnce(const ModDocument& document);
@@ -53,7 +53,7 @@ private:
     ResearchCanvas* canvas_;
     QScrollArea* scroll_;
     ResearchArea* area_;
-    QWidget* watchedWindow_ = nullptr;
+    WidgetFollower* windowFollower_ = nullptr;  // the window whose size the column follows
 };
 
 }  // namespace vlt
