@@ -16,8 +16,7 @@ const int REACH = static_cast<int>(std::ceil(GLOW_WIDTH));
 }  // namespace
 
 FocusRing::FocusRing(QWidget* field, qreal cornerRadius)
-    : QWidget(field->parentWidget()), cornerRadius_(cornerRadius),
-      fade_(new QVariantAnimation(this)),
+    : QWidget(field->parentWidget()), cornerRadius_(cornerRadius), fade_(new QVariantAnimation(this)),
       field_(new WidgetFollower(field,
                                 WidgetFollower::Geometry | WidgetFollower::Visibility | WidgetFollower::Reparented |
                                     WidgetFollower::Gone,

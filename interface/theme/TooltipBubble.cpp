@@ -11,8 +11,7 @@
 
 namespace vlt {
 
-TooltipBubble::TooltipBubble(QWidget* window)
-    : QWidget(window), fade_(new QVariantAnimation(this))
+TooltipBubble::TooltipBubble(QWidget* window) : QWidget(window), fade_(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("tooltipBubble"));
     setAttribute(Qt::WA_TransparentForMouseEvents);

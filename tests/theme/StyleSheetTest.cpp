@@ -128,7 +128,6 @@ TEST_F(StyleSheetTest, MenuButtonFillFadesFromTheOldToTheNew)
         6));
     EXPECT_TRUE(QTest::qWaitFor([confirm] { return !animationsRunning(confirm); }, 2000));
     EXPECT_TRUE(near(pixel(confirm, inside), hover));
-
 }
 
 // A change of mind on the way turns a fade round from where it stands; a third look starts from
