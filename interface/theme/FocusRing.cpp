@@ -2,7 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
+#include <QVariantAnimation>
 #include <cmath>
 
 #include "Palette.h"
@@ -16,8 +16,7 @@ const int REACH = static_cast<int>(std::ceil(GLOW_WIDTH));
 }  // namespace
 
 FocusRing::FocusRing(QWidget* field, qreal cornerRadius)
-    : QWidget(field->parentWidget()), cornerRadius_(cornerRadius),
-      fade_(new QPropertyAnimation(this, "strength", this)),
+    : QWidget(field->parentWidget()), cornerRadius_(cornerRadius), fade_(new QVariantAnimation(this)),
       field_(new WidgetFollower(field,
                                 WidgetFollower::Geometry | WidgetFollower::Visibility | WidgetFollower::Reparented |
                                     WidgetFollower::Gone,
@@ -26,6 +25,8 @@ FocusRing::FocusRing(QWidget* field, qreal cornerRadius)
     setObjectName(QStringLiteral("focusRing"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    connect(fade_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& strength) { setStrength(strength.toReal()); });
     follow();
 }
 

@@ -4,16 +4,16 @@
 
 #include "WidgetFollower.h"
 
-class QPropertyAnimation;
+class QVariantAnimation;
 
 namespace vlt {
 
 // The glow around a focused field: a ring of translucent blue 0.15 rem wide just outside the
 // field's border. It is a sibling drawn beneath the field, so it can reach outside the field's
-// own rectangle without a graphics effect; it follows the field's place and fades with focus.
+// own rectangle, which no style can draw in; it follows the field's place and fades with focus
+// (a QVariantAnimation, as the style's button fades).
 class FocusRing : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(qreal strength READ strength WRITE setStrength)
 public:
     FocusRing(QWidget* field, qreal cornerRadius);
 
@@ -36,7 +36,7 @@ private:
 
     qreal cornerRadius_;
     qreal strength_ = 0;
-    QPropertyAnimation* fade_;
+    QVariantAnimation* fade_;
     WidgetFollower* field_;
 };
 

@@ -10,8 +10,8 @@ namespace vlt {
 // Effects the style sheet cannot express. The theme applies them itself to widgets with the
 // matching named style; screens call these only for their own looks (bands, side menus).
 // A widget casts one shadow at a time: a later call replaces the earlier shadow. The shadow is
-// drawn beneath the widget, not as an effect on it, so the widget's children keep their own
-// effects (a disabled button's opacity) and the shadow stays when the widget's opacity changes.
+// drawn beneath the widget, not as an effect on it, so it reaches outside the widget's
+// rectangle and no effect of the widget or its children competes with it.
 
 // The `form` panel's shadow: 2 px right and down, 4 px blur, #00000046.
 void applyFormShadow(QWidget* widget);
@@ -24,18 +24,11 @@ void applyDropShadow(QWidget* widget, QPointF offset, qreal blurRadius, const QC
 bool hasShadow(const QWidget* widget);
 void removeShadow(QWidget* widget);
 
-// Draws the widget and its children at an opacity from 0 to 1 (fading over `durationMs`
-// when not 0).
-void setWidgetOpacity(QWidget* widget, qreal opacity, int durationMs = 0);
-
-// The opacity the widget is currently drawn at (1 without an opacity effect).
-qreal widgetOpacity(const QWidget* widget);
-
 // The property that keepOpacityWhenDisabled sets and the theme reads.
 inline constexpr char KEEP_OPACITY_WHEN_DISABLED_PROPERTY[] = "keepOpacityWhenDisabled";
 
-// Keeps a disabled button at full opacity (the home menu's buttons). By default every
-// disabled button is drawn at 55 %.
+// Keeps a disabled button at full opacity (the home menu's buttons). By default the style draws
+// every disabled button at 55 % (ButtonLook).
 void keepOpacityWhenDisabled(QWidget* button, bool keep = true);
 
 }  // namespace vlt

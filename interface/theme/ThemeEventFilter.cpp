@@ -3,10 +3,8 @@
 #include <QAbstractButton>
 #include <QDynamicPropertyChangeEvent>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFontInfo>
 
-#include "StateFade.h"
 #include "StyleClass.h"
 #include "ThemeEffects.h"
 #include "ThemeMetrics.h"
@@ -53,8 +51,6 @@ bool concernsTheLook(QEvent::Type type)
     case QEvent::Polish:
     case QEvent::FontChange:
     case QEvent::EnabledChange:
-    case QEvent::Enter:
-    case QEvent::Leave:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
     case QEvent::DynamicPropertyChange: return true;
@@ -85,33 +81,13 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
         fitIconToFont(widget);
         fitMenuButton(widget);
         break;
-    case QEvent::EnabledChange:
-        applyCursor(widget);
-        if (isPlainButton(widget))
-            updateButtonOpacity(widget, false);
-        break;
-    case QEvent::Enter:
-    case QEvent::Leave:
-        if (hasFadingFill(widget))
-            StateFade::start(widget, FADE_MS);
-        // The pointer's own flag is not yet up to date while the event is on its way.
-        if (isHoverHighlight(widget))
-            updateButtonOpacity(widget, true, event->type() == QEvent::Enter);
-        break;
+    case QEvent::EnabledChange: applyCursor(widget); break;
     case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-        // Focus that comes and goes with the whole window (activation, closing) changes no fill
-        // worth fading, and a window on its way out must not grow new children.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (hasFadingFill(widget) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            StateFade::start(widget, FADE_MS);
-        if (isHoverHighlight(widget))
-            updateButtonOpacity(widget, true);
+    case QEvent::FocusOut:
         if (isField(widget))
             updateFocusGlow(widget, event->type() == QEvent::FocusIn || widget->property(FORCE_FOCUS_PROPERTY).toBool(),
                             true);
         break;
-    }
     case QEvent::DynamicPropertyChange: {
         const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
         const bool ours = name == FORCE_HOVER_PROPERTY || name == FORCE_FOCUS_PROPERTY ||
@@ -121,6 +97,7 @@ bool ThemeEventFilter::eventFilter(QObject* watched, QEvent* event)
             repolish(widget);  // the style's polish applies the looks again
             fitIconToFont(widget);
             fitMenuButton(widget);
+            widget->update();  // the style's drawing reads them as it paints
         }
         break;
     }

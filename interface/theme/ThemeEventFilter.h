@@ -8,10 +8,9 @@ class QFont;
 namespace vlt {
 
 // Watches every widget of the application but Qt's own dialogs (ThemeScope) for the events that
-// change a look the style sheet cannot express (widget_looks: enabled, pointer, focus, a forced
-// state or named style), for round menu buttons' size and icons that follow the text size,
-// which the sheet's font decides after the style's polish, and fades a button's fill from the
-// old to the new. It also tells `fontUsed` each font a widget takes, when it is polished and
+// change a look the style sheet cannot express (widget_looks: enabled, focus, a forced state or
+// named style) and for round menu buttons' size and icons that follow the text size, which the
+// sheet's font decides after the style's polish. It also tells `fontUsed` each font a widget takes, when it is polished and
 // whenever its font changes, before the widget draws with it.
 class ThemeEventFilter : public QObject {
     Q_OBJECT

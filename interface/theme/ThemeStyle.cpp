@@ -1,14 +1,17 @@
 #include "ThemeStyle.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
 
+#include "ButtonFade.h"
 #include "LazyIconEngine.h"
 #include "Palette.h"
 #include "ThemeMetrics.h"
@@ -78,17 +81,109 @@ ThemeStyle::ThemeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fus
 void ThemeStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
-    if (isThemed(widget))
-        widget_looks::apply(widget);
+    if (!isThemed(widget))
+        return;
+    widget_looks::apply(widget);
+    if (qobject_cast<QPushButton*>(widget)) {
+        widget->removeEventFilter(this);
+        widget->installEventFilter(this);
+    }
 }
 
 void ThemeStyle::unpolish(QWidget* widget)
 {
     // The looks stay through a re-polish, which applies them again as they now are; only the
-    // hand cursor is the style's alone to take back.
-    if (isThemed(widget) && widget_looks::isPlainButton(widget))
+    // hand cursor and the button's events are the style's alone to take back.
+    if (isThemed(widget) && widget_looks::isPlainButton(widget)) {
         widget->unsetCursor();
+        widget->removeEventFilter(this);
+        delete fades_.take(widget);
+    }
     QProxyStyle::unpolish(widget);
+}
+
+bool ThemeStyle::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button)
+        return false;
+    switch (event->type()) {
+    case QEvent::Paint: return paintButton(button);
+    case QEvent::Enter:
+    case QEvent::Leave: {
+        // The pointer's own flag is not yet up to date while the event is on its way.
+        const bool entering = event->type() == QEvent::Enter;
+        changeLook(button, buttonLook(button, !entering), buttonLook(button, entering));
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        // Focus that comes and goes with the whole window (activation, closing) changes no look
+        // worth fading.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool gaining = event->type() == QEvent::FocusIn;
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            changeLook(button, buttonLook(button, std::nullopt, !gaining), buttonLook(button, std::nullopt, gaining));
+        break;
+    }
+    case QEvent::EnabledChange:
+    case QEvent::Hide: delete fades_.take(button); break;
+    default: break;
+    }
+    return false;
+}
+
+void ThemeStyle::changeLook(QPushButton* button, ButtonLook from, ButtonLook to)
+{
+    if (!fadesBetweenLooks(button) || !button->isVisible() || !button->window()->isVisible()) {
+        delete fades_.take(button);
+        return;
+    }
+    ButtonFade* running = fades_.value(button);
+    if (running && running->state() == QAbstractAnimation::Running) {
+        running->retarget(to);
+        return;
+    }
+    if (from == to)
+        return;
+    delete fades_.take(button);
+    auto* fade = new ButtonFade(button, from, to, FADE_MS);
+    fades_.insert(button, fade);
+    connect(fade, &QObject::destroyed, this, [this, button, fade] {
+        if (fades_.value(button) == fade)
+            fades_.remove(button);
+    });
+}
+
+bool ThemeStyle::paintButton(QPushButton* button)
+{
+    ButtonFade* fade = fades_.value(button);
+    if (fade && fade->state() == QAbstractAnimation::Running) {
+        // The old look and the new mixed in proportion, then laid over what lies beneath.
+        const qreal progress = fade->progress();
+        const QPixmap from = pushButtonPicture(button, fade->from());
+        const QPixmap to = pushButtonPicture(button, fade->to());
+        QPixmap mixed(from.size());
+        mixed.setDevicePixelRatio(from.devicePixelRatio());
+        mixed.fill(Qt::transparent);
+        {
+            QPainter mixer(&mixed);
+            mixer.setCompositionMode(QPainter::CompositionMode_Plus);
+            mixer.setOpacity((1.0 - progress) * fade->from().opacity);
+            mixer.drawPixmap(0, 0, from);
+            mixer.setOpacity(progress * fade->to().opacity);
+            mixer.drawPixmap(0, 0, to);
+        }
+        QPainter(button).drawPixmap(0, 0, mixed);
+        return true;
+    }
+    const ButtonLook look = buttonLook(button);
+    if (look.opacity >= 1.0)
+        return false;
+    QPainter painter(button);
+    painter.setOpacity(look.opacity);
+    painter.drawPixmap(0, 0, pushButtonPicture(button, look));
+    return true;
 }
 
 void ThemeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

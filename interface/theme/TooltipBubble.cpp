@@ -1,9 +1,9 @@
 #include "TooltipBubble.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPropertyAnimation>
+#include <QPixmap>
+#include <QVariantAnimation>
 
 #include "PageArea.h"
 #include "Palette.h"
@@ -11,9 +11,7 @@
 
 namespace vlt {
 
-TooltipBubble::TooltipBubble(QWidget* window)
-    : QWidget(window), opacity_(new QGraphicsOpacityEffect(this)),
-      fade_(new QPropertyAnimation(opacity_, "opacity", this))
+TooltipBubble::TooltipBubble(QWidget* window) : QWidget(window), fade_(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("tooltipBubble"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -23,11 +21,11 @@ TooltipBubble::TooltipBubble(QWidget* window)
     bubbleFont.setPixelSize(TOOLTIP_TEXT_PX);
     bubbleFont.setWeight(QFont::Weight(WEIGHT_TOOLTIP));
     setFont(bubbleFont);
-    opacity_->setOpacity(0.0);
-    setGraphicsEffect(opacity_);
     fade_->setDuration(FADE_MS);
-    connect(fade_, &QPropertyAnimation::finished, this, [this] {
-        if (opacity_->opacity() <= 0.0)
+    connect(fade_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& opacity) { setOpacity(opacity.toReal()); });
+    connect(fade_, &QVariantAnimation::finished, this, [this] {
+        if (opacity_ <= 0.0)
             hide();
     });
     hide();
@@ -64,7 +62,7 @@ void TooltipBubble::fadeOut()
 void TooltipBubble::showNow()
 {
     fade_->stop();
-    opacity_->setOpacity(1.0);
+    setOpacity(1.0);
     show();
     raise();
 }
@@ -72,14 +70,42 @@ void TooltipBubble::showNow()
 void TooltipBubble::fadeTo(qreal opacity)
 {
     fade_->stop();
-    fade_->setStartValue(opacity_->opacity());
+    fade_->setStartValue(opacity_);
     fade_->setEndValue(opacity);
     fade_->start();
 }
 
+void TooltipBubble::setOpacity(qreal opacity)
+{
+    opacity_ = opacity;
+    update();
+}
+
 void TooltipBubble::paintEvent(QPaintEvent*)
 {
+    if (opacity_ >= 1.0) {
+        QPainter painter(this);
+        paintBubble(painter);
+        return;
+    }
+    if (opacity_ <= 0.0)
+        return;
+    // Faded as one picture, so the text does not show the bubble through it.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        paintBubble(painter);
+    }
     QPainter painter(this);
+    painter.setOpacity(opacity_);
+    painter.drawPixmap(0, 0, picture);
+}
+
+void TooltipBubble::paintBubble(QPainter& painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-pos());
     // One path, so the arrow and bubble do not darken where they touch.

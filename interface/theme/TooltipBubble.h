@@ -5,13 +5,13 @@
 
 #include "TooltipGeometry.h"
 
-class QGraphicsOpacityEffect;
-class QPropertyAnimation;
+class QPainter;
+class QVariantAnimation;
 
 namespace vlt {
 
 // The bubble and arrow of one tooltip, drawn over the rest of its window. It takes no pointer
-// input and fades in and out.
+// input and fades in and out (a QVariantAnimation of the opacity it paints itself at).
 class TooltipBubble : public QWidget {
     Q_OBJECT
 public:
@@ -28,17 +28,21 @@ public:
     void fadeOut();
     // Shown at once, for pictures of the look.
     void showNow();
+    // The opacity it is painted at, from 0 to 1.
+    qreal opacity() const { return opacity_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void fadeTo(qreal opacity);
+    void setOpacity(qreal opacity);
+    void paintBubble(QPainter& painter) const;
 
     QString text_;
     TooltipGeometry geometry_;
-    QGraphicsOpacityEffect* opacity_;
-    QPropertyAnimation* fade_;
+    qreal opacity_ = 0.0;
+    QVariantAnimation* fade_;
 };
 
 }  // namespace vlt

@@ -4,13 +4,11 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <algorithm>
 
 #include "FocusRing.h"
 #include "StyleClass.h"
@@ -21,10 +19,6 @@
 namespace vlt::widget_looks {
 
 namespace {
-
-// Named styles whose fill changes under the pointer or with focus.
-constexpr StyleClassName FADING_STYLES[] = {styles::BUTTON_OUTLINE, styles::BUTTON_MENU, styles::BUTTON_MENU_RECT,
-                                            styles::BUTTON_CONFIRM, styles::BUTTON_CANCEL};
 
 bool isInsideForm(const QWidget* widget)
 {
@@ -78,20 +72,6 @@ bool isField(const QWidget* widget)
     return false;
 }
 
-bool hasFadingFill(const QWidget* widget)
-{
-    if (!isPlainButton(widget) || !widget->isEnabled())
-        return false;
-    const QStringList classes = styleClasses(widget);
-    return std::any_of(std::begin(FADING_STYLES), std::end(FADING_STYLES),
-                       [&classes](StyleClassName style) { return classes.contains(style.name()); });
-}
-
-bool isHoverHighlight(const QWidget* widget)
-{
-    return isPlainButton(widget) && hasStyleClass(widget, styles::BUTTON_HOVER_HIGHLIGHT);
-}
-
 void applyCursor(QWidget* widget)
 {
     if (isPlainButton(widget))
@@ -103,26 +83,8 @@ void apply(QWidget* widget)
     applyFormLook(widget);
     applyUnselectable(widget);
     applyCursor(widget);
-    if (isPlainButton(widget))
-        updateButtonOpacity(widget, false);
     if (isField(widget))
         updateFocusGlow(widget, widget->hasFocus() || isForced(widget, FORCE_FOCUS_PROPERTY), false);
-}
-
-void updateButtonOpacity(QWidget* button, bool animate, std::optional<bool> pointerOver)
-{
-    // Another effect has the widget: opacity cannot be added on top of it.
-    if (button->graphicsEffect() && !qobject_cast<QGraphicsOpacityEffect*>(button->graphicsEffect()))
-        return;
-    qreal target = 1.0;
-    if (!button->isEnabled() && !button->property(KEEP_OPACITY_WHEN_DISABLED_PROPERTY).toBool()) {
-        target = DISABLED_BUTTON_OPACITY;
-    } else if (hasStyleClass(button, styles::BUTTON_HOVER_HIGHLIGHT)) {
-        const bool active = pointerOver.value_or(button->underMouse()) || button->hasFocus() ||
-                            isForced(button, FORCE_HOVER_PROPERTY) || isForced(button, FORCE_FOCUS_PROPERTY);
-        target = active ? 1.0 : HOVER_HIGHLIGHT_REST_OPACITY;
-    }
-    setWidgetOpacity(button, target, animate ? FADE_MS : 0);
 }
 
 void updateFocusGlow(QWidget* field, bool focused, bool animate)

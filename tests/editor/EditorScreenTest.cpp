@@ -12,6 +12,7 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
+#include "AnimationsRunning.h"
 #include "EditorSideMenu.h"
 #include "EditorTestKit.h"
 #include "ElidedLabel.h"
@@ -135,7 +136,11 @@ TEST_F(EditorScreenTest, AReusedPackageFormShowsWhatANewOneShows)
     ResearchRecord entry = newResearchEntry(u"DIP"_s, u"20 pin X"_s);
     entry.cost = 1234;
     const ModDocument mod = chipsMod({chip(u"2 pin A"_s, 1), chip(u"20 pin X"_s, 5, 0)}, QList{entry});
-    const auto settle = [] { QTest::qWait(400); };  // focus glows and fades run their course
+    // Until the form's posted work is done and no fade or slide under the screen still runs.
+    const auto settle = [this] {
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !animationsRunning(screen.get()); }, 2000));
+    };
 
     for (const int row : {0, 1}) {
         SCOPED_TRACE(row);

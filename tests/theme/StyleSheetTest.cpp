@@ -7,12 +7,13 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "AnimationsRunning.h"
+#include "ButtonFade.h"
 #include "ColourChecks.h"
 #include "FocusRing.h"
 #include "FormPanel.h"
 #include "InstalledTheme.h"
 #include "Palette.h"
-#include "StateFade.h"
 #include "StyleClass.h"
 #include "ThemeCanvas.h"
 #include "ThemeEffects.h"
@@ -42,6 +43,8 @@ protected:
         canvas_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas_));
         canvas_.setFocus();
+        // A button that had the focus on the way fades out of it first.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !animationsRunning(&canvas_); }, 2000));
     }
 
     QColor pixel(const QWidget* widget, QPoint at)
@@ -76,9 +79,7 @@ TEST_F(StyleSheetTest, MenuButtonVariantsChangeTheirFillUnderThePointerAndFocus)
     EXPECT_TRUE(near(pixel(outline, inside), ground));
 
     // The new fill shows once the fade from the old one is over.
-    auto settled = [](QPushButton* b) {
-        return QTest::qWaitFor([b] { return b->findChildren<StateFade*>().isEmpty(); }, 2000);
-    };
+    auto settled = [](QPushButton* b) { return QTest::qWaitFor([b] { return !animationsRunning(b); }, 2000); };
     auto hovered = [&](QPushButton* b) {
         QTest::mouseMove(b, inside);
         EXPECT_TRUE(QTest::qWaitFor([b] { return b->underMouse(); }, 2000));
@@ -116,17 +117,66 @@ TEST_F(StyleSheetTest, MenuButtonFillFadesFromTheOldToTheNew)
 
     QTest::mouseMove(confirm, inside);
     ASSERT_TRUE(QTest::qWaitFor([confirm] { return confirm->underMouse(); }, 2000));
-    const QList<StateFade*> fades = confirm->findChildren<StateFade*>();
-    ASSERT_EQ(fades.size(), 1);
-    EXPECT_TRUE(fades.first()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    fades.first()->setOpacity(0.5);  // halfway
+    auto* fade = confirm->findChild<ButtonFade*>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(animationsRunning(confirm));
+    fade->setCurrentTime(fade->duration() / 2);  // halfway
     const QColor halfway = pixel(confirm, inside);
     EXPECT_TRUE(near(
         halfway,
         QColor((rest.red() + hover.red()) / 2, (rest.green() + hover.green()) / 2, (rest.blue() + hover.blue()) / 2),
         6));
-    EXPECT_TRUE(QTest::qWaitFor([confirm] { return confirm->findChildren<StateFade*>().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([confirm] { return !animationsRunning(confirm); }, 2000));
     EXPECT_TRUE(near(pixel(confirm, inside), hover));
+}
+
+// A change of mind on the way turns a fade round from where it stands; a third look starts from
+// the look shown the more.
+TEST_F(StyleSheetTest, AFadeChangingItsMindGoesOnFromWhereItStands)
+{
+    QPushButton* plain = button({styles::BUTTON_MENU_RECT}, {10, 10});
+    const ButtonLook rest{false, false, 1.0};
+    const ButtonLook hover{true, false, 1.0};
+    const ButtonLook focus{false, true, 1.0};
+    ButtonFade fade(plain, rest, hover, 10000);
+    fade.setCurrentTime(2500);
+    EXPECT_DOUBLE_EQ(fade.progress(), 0.25);
+
+    fade.retarget(rest);
+    EXPECT_EQ(fade.from(), hover);
+    EXPECT_EQ(fade.to(), rest);
+    EXPECT_NEAR(fade.progress(), 0.75, 0.01);
+
+    fade.retarget(focus);
+    EXPECT_EQ(fade.from(), rest);
+    EXPECT_EQ(fade.to(), focus);
+    EXPECT_NEAR(fade.progress(), 0.0, 0.01);
+}
+
+// The fade is the style's drawing: the pointer's arrival paints nothing at once (no picture of
+// the window is taken) and adds no widget.
+TEST_F(StyleSheetTest, AFadeTakesNoPictureAndAddsNoWidget)
+{
+    QPushButton* confirm = button({styles::BUTTON_MENU_RECT, styles::BUTTON_CONFIRM}, {110, 10});
+    showCanvas();
+    QCoreApplication::processEvents();
+    const QList<QWidget*> widgetsBefore = canvas_.findChildren<QWidget*>();
+
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    canvas_.installEventFilter(&counter);
+    confirm->installEventFilter(&counter);
+    QEnterEvent enter(QPointF(30, 20), QPointF(30, 20), confirm->mapToGlobal(QPointF(30, 20)));
+    QCoreApplication::sendEvent(confirm, &enter);
+    EXPECT_EQ(counter.paints, 0);
+    EXPECT_NE(confirm->findChild<ButtonFade*>(), nullptr);
+    EXPECT_EQ(canvas_.findChildren<QWidget*>(), widgetsBefore);
 }
 
 TEST_F(StyleSheetTest, PlainButtonShowsNoFocusRing)
@@ -235,7 +285,7 @@ TEST_F(StyleSheetTest, FocusedFieldGlowsBlueAndDisabledFieldTurnsGrey)
     EXPECT_TRUE(near(pixel(&canvas_, {49, 65}), palette::SECONDARY));
 }
 
-TEST_F(StyleSheetTest, DisabledButtonsDrawAtFiftyFivePercent)
+TEST_F(StyleSheetTest, DisabledButtonsDrawAtFiftyFivePercentWithoutAnEffect)
 {
     // The test's own black fill makes the opacity easy to read against white.
     canvas_.setStyleSheet(QStringLiteral("#canvas { background-color: white; } "
@@ -254,6 +304,8 @@ TEST_F(StyleSheetTest, DisabledButtonsDrawAtFiftyFivePercent)
     EXPECT_TRUE(near(pixel(disabled, inside), over(QColor(0, 0, 0, 140), Qt::white)));
     EXPECT_TRUE(near(pixel(kept, inside), Qt::black));
     EXPECT_TRUE(near(pixel(highlight, inside), over(QColor(0, 0, 0, 128), Qt::white)));
+    for (const QPushButton* each : {enabled, disabled, kept, highlight})
+        EXPECT_EQ(each->graphicsEffect(), nullptr);
     EXPECT_EQ(disabled->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(enabled->cursor().shape(), Qt::PointingHandCursor);
 
@@ -264,7 +316,7 @@ TEST_F(StyleSheetTest, DisabledButtonsDrawAtFiftyFivePercent)
     // The highlight comes up to full opacity under the pointer.
     QTest::mouseMove(highlight, inside);
     EXPECT_TRUE(QTest::qWaitFor([&] { return highlight->underMouse(); }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return widgetOpacity(highlight) == 1.0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !animationsRunning(highlight); }, 2000));
     EXPECT_TRUE(near(pixel(highlight, inside), Qt::black));
 }
 

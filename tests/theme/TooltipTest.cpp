@@ -1,7 +1,6 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGraphicsOpacityEffect>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -126,10 +125,9 @@ TEST_F(TooltipWidgetTest, FadesInOverTheElementAndOutWhenThePointerLeaves)
     EXPECT_TRUE(bubble()->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(bubble()->geometryInWindow().bubble.bottom() + 1, 300 - 6);
     EXPECT_EQ(bubble()->geometryInWindow().bubble.left(), 300);
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(bubble()->graphicsEffect());
-    ASSERT_NE(effect, nullptr);
-    EXPECT_LT(effect->opacity(), 0.5);  // starts transparent and fades
-    EXPECT_TRUE(QTest::qWaitFor([&] { return effect->opacity() == 1.0; }, 2000));
+    EXPECT_EQ(bubble()->graphicsEffect(), nullptr);
+    EXPECT_LT(bubble()->opacity(), 0.5);  // starts transparent and fades
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bubble()->opacity() == 1.0; }, 2000));
 
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(button_, &leave);
@@ -229,13 +227,11 @@ TEST_F(TooltipWidgetTest, PaintedItemsShowTheBubbleAtTheirRectangle)
     EXPECT_EQ(shown->text(), QStringLiteral("First box"));
     EXPECT_EQ(shown->geometryInWindow().bubble.left(), 250);
     EXPECT_EQ(shown->geometryInWindow().bubble.bottom() + 1, 160 - 6);
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(shown->graphicsEffect());
-    ASSERT_NE(effect, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return effect->opacity() == 1.0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown->opacity() == 1.0; }, 2000));
 
     // The pointer moving within the same item does not restart the fade.
     showTooltipAt(canvas, QRect(50, 60, 40, 30), QStringLiteral("First box"));
-    EXPECT_EQ(effect->opacity(), 1.0);
+    EXPECT_EQ(shown->opacity(), 1.0);
 
     // Another item moves the same bubble there, below it when asked.
     showTooltipAt(canvas, QRect(300, 0, 40, 30), QStringLiteral("Second box"), TooltipPlacement::Below);
@@ -250,7 +246,7 @@ TEST_F(TooltipWidgetTest, PaintedItemsShowTheBubbleAtTheirRectangle)
     // Shown at once for pictures; gone when the pointer leaves the canvas, or with an empty text.
     showTooltipAtNow(canvas, QRect(0, 0, 10, 10), QStringLiteral("Third"));
     EXPECT_TRUE(shown->isVisible());
-    EXPECT_EQ(effect->opacity(), 1.0);
+    EXPECT_EQ(shown->opacity(), 1.0);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(canvas, &leave);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->isVisible(); }, 2000));

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QVariantAnimation>
+
+#include "ButtonLook.h"
+
+class QAbstractButton;
+
+namespace vlt {
+
+// A button's change from one look to another, run by the style: its value goes from 0 (the old
+// look) to 1 (the new) and each step repaints the button. A change of mind on the way turns the
+// fade round from where it stands. Parented to the button; it deletes itself when done.
+class ButtonFade : public QVariantAnimation {
+    Q_OBJECT
+public:
+    ButtonFade(QAbstractButton* button, ButtonLook from, ButtonLook to, int durationMs);
+
+    QAbstractButton* button() const;
+    ButtonLook from() const { return from_; }
+    ButtonLook to() const { return to_; }
+    // How far the fade has come, from 0 to 1.
+    qreal progress() const;
+
+    // Heads for `look` from where the fade stands now.
+    void retarget(ButtonLook look);
+
+private:
+    void runFrom(qreal progress);
+
+    ButtonLook from_;
+    ButtonLook to_;
+};
+
+}  // namespace vlt
