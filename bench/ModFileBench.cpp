@@ -297,12 +297,12 @@ LimitFigures readInChild(const QString& path)
         const qint64 before = statusBytes("VmRSS");
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
         const auto start = std::chrono::steady_clock::now();
-        const auto text = vlt::readTextFile(path);
+        auto text = vlt::readTextFile(path);
         LimitFigures result;
         if (const auto* failure = std::get_if<vlt::HostFailure>(&text)) {
             std::snprintf(result.outcome, sizeof result.outcome, "%s", qUtf8Printable(failure->message));
         } else {
-            const auto read = vlt::readModText(std::get<QString>(text));
+            const auto read = vlt::readModText(std::get<vlt::Utf8Text>(std::move(text)));
             if (const auto* refused = std::get_if<vlt::LoadFailed>(&read))
                 std::snprintf(result.outcome, sizeof result.outcome, "%s", qUtf8Printable(refused->message));
             else

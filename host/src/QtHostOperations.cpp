@@ -127,11 +127,11 @@ void QtHostOperations::grantAndAnswer(std::shared_ptr<WorkerShare> share, const 
     });
 }
 
-void QtHostOperations::readFileText(const QString& path, QObject* receiver, HostCallback<QString> done)
+void QtHostOperations::readFileText(const QString& path, QObject* receiver, HostCallback<Utf8Text> done)
 {
     startWorker([share = share_, guard = QPointer<QObject>(receiver), done = std::move(done), path]() mutable {
-        HostResult<QString> result = share->files.read(share->scope, path);
-        answer<QString>(*share, guard, std::move(done), std::move(result));
+        HostResult<Utf8Text> result = share->files.read(share->scope, path);
+        answer<Utf8Text>(*share, guard, std::move(done), std::move(result));
     });
 }
 

@@ -6,7 +6,7 @@ namespace vlt {
 
 std::function<QByteArray()> modFileSnapshot(const ModDocument& document)
 {
-    return [document] { return serializeModFile(document).toUtf8(); };
+    return [document] { return serializeModFileUtf8(document); };
 }
 
 }  // namespace vlt

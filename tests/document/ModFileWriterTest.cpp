@@ -24,6 +24,7 @@ constexpr const char* TINY_CHIPS_HEADER =
 TEST(ModFileWriter, WritesTheTinyChipsModByteForByte)
 {
     EXPECT_EQ(serializeModFile(tinyChipsDocument()).toUtf8(), QByteArray(TINY_CHIPS_TEXT));
+    EXPECT_EQ(serializeModFileUtf8(tinyChipsDocument()), QByteArray(TINY_CHIPS_TEXT));
 }
 
 // The text is made later, on another thread, of the document as it was when the snapshot was

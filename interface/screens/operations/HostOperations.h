@@ -8,6 +8,8 @@
 #include <optional>
 #include <variant>
 
+#include "Utf8Text.h"
+
 namespace vlt {
 
 // A failed host operation: one plain text that the screen shows unchanged.
@@ -59,8 +61,9 @@ public:
     virtual void saveFileDialog(const FileDialogOptions& options, QObject* receiver,
                                 HostCallback<std::optional<QString>> done) = 0;
 
-    // The whole file as text; only paths a dialog returned in this run may be read.
-    virtual void readFileText(const QString& path, QObject* receiver, HostCallback<QString> done) = 0;
+    // The whole file as its UTF-8 text (checked), in pieces; only paths a dialog returned in this
+    // run may be read.
+    virtual void readFileText(const QString& path, QObject* receiver, HostCallback<Utf8Text> done) = 0;
 
     // Writes the bytes `contents` makes (the UTF-8 text of the file) to a path a dialog returned.
     // `contents` is let go on the worker as soon as the bytes are made.
