@@ -232,7 +232,7 @@ int main(int argc, char** argv)
     // Writes go straight to the file: no dialog grants it here.
     auto keeper = std::make_shared<vlt::OldContentCopies>(folder.filePath(QStringLiteral("data")));
     vlt::HostFileAccess files = vlt::HostFileAccess::fileSystem(keeper);
-    files.write = [keeper](const vlt::FileScope&, const QString& target, QByteArrayView contents) {
+    files.write = [keeper](const vlt::FileScope&, const QString& target, const vlt::ByteSource& contents) {
         return vlt::writeFileSafely(target, contents, *keeper);
     };
     vlt::QtHostOperations host(vlt::AppIdentity{}, std::make_unique<vlt::NativeFileDialogPresenter>(),

@@ -21,7 +21,7 @@ namespace vlt {
 HostFileAccess HostFileAccess::fileSystem(std::shared_ptr<const OldContentKeeper> keeper)
 {
     return {[](const FileScope& scope, const QString& path) { return readTextFile(scope, path); },
-            [keeper = std::move(keeper)](const FileScope& scope, const QString& path, QByteArrayView contents) {
+            [keeper = std::move(keeper)](const FileScope& scope, const QString& path, const ByteSource& contents) {
                 return writeFileSafely(scope, path, contents, *keeper);
             }};
 }
@@ -146,9 +146,8 @@ void QtHostOperations::writeFileText(const QString& path, FileBytes contents, QO
                  contents = std::move(contents)]() mutable {
         HostResult<HostDone> result = HostFailure{OUT_OF_MEMORY_REASON.toString()};
         try {
-            // The maker, and the document it holds, go as soon as the bytes are made.
-            const QByteArray bytes = std::exchange(contents, FileBytes())();
-            result = share->files.write(share->scope, path, bytes);
+            result = share->files.write(share->scope, path, contents);
+            contents = FileBytes();  // the maker, and the document it holds, go here
         } catch (const std::bad_alloc&) {  // an exception here would end the whole program
         }
         answer<HostDone>(*share, guard, std::move(done), std::move(result));

@@ -4,9 +4,9 @@
 
 namespace vlt {
 
-std::function<QByteArray()> modFileSnapshot(const ModDocument& document)
+ByteSource modFileSnapshot(const ModDocument& document)
 {
-    return [document] { return serializeModFileUtf8(document); };
+    return ByteSource([document](const ByteSource::Sink& write) { return writeModFileUtf8(document, write); });
 }
 
 }  // namespace vlt

@@ -64,6 +64,10 @@ void appendBlock(Buffer& out, QStringView opener, const QList<Record>& records)
     for (const Record& record : records) {
         out.append(u'\n');
         appendRow(out, record);
+        if constexpr (requires { out.rowDone(); }) {
+            if (!out.rowDone())
+                return;
+        }
     }
     out.append(u'}');
 }
@@ -81,10 +85,9 @@ qsizetype estimateLength(const ModDocument& document)
 }
 
 template <typename Buffer>
-auto writeModFile(const ModDocument& document)
+void appendModFile(const ModDocument& document, Buffer& out)
 {
     const ModMeta& meta = document.meta;
-    Buffer out(estimateLength(document));
 
     out.append(u"[Author: ");
     out.append(meta.author);
@@ -102,8 +105,19 @@ auto writeModFile(const ModDocument& document)
 
     appendBlock(out, PACKAGES_OPENER, document.packages);
     appendBlock(out, RESEARCH_OPENER, document.researchOrEmpty());
+}
+
+template <typename Buffer>
+auto writeModFile(const ModDocument& document)
+{
+    Buffer out(estimateLength(document));
+    appendModFile(document, out);
     return out.take();
 }
+
+// How much of the text is handed on at once: small enough to stay in the caches' reach, large
+// enough that each hand-over costs nothing next to making it.
+constexpr qsizetype PIECE_SIZE = 1 << 20;
 
 }  // namespace
 
@@ -115,6 +129,13 @@ QString serializeModFile(const ModDocument& document)
 QByteArray serializeModFileUtf8(const ModDocument& document)
 {
     return writeModFile<Utf8Buffer>(document);
+}
+
+bool writeModFileUtf8(const ModDocument& document, const ByteSource::Sink& write)
+{
+    Utf8Buffer out(PIECE_SIZE, write);
+    appendModFile(document, out);
+    return out.finish();
 }
 
 }  // namespace vlt

@@ -4,16 +4,29 @@
 #include <QStringView>
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <limits>
 
 namespace vlt {
 
 // Builds a long UTF-8 text by writing straight into one growing byte array: the file's bytes
 // made without a UTF-16 copy of the whole text first. Each text appended is encoded on its own,
 // as QString::toUtf8 encodes it; the writer's texts are always bounded by ASCII, so the bytes are
-// those of the whole text encoded at once.
+// those of the whole text encoded at once. Given a sink, it hands its bytes on in pieces instead
+// and starts again, so that the whole text is never held.
 class Utf8Buffer {
 public:
+    using Sink = std::function<bool(QByteArrayView piece)>;
+
     explicit Utf8Buffer(qsizetype expectedLength) { grow(expectedLength); }
+    // Hands its bytes to `sink` whenever a row ends with at least `pieceSize` of them.
+    Utf8Buffer(qsizetype pieceSize, Sink sink) : pieceSize_(pieceSize), sink_(std::move(sink)) { grow(pieceSize); }
+
+    // Where a piece may end; false once the sink has stopped the making.
+    bool rowDone() { return !stopped_ && (size_ < pieceSize_ || handOn()); }
+
+    // Hands on what is left; false when the sink stopped the making.
+    bool finish() { return !stopped_ && (size_ == 0 || handOn()); }
 
     void append(QStringView text)
     {
@@ -54,6 +67,15 @@ public:
     }
 
 private:
+    bool handOn()
+    {
+        if (!sink_)
+            return true;
+        stopped_ = !sink_(QByteArrayView(data_, size_));
+        size_ = 0;
+        return !stopped_;
+    }
+
     void appendBytes(QByteArrayView bytes)
     {
         if (bytes.isEmpty())
@@ -78,6 +100,9 @@ private:
     QByteArray bytes_;
     char* data_ = nullptr;
     qsizetype size_ = 0;
+    qsizetype pieceSize_ = std::numeric_limits<qsizetype>::max();
+    Sink sink_;
+    bool stopped_ = false;
 };
 
 }  // namespace vlt

@@ -38,7 +38,7 @@ HostFileAccess accessTo(const std::shared_ptr<StuckDisk>& disk)
                 disk->released.wait();
                 return Utf8Text{{QByteArray("late")}};
             },
-            [disk](const FileScope&, const QString&, QByteArrayView) -> HostResult<HostDone> {
+            [disk](const FileScope&, const QString&, const ByteSource&) -> HostResult<HostDone> {
                 ++disk->entered;
                 if (disk->writesHang)
                     disk->released.wait();
