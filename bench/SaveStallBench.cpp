@@ -4,7 +4,8 @@
 // whole on the UI thread, as the program once did it, in the same run; the window should answer
 // within 100 ms throughout. Two floors of the same run show what the machine itself costs: the
 // longest gap while nothing happens, and while another thread only fills and frees as much
-// memory as the save's text takes.
+// memory as the save's text once took (as UTF-16, then as UTF-8; a save now makes it a MiB at a
+// time).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -189,7 +190,7 @@ double previewStall(const vlt::ModStore& store, QWidget& window, bool allOnUiThr
 }
 
 // The machine's own stall while another thread fills and frees as much memory as a save's text
-// takes (the text as UTF-16, then as UTF-8), doing nothing else.
+// once took (the text as UTF-16, then as UTF-8), doing nothing else.
 double memoryStall(StallProbe& probe, qsizetype bytes)
 {
     std::atomic<bool> done = false;
@@ -266,7 +267,7 @@ int main(int argc, char** argv)
                 static_cast<long long>(store.document()->packages.size()), double(bytes) / (1 << 20), RUNS);
     std::printf("%-34s %12s %12s %10s %14s\n", "", "all on UI ms", "now ms", "now/all", "now/100 ms");
     std::printf("%-34s %12s %12.1f %10s %14.2f\n", "nothing (the machine's own noise)", "", idle, "", idle / ANSWER_MS);
-    std::printf("%-34s %12s %12.1f %10s %14.2f\n", "a worker filling the memory a save takes", "", memory, "",
+    std::printf("%-34s %12s %12.1f %10s %14.2f\n", "a worker filling 3x the text in memory", "", memory, "",
                 memory / ANSWER_MS);
     std::printf("%-34s %12.1f %12.1f %10.3f %14.2f\n", "save the mod file", saveBefore, saveNow, saveNow / saveBefore,
                 saveNow / ANSWER_MS);
