@@ -136,18 +136,22 @@ void waitFor(Done done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
-// Saving: the text made on the UI thread and handed over, or made on the host's worker from a
-// snapshot, as the editor does now.
+// How a save makes its text: all on the UI thread and handed over, whole on the host's worker
+// (as UTF-16, then UTF-8), or a MiB at a time on the worker from a snapshot, as the editor does now.
+enum class SaveText { OnUiThread, WholeOnWorker, InPieces };
+
 double saveStall(vlt::QtHostOperations& host, const vlt::ModDocument& document, const QString& path,
-                 bool textOnUiThread, StallProbe& probe)
+                 SaveText making, StallProbe& probe)
 {
     QObject receiver;
     bool answered = false;
     probe.start();
     QTimer::singleShot(0, &receiver, [&] {
         vlt::FileBytes bytes;
-        if (textOnUiThread)
+        if (making == SaveText::OnUiThread)
             bytes = [made = vlt::serializeModFile(document).toUtf8()] { return made; };
+        else if (making == SaveText::WholeOnWorker)
+            bytes = [document] { return vlt::serializeModFile(document).toUtf8(); };
         else
             bytes = vlt::modFileSnapshot(document);
         host.writeFileText(path, std::move(bytes), &receiver, [&](vlt::HostResult<vlt::HostDone> result) {
@@ -250,6 +254,7 @@ int main(int argc, char** argv)
     constexpr int RUNS = 3;
     double saveBefore = 0;
     double saveNow = 0;
+    double saveWhole = 0;
     double previewBefore = 0;
     double previewNow = 0;
     double idle = 0;
@@ -257,8 +262,9 @@ int main(int argc, char** argv)
     for (int run = 0; run < RUNS; ++run) {
         idle = std::max(idle, idleStall(probe, 3000));
         memory = std::max(memory, memoryStall(probe, bytes));
-        saveBefore = std::max(saveBefore, saveStall(host, *store.document(), path, true, probe));
-        saveNow = std::max(saveNow, saveStall(host, *store.document(), path, false, probe));
+        saveBefore = std::max(saveBefore, saveStall(host, *store.document(), path, SaveText::OnUiThread, probe));
+        saveWhole = std::max(saveWhole, saveStall(host, *store.document(), path, SaveText::WholeOnWorker, probe));
+        saveNow = std::max(saveNow, saveStall(host, *store.document(), path, SaveText::InPieces, probe));
         previewBefore = std::max(previewBefore, previewStall(store, window, true, probe));
         previewNow = std::max(previewNow, previewStall(store, window, false, probe));
     }
@@ -269,6 +275,8 @@ int main(int argc, char** argv)
     std::printf("%-34s %12s %12.1f %10s %14.2f\n", "nothing (the machine's own noise)", "", idle, "", idle / ANSWER_MS);
     std::printf("%-34s %12s %12.1f %10s %14.2f\n", "a worker filling 3x the text in memory", "", memory, "",
                 memory / ANSWER_MS);
+    std::printf("%-34s %12s %12.1f %10s %14.2f\n", "save, text made whole on the worker", "", saveWhole, "",
+                saveWhole / ANSWER_MS);
     std::printf("%-34s %12.1f %12.1f %10.3f %14.2f\n", "save the mod file", saveBefore, saveNow, saveNow / saveBefore,
                 saveNow / ANSWER_MS);
     std::printf("%-34s %12.1f %12.1f %10.3f %14.2f\n", "open the R&D preview until drawn", previewBefore, previewNow,
