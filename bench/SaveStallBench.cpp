@@ -140,8 +140,8 @@ void waitFor(Done done)
 // (as UTF-16, then UTF-8), or a MiB at a time on the worker from a snapshot, as the editor does now.
 enum class SaveText { OnUiThread, WholeOnWorker, InPieces };
 
-double saveStall(vlt::QtHostOperations& host, const vlt::ModDocument& document, const QString& path,
-                 SaveText making, StallProbe& probe)
+double saveStall(vlt::QtHostOperations& host, const vlt::ModDocument& document, const QString& path, SaveText making,
+                 StallProbe& probe)
 {
     QObject receiver;
     bool answered = false;

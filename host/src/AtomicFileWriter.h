@@ -29,8 +29,8 @@ class FileScope;
 // - Temporary files that earlier, killed saves to the same target left behind are removed.
 // Failures: "path: <path>: <reason>" when the file cannot be created, opened or replaced;
 // the reason alone when writing the bytes fails. Blocks on the disk.
-HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath,
-                                     const ByteSource& contents, const OldContentKeeper& keeper);
+HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath, const ByteSource& contents,
+                                     const OldContentKeeper& keeper);
 
 // The file at `path` if `scope` permits it, or the scope's refusal.
 HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, const ByteSource& contents,

@@ -147,7 +147,8 @@ void QtHostOperations::writeFileText(const QString& path, FileBytes contents, QO
         HostResult<HostDone> result = HostFailure{OUT_OF_MEMORY_REASON.toString()};
         try {
             result = share->files.write(share->scope, path, contents);
-            contents = FileBytes();  // the maker, and the document it holds, go here
+            // The maker, and the document it holds, go once the file is written.
+            contents = FileBytes();
         } catch (const std::bad_alloc&) {  // an exception here would end the whole program
         }
         answer<HostDone>(*share, guard, std::move(done), std::move(result));

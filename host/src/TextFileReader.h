@@ -18,7 +18,7 @@ inline constexpr qint64 MAX_TEXT_FILE_BYTES = qint64(256) << 20;
 // is refused before a byte is read), only up to `maxBytes`, and bytes that are not UTF-8 end
 // the read where they show. Fails with "path: <shownPath>: <reason>". Blocks on the disk.
 HostResult<Utf8Text> readTextFile(const FileLocation& location, const QString& shownPath,
-                                 qint64 maxBytes = MAX_TEXT_FILE_BYTES);
+                                  qint64 maxBytes = MAX_TEXT_FILE_BYTES);
 
 // The file at `path` if `scope` permits it, or the scope's refusal.
 HostResult<Utf8Text> readTextFile(const FileScope& scope, const QString& path);

@@ -215,7 +215,6 @@ private:
     qsizetype nextOwner_ = 0;
 };
 
-
 // Reads the rows from `first` up to and including the closing line into
 // `records`, and gives the index of that closing line (the number of lines when
 // the block runs to the end). Lets go of the lines as it reads them.
