@@ -30,8 +30,8 @@ using HostCallback = std::function<void(HostResult<T>)>;
 using HostDone = std::monostate;
 
 // Makes the bytes of a file to write, in pieces. Asked on the host's worker thread (the text of a
-// big mod takes longer to make than the screen may wait), once or, when a save has to write in
-// place, twice.
+// big mod takes longer to make than the screen may wait): once, or again when a save has to write
+// in place (first only to count the bytes).
 using FileBytes = ByteSource;
 
 struct FileFilter {
