@@ -2,7 +2,8 @@
 // into lines. Prints throughput in MB/s (of the file's UTF-8 size), each one's
 // ratio to the floor, and the memory the read document holds per byte of file.
 // Then files at the size limit, read from disk to a document as the home screen
-// reads them: time and peak memory, against a file of ordinary rows of the same size.
+// reads them: time and peak memory, against a file of ordinary rows of the same size, and
+// against the same file decoded whole to UTF-16 first, as the program once read it.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -23,6 +24,7 @@
 #include "ModFileReader.h"
 #include "ModFileText.h"
 #include "ModFileWriter.h"
+#include "StrictUtf8Decoder.h"
 #include "TextFileReader.h"
 
 namespace {
@@ -284,8 +286,24 @@ struct LimitFigures {
     char outcome[96] = {};
 };
 
-// Reads `path` as the home screen does, in a child of its own so that its peak is its own.
-LimitFigures readInChild(const QString& path)
+// The file's text decoded whole to UTF-16 as it is read, as the host once handed it over.
+std::optional<QString> readAsUtf16(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    vlt::StrictUtf8Decoder decoder;
+    decoder.reserve(file.size());
+    while (!file.atEnd()) {
+        if (!decoder.feed(file.read(64 * 1024)))
+            return std::nullopt;
+    }
+    return decoder.finish();
+}
+
+// Reads `path` as the home screen does (or from its whole UTF-16 text), in a child of its own
+// so that its peak is its own.
+LimitFigures readInChild(const QString& path, bool throughUtf16 = false)
 {
     int channel[2];
     LimitFigures figures;
@@ -297,18 +315,22 @@ LimitFigures readInChild(const QString& path)
         const qint64 before = statusBytes("VmRSS");
         std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
         const auto start = std::chrono::steady_clock::now();
-        const auto text = vlt::readTextFile(path);
         LimitFigures result;
-        if (const auto* failure = std::get_if<vlt::HostFailure>(&text)) {
-            std::snprintf(result.outcome, sizeof result.outcome, "%s", qUtf8Printable(failure->message));
+        std::variant<vlt::ModDocument, vlt::LoadFailed> read = vlt::LoadFailed{};
+        if (throughUtf16) {
+            read = vlt::readModText(readAsUtf16(path).value_or(QString()));
         } else {
-            const auto read = vlt::readModText(std::get<QString>(text));
-            if (const auto* refused = std::get_if<vlt::LoadFailed>(&read))
-                std::snprintf(result.outcome, sizeof result.outcome, "%s", qUtf8Printable(refused->message));
+            auto text = vlt::readTextFile(path);
+            if (const auto* failure = std::get_if<vlt::HostFailure>(&text))
+                read = vlt::LoadFailed{failure->message};
             else
-                std::snprintf(result.outcome, sizeof result.outcome, "%lld packages",
-                              static_cast<long long>(std::get<vlt::ModDocument>(read).packages.size()));
+                read = vlt::readModText(std::get<vlt::Utf8Text>(std::move(text)));
         }
+        if (const auto* refused = std::get_if<vlt::LoadFailed>(&read))
+            std::snprintf(result.outcome, sizeof result.outcome, "%s", qUtf8Printable(refused->message));
+        else
+            std::snprintf(result.outcome, sizeof result.outcome, "%lld packages",
+                          static_cast<long long>(std::get<vlt::ModDocument>(read).packages.size()));
         result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         result.peakBytes = static_cast<double>(statusBytes("VmHWM") - before);
         std::ignore = ::write(channel[1], &result, sizeof result);
@@ -329,11 +351,12 @@ void reportFilesAtTheLimit()
     QTemporaryDir folder;
     std::printf("\nfiles of %lld MiB (and half that), read from disk to a document; peak: the most held at once\n",
                 static_cast<long long>(size >> 20));
-    std::printf("%-28s %9s %12s %11s %10s %12s  %s\n", "file", "seconds", "of ordinary", "size x2 ->", "peak MiB",
-                "peak / file", "outcome");
+    std::printf("%-28s %9s %12s %11s %10s %12s %12s %12s  %s\n", "file", "seconds", "of ordinary", "size x2 ->",
+                "peak MiB", "peak / file", "UTF-16 peak", "UTF-16 s", "outcome");
     double ordinarySeconds = 0;
     for (const LimitCase& limitCase : LIMIT_CASES) {
         LimitFigures figures[2];
+        LimitFigures throughUtf16;
         for (int half = 1; half >= 0; --half) {
             const QString path = folder.filePath(QStringLiteral("limit.vltmod"));
             const QByteArray bytes = limitCase.make(size >> half);
@@ -343,14 +366,17 @@ void reportFilesAtTheLimit()
                     return;
             }
             figures[half] = readInChild(path);
+            if (half == 0)
+                throughUtf16 = readInChild(path, true);
             QFile::remove(path);
         }
         const LimitFigures& full = figures[0];
         if (ordinarySeconds == 0)
             ordinarySeconds = full.seconds;
-        std::printf("%-28s %9.3f %11.2fx %10.2fx %10.0f %11.2fx  %s\n", limitCase.name, full.seconds,
+        std::printf("%-28s %9.3f %11.2fx %10.2fx %10.0f %11.2fx %11.2fx %12.3f  %s\n", limitCase.name, full.seconds,
                     full.seconds / ordinarySeconds, full.seconds / figures[1].seconds, full.peakBytes / (1 << 20),
-                    full.peakBytes / static_cast<double>(size), full.outcome);
+                    full.peakBytes / static_cast<double>(size), throughUtf16.peakBytes / static_cast<double>(size),
+                    throughUtf16.seconds, full.outcome);
     }
 }
 

@@ -4,7 +4,8 @@
 // whole on the UI thread, as the program once did it, in the same run; the window should answer
 // within 100 ms throughout. Two floors of the same run show what the machine itself costs: the
 // longest gap while nothing happens, and while another thread only fills and frees as much
-// memory as the save's text takes.
+// memory as the save's text once took (as UTF-16, then as UTF-8; a save now makes it a MiB at a
+// time).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -135,18 +136,22 @@ void waitFor(Done done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
-// Saving: the text made on the UI thread and handed over, or made on the host's worker from a
-// snapshot, as the editor does now.
-double saveStall(vlt::QtHostOperations& host, const vlt::ModDocument& document, const QString& path,
-                 bool textOnUiThread, StallProbe& probe)
+// How a save makes its text: all on the UI thread and handed over, whole on the host's worker
+// (as UTF-16, then UTF-8), or a MiB at a time on the worker from a snapshot, as the editor does now.
+enum class SaveText { OnUiThread, WholeOnWorker, InPieces };
+
+double saveStall(vlt::QtHostOperations& host, const vlt::ModDocument& document, const QString& path, SaveText making,
+                 StallProbe& probe)
 {
     QObject receiver;
     bool answered = false;
     probe.start();
     QTimer::singleShot(0, &receiver, [&] {
         vlt::FileBytes bytes;
-        if (textOnUiThread)
+        if (making == SaveText::OnUiThread)
             bytes = [made = vlt::serializeModFile(document).toUtf8()] { return made; };
+        else if (making == SaveText::WholeOnWorker)
+            bytes = [document] { return vlt::serializeModFile(document).toUtf8(); };
         else
             bytes = vlt::modFileSnapshot(document);
         host.writeFileText(path, std::move(bytes), &receiver, [&](vlt::HostResult<vlt::HostDone> result) {
@@ -189,7 +194,7 @@ double previewStall(const vlt::ModStore& store, QWidget& window, bool allOnUiThr
 }
 
 // The machine's own stall while another thread fills and frees as much memory as a save's text
-// takes (the text as UTF-16, then as UTF-8), doing nothing else.
+// once took (the text as UTF-16, then as UTF-8), doing nothing else.
 double memoryStall(StallProbe& probe, qsizetype bytes)
 {
     std::atomic<bool> done = false;
@@ -232,7 +237,7 @@ int main(int argc, char** argv)
     // Writes go straight to the file: no dialog grants it here.
     auto keeper = std::make_shared<vlt::OldContentCopies>(folder.filePath(QStringLiteral("data")));
     vlt::HostFileAccess files = vlt::HostFileAccess::fileSystem(keeper);
-    files.write = [keeper](const vlt::FileScope&, const QString& target, QByteArrayView contents) {
+    files.write = [keeper](const vlt::FileScope&, const QString& target, const vlt::ByteSource& contents) {
         return vlt::writeFileSafely(target, contents, *keeper);
     };
     vlt::QtHostOperations host(vlt::AppIdentity{}, std::make_unique<vlt::NativeFileDialogPresenter>(),
@@ -249,6 +254,7 @@ int main(int argc, char** argv)
     constexpr int RUNS = 3;
     double saveBefore = 0;
     double saveNow = 0;
+    double saveWhole = 0;
     double previewBefore = 0;
     double previewNow = 0;
     double idle = 0;
@@ -256,8 +262,9 @@ int main(int argc, char** argv)
     for (int run = 0; run < RUNS; ++run) {
         idle = std::max(idle, idleStall(probe, 3000));
         memory = std::max(memory, memoryStall(probe, bytes));
-        saveBefore = std::max(saveBefore, saveStall(host, *store.document(), path, true, probe));
-        saveNow = std::max(saveNow, saveStall(host, *store.document(), path, false, probe));
+        saveBefore = std::max(saveBefore, saveStall(host, *store.document(), path, SaveText::OnUiThread, probe));
+        saveWhole = std::max(saveWhole, saveStall(host, *store.document(), path, SaveText::WholeOnWorker, probe));
+        saveNow = std::max(saveNow, saveStall(host, *store.document(), path, SaveText::InPieces, probe));
         previewBefore = std::max(previewBefore, previewStall(store, window, true, probe));
         previewNow = std::max(previewNow, previewStall(store, window, false, probe));
     }
@@ -266,8 +273,10 @@ int main(int argc, char** argv)
                 static_cast<long long>(store.document()->packages.size()), double(bytes) / (1 << 20), RUNS);
     std::printf("%-34s %12s %12s %10s %14s\n", "", "all on UI ms", "now ms", "now/all", "now/100 ms");
     std::printf("%-34s %12s %12.1f %10s %14.2f\n", "nothing (the machine's own noise)", "", idle, "", idle / ANSWER_MS);
-    std::printf("%-34s %12s %12.1f %10s %14.2f\n", "a worker filling the memory a save takes", "", memory, "",
+    std::printf("%-34s %12s %12.1f %10s %14.2f\n", "a worker filling 3x the text in memory", "", memory, "",
                 memory / ANSWER_MS);
+    std::printf("%-34s %12s %12.1f %10s %14.2f\n", "save, text made whole on the worker", "", saveWhole, "",
+                saveWhole / ANSWER_MS);
     std::printf("%-34s %12.1f %12.1f %10.3f %14.2f\n", "save the mod file", saveBefore, saveNow, saveNow / saveBefore,
                 saveNow / ANSWER_MS);
     std::printf("%-34s %12.1f %12.1f %10.3f %14.2f\n", "open the R&D preview until drawn", previewBefore, previewNow,

@@ -27,7 +27,7 @@ constexpr int WROTE_NOTHING = -1;  // the system took no bytes and named no erro
 
 // Writes every byte, going on after partial writes and interrupted calls.
 // Answers 0 when all bytes were written, else the error number or WROTE_NOTHING.
-int writeAll(int fd, QByteArrayView contents)
+int writePiece(int fd, QByteArrayView contents)
 {
     const char* next = contents.data();
     size_t remaining = size_t(contents.size());
@@ -44,6 +44,28 @@ int writeAll(int fd, QByteArrayView contents)
         remaining -= size_t(written);
     }
     return 0;
+}
+
+// Writes every byte `contents` makes, piece by piece as they are made. Answers as writePiece.
+int writeAll(int fd, const ByteSource& contents)
+{
+    int error = 0;
+    contents.writeTo([fd, &error](QByteArrayView piece) {
+        error = writePiece(fd, piece);
+        return error == 0;
+    });
+    return error;
+}
+
+// How many bytes `contents` makes, counted without keeping them.
+off_t lengthOf(const ByteSource& contents)
+{
+    off_t length = 0;
+    contents.writeTo([&length](QByteArrayView piece) {
+        length += off_t(piece.size());
+        return true;
+    });
+    return length;
 }
 
 QString writeFailureReason(int error)
@@ -137,7 +159,7 @@ void syncFolder(int folderFd)
 
 class Save {
 public:
-    Save(int folderFd, const FileLocation& location, const QString& shownPath, QByteArrayView contents,
+    Save(int folderFd, const FileLocation& location, const QString& shownPath, const ByteSource& contents,
          const OldContentKeeper& keeper)
         : folderFd_(folderFd), name_(location.name), shownPath_(shownPath), contents_(contents), keeper_(keeper)
     {
@@ -162,7 +184,7 @@ private:
     int folderFd_;
     const QByteArray& name_;
     const QString& shownPath_;
-    QByteArrayView contents_;
+    const ByteSource& contents_;
     const OldContentKeeper& keeper_;
 };
 
@@ -253,7 +275,9 @@ HostResult<HostDone> Save::rewriteInPlace()
         removeCopy = std::move(std::get<OldContentKeeper::Removal>(kept));
     }
 
-    const off_t length = off_t(contents_.size());
+    // The bytes are made twice on this route, the first time only to count them: the room is
+    // reserved before any old byte changes, and the whole text is never held.
+    const off_t length = lengthOf(contents_);
     if (length > info.st_size) {
         // Room for the whole new content first: a full disk fails here, before any old byte changes.
         const int error = posix_fallocate(file.get(), 0, length);
@@ -294,7 +318,7 @@ HostResult<HostDone> Save::writeAsItIs()
 
 }  // namespace
 
-HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath, QByteArrayView contents,
+HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath, const ByteSource& contents,
                                      const OldContentKeeper& keeper)
 {
     // Runs on a worker thread, where an exception would end the whole program.
@@ -305,7 +329,7 @@ HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString
     }
 }
 
-HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, QByteArrayView contents,
+HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, const ByteSource& contents,
                                      const OldContentKeeper& keeper)
 {
     try {
@@ -318,7 +342,7 @@ HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path
     }
 }
 
-HostResult<HostDone> writeFileSafely(const QString& path, QByteArrayView contents, const OldContentKeeper& keeper)
+HostResult<HostDone> writeFileSafely(const QString& path, const ByteSource& contents, const OldContentKeeper& keeper)
 {
     auto location = FileScope::locateWithoutCheck(path);
     if (auto* failure = std::get_if<HostFailure>(&location))

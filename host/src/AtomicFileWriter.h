@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "ByteSource.h"
 #include "FileLocation.h"
 #include "HostOperations.h"
 #include "OldContentKeeper.h"
@@ -11,7 +12,8 @@ namespace vlt {
 
 class FileScope;
 
-// Saves a file so that a failure never leaves it damaged where that can be helped.
+// Saves a file so that a failure never leaves it damaged where that can be helped. The bytes are
+// written as `contents` makes them, piece by piece.
 // - Normally the bytes go to a new file beside the target, which is flushed to disk and then
 //   renamed over the target: the file is either the old one or the new one, never a mix.
 //   The new file is private to the user until it takes the target's place; it gets the old
@@ -27,14 +29,38 @@ class FileScope;
 // - Temporary files that earlier, killed saves to the same target left behind are removed.
 // Failures: "path: <path>: <reason>" when the file cannot be created, opened or replaced;
 // the reason alone when writing the bytes fails. Blocks on the disk.
-HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath, QByteArrayView contents,
+HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath, const ByteSource& contents,
                                      const OldContentKeeper& keeper);
 
 // The file at `path` if `scope` permits it, or the scope's refusal.
-HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, QByteArrayView contents,
+HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, const ByteSource& contents,
                                      const OldContentKeeper& keeper);
 
 // The file at `path`, wherever it leads, with no access check.
-HostResult<HostDone> writeFileSafely(const QString& path, QByteArrayView contents, const OldContentKeeper& keeper);
+HostResult<HostDone> writeFileSafely(const QString& path, const ByteSource& contents, const OldContentKeeper& keeper);
+
+// The same for bytes at hand.
+inline ByteSource bytesAtHand(QByteArrayView contents)
+{
+    return ByteSource([contents](const ByteSource::Sink& write) { return write(contents); });
+}
+
+inline HostResult<HostDone> writeFileSafely(const FileLocation& location, const QString& shownPath,
+                                            QByteArrayView contents, const OldContentKeeper& keeper)
+{
+    return writeFileSafely(location, shownPath, bytesAtHand(contents), keeper);
+}
+
+inline HostResult<HostDone> writeFileSafely(const FileScope& scope, const QString& path, QByteArrayView contents,
+                                            const OldContentKeeper& keeper)
+{
+    return writeFileSafely(scope, path, bytesAtHand(contents), keeper);
+}
+
+inline HostResult<HostDone> writeFileSafely(const QString& path, QByteArrayView contents,
+                                            const OldContentKeeper& keeper)
+{
+    return writeFileSafely(path, bytesAtHand(contents), keeper);
+}
 
 }  // namespace vlt

@@ -11,13 +11,13 @@ int runCheckCommand(const QStringList& files, const std::function<void(const QSt
     CheckTally tally;
     for (const QString& file : files) {
         ++tally.files;
-        const HostResult<QString> text = readTextFile(file);
+        const HostResult<Utf8Text> text = readTextFile(file);
         if (const auto* failure = std::get_if<HostFailure>(&text)) {
             ++tally.unreadable;
             print(unreadableFileLine(file, failure->message));
             continue;
         }
-        for (const ModProblem& problem : checkModText(std::get<QString>(text))) {
+        for (const ModProblem& problem : checkModText(std::get<Utf8Text>(text).toString())) {
             tally.add(problem);
             print(problemLine(file, problem));
         }

@@ -16,8 +16,8 @@ class FileScope;
 // the granted files itself. Both calls block on the disk and run on worker threads; tests put
 // a stand-in for a slow or stuck disk here.
 struct HostFileAccess {
-    std::function<HostResult<QString>(const FileScope& scope, const QString& path)> read;
-    std::function<HostResult<HostDone>(const FileScope& scope, const QString& path, QByteArrayView contents)> write;
+    std::function<HostResult<Utf8Text>(const FileScope& scope, const QString& path)> read;
+    std::function<HostResult<HostDone>(const FileScope& scope, const QString& path, const ByteSource& contents)> write;
 
     // The real file system: whole UTF-8 texts, safe saves, where `keeper` keeps the old content
     // of a file rewritten in place.

@@ -21,7 +21,7 @@ namespace vlt {
 HostFileAccess HostFileAccess::fileSystem(std::shared_ptr<const OldContentKeeper> keeper)
 {
     return {[](const FileScope& scope, const QString& path) { return readTextFile(scope, path); },
-            [keeper = std::move(keeper)](const FileScope& scope, const QString& path, QByteArrayView contents) {
+            [keeper = std::move(keeper)](const FileScope& scope, const QString& path, const ByteSource& contents) {
                 return writeFileSafely(scope, path, contents, *keeper);
             }};
 }
@@ -127,11 +127,11 @@ void QtHostOperations::grantAndAnswer(std::shared_ptr<WorkerShare> share, const 
     });
 }
 
-void QtHostOperations::readFileText(const QString& path, QObject* receiver, HostCallback<QString> done)
+void QtHostOperations::readFileText(const QString& path, QObject* receiver, HostCallback<Utf8Text> done)
 {
     startWorker([share = share_, guard = QPointer<QObject>(receiver), done = std::move(done), path]() mutable {
-        HostResult<QString> result = share->files.read(share->scope, path);
-        answer<QString>(*share, guard, std::move(done), std::move(result));
+        HostResult<Utf8Text> result = share->files.read(share->scope, path);
+        answer<Utf8Text>(*share, guard, std::move(done), std::move(result));
     });
 }
 
@@ -146,9 +146,9 @@ void QtHostOperations::writeFileText(const QString& path, FileBytes contents, QO
                  contents = std::move(contents)]() mutable {
         HostResult<HostDone> result = HostFailure{OUT_OF_MEMORY_REASON.toString()};
         try {
-            // The maker, and the document it holds, go as soon as the bytes are made.
-            const QByteArray bytes = std::exchange(contents, FileBytes())();
-            result = share->files.write(share->scope, path, bytes);
+            result = share->files.write(share->scope, path, contents);
+            // The maker, and the document it holds, go once the file is written.
+            contents = FileBytes();
         } catch (const std::bad_alloc&) {  // an exception here would end the whole program
         }
         answer<HostDone>(*share, guard, std::move(done), std::move(result));

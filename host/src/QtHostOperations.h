@@ -43,7 +43,7 @@ public:
                         HostCallback<std::optional<QString>> done) override;
     void saveFileDialog(const FileDialogOptions& options, QObject* receiver,
                         HostCallback<std::optional<QString>> done) override;
-    void readFileText(const QString& path, QObject* receiver, HostCallback<QString> done) override;
+    void readFileText(const QString& path, QObject* receiver, HostCallback<Utf8Text> done) override;
     void writeFileText(const QString& path, FileBytes contents, QObject* receiver,
                        HostCallback<HostDone> done) override;
     void appVersion(QObject* receiver, HostCallback<QString> done) override;

@@ -1,5 +1,6 @@
 #include "TextFileReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
@@ -10,13 +11,58 @@
 #include "FileDescriptor.h"
 #include "FileScope.h"
 #include "HostFailureText.h"
-#include "StrictUtf8Decoder.h"
+#include "Utf8Validation.h"
 
 namespace vlt {
 
 namespace {
 
 constexpr qsizetype CHUNK_SIZE = 64 * 1024;
+// A piece is cut at the first line feed past this size; a line longer than that makes its piece
+// longer.
+constexpr qsizetype PIECE_SIZE = 4 << 20;
+
+// Gathers the bytes read into pieces that each end with a line feed, but the last.
+class PieceGatherer {
+public:
+    explicit PieceGatherer(qint64 expectedSize) : expected_(expectedSize) { startPiece(); }
+
+    void append(QByteArrayView bytes)
+    {
+        piece_.append(bytes);
+        expected_ -= bytes.size();
+        if (piece_.size() < PIECE_SIZE)
+            return;
+        // Only the newest bytes are looked at, so a long line is never gone over twice.
+        const qsizetype feed = bytes.lastIndexOf('\n');
+        if (feed < 0)
+            return;
+        const QByteArray rest = bytes.sliced(feed + 1).toByteArray();
+        piece_.chop(rest.size());
+        if (piece_.capacity() - piece_.size() > piece_.size() / 8)
+            piece_.squeeze();
+        text_.pieces.append(std::move(piece_));
+        startPiece();
+        piece_.append(rest);
+    }
+
+    Utf8Text finish()
+    {
+        text_.pieces.append(std::move(piece_));  // the last, even empty: it holds the last line
+        return std::move(text_);
+    }
+
+private:
+    void startPiece()
+    {
+        piece_ = QByteArray();
+        piece_.reserve(qsizetype(std::clamp<qint64>(expected_ + 1, 1, PIECE_SIZE + CHUNK_SIZE)));
+    }
+
+    qint64 expected_;  // bytes still to come, as far as the size said
+    Utf8Text text_;
+    QByteArray piece_;
+};
 
 // Why an entry of this kind is not read, or nothing for a regular file.
 std::optional<QString> refusalOfKind(const struct stat& info)
@@ -30,7 +76,7 @@ std::optional<QString> refusalOfKind(const struct stat& info)
     return NOT_REGULAR_FILE_REASON.toString();
 }
 
-HostResult<QString> readOpenedFile(const FileLocation& location, const QString& shownPath, qint64 maxBytes)
+HostResult<Utf8Text> readOpenedFile(const FileLocation& location, const QString& shownPath, qint64 maxBytes)
 {
     const auto failure = [&shownPath](const QString& reason) {
         return HostFailure{pathFailureText(shownPath, reason)};
@@ -58,8 +104,8 @@ HostResult<QString> readOpenedFile(const FileLocation& location, const QString& 
     if (info.st_size > maxBytes)
         return failure(fileTooLargeReason(maxBytes));
 
-    StrictUtf8Decoder decoder;
-    decoder.reserve(qsizetype(info.st_size));
+    Utf8Validator validator;
+    PieceGatherer pieces(info.st_size);
     // The size may have changed since fstat (or a file of the system may claim none): the
     // ceiling holds for what is actually read.
     char chunk[CHUNK_SIZE];
@@ -76,19 +122,20 @@ HostResult<QString> readOpenedFile(const FileLocation& location, const QString& 
         total += got;
         if (total > maxBytes)
             return failure(fileTooLargeReason(maxBytes));
-        if (!decoder.feed(QByteArrayView(chunk, qsizetype(got))))
+        const QByteArrayView bytes(chunk, qsizetype(got));
+        if (!validator.feed(bytes))
             return failure(INVALID_UTF8_REASON.toString());
+        pieces.append(bytes);
     }
     file.close();
-    auto text = decoder.finish();
-    if (!text)
+    if (!validator.complete())
         return failure(INVALID_UTF8_REASON.toString());
-    return std::move(*text);
+    return pieces.finish();
 }
 
 }  // namespace
 
-HostResult<QString> readTextFile(const FileLocation& location, const QString& shownPath, qint64 maxBytes)
+HostResult<Utf8Text> readTextFile(const FileLocation& location, const QString& shownPath, qint64 maxBytes)
 {
     // Runs on a worker thread, where an exception would end the whole program.
     try {
@@ -98,7 +145,7 @@ HostResult<QString> readTextFile(const FileLocation& location, const QString& sh
     }
 }
 
-HostResult<QString> readTextFile(const FileScope& scope, const QString& path)
+HostResult<Utf8Text> readTextFile(const FileScope& scope, const QString& path)
 {
     try {
         auto location = scope.locate(path);
@@ -110,7 +157,7 @@ HostResult<QString> readTextFile(const FileScope& scope, const QString& path)
     }
 }
 
-HostResult<QString> readTextFile(const QString& path)
+HostResult<Utf8Text> readTextFile(const QString& path)
 {
     auto location = FileScope::locateWithoutCheck(path);
     if (auto* failure = std::get_if<HostFailure>(&location))

@@ -4,6 +4,7 @@
 
 #include "FileLocation.h"
 #include "HostOperations.h"
+#include "Utf8Text.h"
 
 namespace vlt {
 
@@ -12,17 +13,17 @@ class FileScope;
 // Far more than any mod file, far less than what would exhaust memory.
 inline constexpr qint64 MAX_TEXT_FILE_BYTES = qint64(256) << 20;
 
-// Reads a whole file as UTF-8 text, exactly as stored: a byte-order mark stays as U+FEFF and
-// line endings are left alone. Only a regular file is read (a folder, pipe, socket or device
+// Reads a whole file as UTF-8 text, exactly as stored: a byte-order mark stays and line endings
+// are left alone. The bytes come in pieces of a few MiB cut after a line feed. Only a regular file is read (a folder, pipe, socket or device
 // is refused before a byte is read), only up to `maxBytes`, and bytes that are not UTF-8 end
 // the read where they show. Fails with "path: <shownPath>: <reason>". Blocks on the disk.
-HostResult<QString> readTextFile(const FileLocation& location, const QString& shownPath,
-                                 qint64 maxBytes = MAX_TEXT_FILE_BYTES);
+HostResult<Utf8Text> readTextFile(const FileLocation& location, const QString& shownPath,
+                                  qint64 maxBytes = MAX_TEXT_FILE_BYTES);
 
 // The file at `path` if `scope` permits it, or the scope's refusal.
-HostResult<QString> readTextFile(const FileScope& scope, const QString& path);
+HostResult<Utf8Text> readTextFile(const FileScope& scope, const QString& path);
 
 // The file at `path`, wherever it leads, with no access check.
-HostResult<QString> readTextFile(const QString& path);
+HostResult<Utf8Text> readTextFile(const QString& path);
 
 }  // namespace vlt

@@ -1,5 +1,7 @@
 #include "ModFileReader.h"
 
+#include <cstring>
+
 #include "ModConstants.h"
 #include "ModHeaderParser.h"
 #include "NumberConversion.h"
@@ -11,14 +13,103 @@ namespace vlt {
 
 namespace {
 
-bool closesBlock(QStringView line)
+// The lines of a UTF-16 text, all held by the caller.
+class Utf16Lines {
+public:
+    using View = QStringView;
+
+    explicit Utf16Lines(const QList<QStringView>& lines) : lines_(lines) {}
+
+    qsizetype size() const { return lines_.size(); }
+    QStringView operator[](qsizetype i) const { return lines_[i]; }
+    void release(qsizetype) {}
+
+private:
+    const QList<QStringView>& lines_;
+};
+
+// The lines of a UTF-8 text in pieces, which it owns: a piece goes as soon as the reader has
+// gone past all of its lines, so the text shrinks as the document grows.
+class Utf8Lines {
+public:
+    using View = QByteArrayView;
+
+    Utf8Lines(Utf8Text text, qsizetype expectedLines) : text_(std::move(text))
+    {
+        lines_.reserve(expectedLines);
+        pieceEnds_.reserve(text_.pieces.size());
+        for (qsizetype p = 0; p < text_.pieces.size(); ++p) {
+            const QByteArray& piece = text_.pieces[p];
+            const bool last = p + 1 == text_.pieces.size();
+            const char* const begin = piece.constData();
+            const char* const end = begin + piece.size();
+            const char* line = begin;
+            for (;;) {
+                const auto* feed = static_cast<const char*>(std::memchr(line, '\n', std::size_t(end - line)));
+                if (feed == nullptr) {
+                    // What follows a piece's last line feed is a line only in the last piece;
+                    // in the others it is nothing (the next piece starts the next line).
+                    if (last || line != end)
+                        lines_.append(QByteArrayView(line, end - line));
+                    break;
+                }
+                lines_.append(QByteArrayView(line, feed - line));
+                line = feed + 1;
+            }
+            pieceEnds_.append(lines_.size());
+        }
+    }
+
+    qsizetype size() const { return lines_.size(); }
+    QByteArrayView operator[](qsizetype i) const { return lines_[i]; }
+
+    // Lets go of the pieces that hold only lines before `line`.
+    void release(qsizetype line)
+    {
+        while (released_ < pieceEnds_.size() && pieceEnds_[released_] <= line)
+            text_.pieces[released_++] = QByteArray();
+    }
+
+private:
+    Utf8Text text_;
+    QList<QByteArrayView> lines_;
+    QList<qsizetype> pieceEnds_;  // per piece, the index of the first line after it
+    qsizetype released_ = 0;
+};
+
+template <typename View>
+bool closesBlock(View line)
 {
-    return !line.isEmpty() && line.back() == u'}';
+    return !line.isEmpty() && codeUnits(line)[line.size() - 1] == '}';
+}
+
+// Whether `line` begins and ends with "--" (the two may overlap).
+template <typename View>
+bool isMarkerLine(View line)
+{
+    const auto* const units = codeUnits(line);
+    const qsizetype size = line.size();
+    return size >= 2 && units[0] == '-' && units[1] == '-' && units[size - 2] == '-' && units[size - 1] == '-';
+}
+
+// Whether `line` is exactly `ascii`.
+template <typename View>
+bool isLine(View line, QStringView ascii)
+{
+    if (line.size() != ascii.size())
+        return false;
+    const auto* const units = codeUnits(line);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (units[i] != ascii[i].unicode())
+            return false;
+    }
+    return true;
 }
 
 // Index of the first line from `first` on whose last character is "}", or the
 // number of lines when none is.
-qsizetype findClosingLine(const QList<QStringView>& lines, qsizetype first)
+template <typename Lines>
+qsizetype findClosingLine(const Lines& lines, qsizetype first)
 {
     for (qsizetype i = first; i < lines.size(); ++i) {
         if (closesBlock(lines[i]))
@@ -30,14 +121,14 @@ qsizetype findClosingLine(const QList<QStringView>& lines, qsizetype first)
 // Reads rows into records: a row sets the fields it has, in file order, and
 // the fields it leaves out get the reader's defaults. `OwnText` gives the value
 // of a text field whose values do not repeat among rows (a name).
-template <typename Record, typename OwnText>
+template <typename Record, typename OwnText, typename View>
 class RowReader {
 public:
     explicit RowReader(OwnText ownText) : ownText_(std::move(ownText)) {}
 
-    void read(QStringView row, Record& record)
+    void read(View row, Record& record)
     {
-        RowFieldCursor fields(row);
+        BasicRowFieldCursor<View> fields(row);
         const std::size_t filled =
             visitFieldsWhile<FIELDS.size()>([&](auto index) { return readField<index()>(fields, record); });
         if (filled < FIELDS.size())
@@ -49,13 +140,13 @@ private:
 
     // Fills field `index` from the row; false when the row has no more fields.
     template <std::size_t index>
-    bool readField(RowFieldCursor& fields, Record& record)
+    bool readField(BasicRowFieldCursor<View>& fields, Record& record)
     {
         constexpr RecordField<Record> field = FIELDS[index];
         if constexpr (field.kind == FieldKind::Number) {
             return fields.nextNumber(record.*field.number);
         } else {
-            QStringView s;
+            View s;
             if (!fields.next(s))
                 return false;
             if constexpr (field.values == TextValues::Repeated)
@@ -75,24 +166,27 @@ private:
 
     // One cache per field, started with the field's default; only the
     // repeating text fields use theirs.
-    static std::array<ShortTextCache, FIELDS.size()> makeCaches(const Record& defaults)
+    using Cache = BasicShortTextCache<View>;
+
+    static std::array<Cache, FIELDS.size()> makeCaches(const Record& defaults)
     {
         return [&]<std::size_t... I>(std::index_sequence<I...>)
         {
-            return std::array<ShortTextCache, FIELDS.size()>{
-                ShortTextCache(FIELDS[I].text != nullptr ? defaults.*FIELDS[I].text : QString())...};
+            return std::array<Cache, FIELDS.size()>{
+                Cache(FIELDS[I].text != nullptr ? defaults.*FIELDS[I].text : QString())...};
         }
         (std::make_index_sequence<FIELDS.size()>{});
     }
 
     OwnText ownText_;
     Record defaults_ = recordOfDefaults(FIELDS);
-    std::array<ShortTextCache, FIELDS.size()> caches_ = makeCaches(defaults_);
+    std::array<Cache, FIELDS.size()> caches_ = makeCaches(defaults_);
 };
 
 // A package's name is its own: a copy of the row's text.
 struct PackageNameCopy {
     QString operator()(QStringView name) const { return name.toString(); }
+    QString operator()(QByteArrayView name) const { return decodeUtf8(name); }
 };
 
 // Research entries usually follow their packages in the same order, so the
@@ -102,36 +196,69 @@ class ResearchNameSharing {
 public:
     explicit ResearchNameSharing(const QList<PackageRecord>& packages) : packages_(&packages) {}
 
-    QString operator()(QStringView name)
+    QString operator()(QStringView name) { return shared(name).value_or(name.toString()); }
+    QString operator()(QByteArrayView name) { return shared(QUtf8StringView(name)).value_or(decodeUtf8(name)); }
+
+private:
+    // The next owner's name when it is `name`.
+    std::optional<QString> shared(QAnyStringView name)
     {
         const QList<PackageRecord>& packages = *packages_;
         while (nextOwner_ < packages.size() && !packages[nextOwner_].needsResearch())
             ++nextOwner_;
-        if (nextOwner_ < packages.size() && packages[nextOwner_].name == name)
+        if (nextOwner_ < packages.size() && QAnyStringView::equal(packages[nextOwner_].name, name))
             return packages[nextOwner_++].name;
-        return name.toString();
+        return std::nullopt;
     }
 
-private:
     const QList<PackageRecord>* packages_;
     qsizetype nextOwner_ = 0;
 };
 
-using PackageRowReader = RowReader<PackageRecord, PackageNameCopy>;
-using ResearchRowReader = RowReader<ResearchRecord, ResearchNameSharing>;
-
 // Reads the rows from `first` up to and including the closing line into
 // `records`, and gives the index of that closing line (the number of lines when
-// the block runs to the end).
-template <typename Record, typename Reader>
-qsizetype readRowBlock(const QList<QStringView>& lines, qsizetype first, Reader& reader, QList<Record>& records)
+// the block runs to the end). Lets go of the lines as it reads them.
+template <typename Record, typename Lines, typename Reader>
+qsizetype readRowBlock(Lines& lines, qsizetype first, Reader& reader, QList<Record>& records)
 {
     const qsizetype closing = findClosingLine(lines, first);
     const qsizetype last = closing < lines.size() ? closing : lines.size() - 1;
     records.reserve(last - first + 1);
-    for (qsizetype i = first; i <= last; ++i)
+    for (qsizetype i = first; i <= last; ++i) {
         reader.read(lines[i], records.emplace_back());
+        lines.release(i + 1);
+    }
     return closing;
+}
+
+template <typename Lines>
+std::optional<ModDocument> parseLines(Lines& lines)
+{
+    using View = typename Lines::View;
+    if (lines.size() < 3)
+        return std::nullopt;
+    if (!isMarkerLine(lines[1]))
+        return std::nullopt;
+    std::optional<ModMeta> meta = parseModHeader(lines[0]);
+    if (!meta)
+        return std::nullopt;
+    if (!isLine(lines[2], PACKAGES_OPENER))
+        return std::nullopt;
+
+    ModDocument document;
+    document.meta = std::move(*meta);
+
+    RowReader<PackageRecord, PackageNameCopy, View> packageReader{PackageNameCopy{}};
+    const qsizetype packagesClosing = readRowBlock(lines, 3, packageReader, document.packages);
+
+    const qsizetype researchOpener = packagesClosing + 1;
+    if (researchOpener < lines.size() && isLine(lines[researchOpener], RESEARCH_OPENER)) {
+        QList<ResearchRecord> research;
+        RowReader<ResearchRecord, ResearchNameSharing, View> researchReader{ResearchNameSharing(document.packages)};
+        readRowBlock(lines, researchOpener + 1, researchReader, research);
+        document.research = std::move(research);
+    }
+    return document;
 }
 
 }  // namespace
@@ -146,31 +273,14 @@ QList<QStringView> splitAtLineFeeds(QStringView text)
 
 std::optional<ModDocument> parseModFile(const QList<QStringView>& lines)
 {
-    if (lines.size() < 3)
-        return std::nullopt;
-    const QStringView marker = lines[1];
-    if (!marker.startsWith(u"--") || !marker.endsWith(u"--"))
-        return std::nullopt;
-    std::optional<ModMeta> meta = parseModHeader(lines[0]);
-    if (!meta)
-        return std::nullopt;
-    if (lines[2] != PACKAGES_OPENER)
-        return std::nullopt;
+    Utf16Lines utf16(lines);
+    return parseLines(utf16);
+}
 
-    ModDocument document;
-    document.meta = std::move(*meta);
-
-    PackageRowReader packageReader{PackageNameCopy{}};
-    const qsizetype packagesClosing = readRowBlock(lines, 3, packageReader, document.packages);
-
-    const qsizetype researchOpener = packagesClosing + 1;
-    if (researchOpener < lines.size() && lines[researchOpener] == RESEARCH_OPENER) {
-        QList<ResearchRecord> research;
-        ResearchRowReader researchReader{ResearchNameSharing(document.packages)};
-        readRowBlock(lines, researchOpener + 1, researchReader, research);
-        document.research = std::move(research);
-    }
-    return document;
+std::optional<ModDocument> parseModFile(Utf8Text text, qsizetype expectedLines)
+{
+    Utf8Lines utf8(std::move(text), expectedLines);
+    return parseLines(utf8);
 }
 
 std::optional<ModDocument> parseModFile(const QStringList& lines)

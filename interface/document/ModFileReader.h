@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ModDocument.h"
+#include "Utf8Text.h"
 
 namespace vlt {
 
@@ -17,5 +18,8 @@ QList<QStringView> splitAtLineFeeds(QStringView text);
 // is not a mod. Lenient in its rows, exact in its header and block openers.
 std::optional<ModDocument> parseModFile(const QList<QStringView>& lines);
 std::optional<ModDocument> parseModFile(const QStringList& lines);
+// The same for a text in UTF-8, whose pieces it lets go as it reads; `expectedLines` is how many
+// lines the text has, when known (room is made for them at once).
+std::optional<ModDocument> parseModFile(Utf8Text text, qsizetype expectedLines = 0);
 
 }  // namespace vlt

@@ -4,9 +4,9 @@
 
 namespace vlt {
 
-std::function<QByteArray()> modFileSnapshot(const ModDocument& document)
+ByteSource modFileSnapshot(const ModDocument& document)
 {
-    return [document] { return serializeModFile(document).toUtf8(); };
+    return ByteSource([document](const ByteSource::Sink& write) { return writeModFileUtf8(document, write); });
 }
 
 }  // namespace vlt

@@ -3,6 +3,8 @@
 #include "ModFileReader.h"
 #include "NumberFormat.h"
 
+#include <cstring>
+
 namespace vlt {
 
 QString tooManyRowsMessage(qsizetype maxRows)
@@ -18,6 +20,20 @@ qsizetype countModFileLines(QStringView text, qsizetype maxLines)
     return lines;
 }
 
+qsizetype countModFileLines(const Utf8Text& text, qsizetype maxLines)
+{
+    qsizetype lines = 1;
+    for (const QByteArray& piece : text.pieces) {
+        const char* const end = piece.constData() + piece.size();
+        for (const char* c = piece.constData(); lines <= maxLines; ++lines, ++c) {
+            c = static_cast<const char*>(std::memchr(c, '\n', std::size_t(end - c)));
+            if (c == nullptr)
+                break;
+        }
+    }
+    return lines;
+}
+
 std::variant<ModDocument, LoadFailed> readModText(const QString& text, qsizetype maxRows)
 {
     if (text.isEmpty())
@@ -27,6 +43,18 @@ std::variant<ModDocument, LoadFailed> readModText(const QString& text, qsizetype
     if (countModFileLines(text, maxRows) > maxRows)
         return LoadFailed{tooManyRowsMessage(maxRows)};
     if (auto document = parseModFile(splitAtLineFeeds(text)))
+        return std::move(*document);
+    return LoadFailed{QString::fromUtf16(INVALID_MOD_MESSAGE)};
+}
+
+std::variant<ModDocument, LoadFailed> readModText(Utf8Text text, qsizetype maxRows)
+{
+    if (text.isEmpty())
+        return LoadFailed{QString::fromUtf16(EMPTY_FILE_MESSAGE)};
+    const qsizetype lines = countModFileLines(text, maxRows);
+    if (lines > maxRows)
+        return LoadFailed{tooManyRowsMessage(maxRows)};
+    if (auto document = parseModFile(std::move(text), lines))
         return std::move(*document);
     return LoadFailed{QString::fromUtf16(INVALID_MOD_MESSAGE)};
 }

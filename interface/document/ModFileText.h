@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "ModDocument.h"
+#include "Utf8Text.h"
 
 namespace vlt {
 
@@ -27,10 +28,14 @@ QString tooManyRowsMessage(qsizetype maxRows);
 // before, between or after them alike. Counts no further than `maxLines` + 1 and allocates
 // nothing, so it is cheap for any text.
 qsizetype countModFileLines(QStringView text, qsizetype maxLines);
+qsizetype countModFileLines(const Utf8Text& text, qsizetype maxLines);
 
 // A file's whole text to a document, or the message that refuses it: "Given file is empty.",
 // the ceiling's message when the text has more than `maxRows` lines, or "Given mod file is
 // empty or invalid.". Slow for a large file: call it off the UI thread.
 std::variant<ModDocument, LoadFailed> readModText(const QString& text, qsizetype maxRows = MAX_MOD_FILE_ROWS);
+// The same, with the same outcome, for the text as a file holds it: read from its UTF-8, whose
+// pieces go as the document grows, so that it costs about what the document holds.
+std::variant<ModDocument, LoadFailed> readModText(Utf8Text text, qsizetype maxRows = MAX_MOD_FILE_ROWS);
 
 }  // namespace vlt

@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "RecordFields.h"
 #include "TextBuffer.h"
+#include "Utf8Buffer.h"
 
 namespace vlt {
 
@@ -13,15 +14,16 @@ namespace {
 // length; the buffer grows if the guess falls short.
 constexpr qsizetype NUMBER_LENGTH_ESTIMATE = 6;
 
-void appendNumber(TextBuffer& out, double value)
+template <typename Buffer>
+void appendNumber(Buffer& out, double value)
 {
     char digits[NUMBER_TEXT_CAPACITY];
     out.appendAscii(digits, writeNumber(value, digits));
 }
 
 // A row: every field in file order, each followed by "|" but the last, which ";" ends.
-template <typename Record>
-void appendRow(TextBuffer& out, const Record& record)
+template <typename Buffer, typename Record>
+void appendRow(Buffer& out, const Record& record)
 {
     static constexpr const auto& FIELDS = RecordFields<Record>::all;
     visitFieldsWhile<FIELDS.size()>([&](auto index) {
@@ -52,8 +54,8 @@ qsizetype estimateRowLength(const Record& record)
     return length;
 }
 
-template <typename Record>
-void appendBlock(TextBuffer& out, QStringView opener, const QList<Record>& records)
+template <typename Buffer, typename Record>
+void appendBlock(Buffer& out, QStringView opener, const QList<Record>& records)
 {
     if (records.isEmpty())
         return;
@@ -62,6 +64,10 @@ void appendBlock(TextBuffer& out, QStringView opener, const QList<Record>& recor
     for (const Record& record : records) {
         out.append(u'\n');
         appendRow(out, record);
+        if constexpr (requires { out.rowDone(); }) {
+            if (!out.rowDone())
+                return;
+        }
     }
     out.append(u'}');
 }
@@ -78,12 +84,10 @@ qsizetype estimateLength(const ModDocument& document)
     return length;
 }
 
-}  // namespace
-
-QString serializeModFile(const ModDocument& document)
+template <typename Buffer>
+void appendModFile(const ModDocument& document, Buffer& out)
 {
     const ModMeta& meta = document.meta;
-    TextBuffer out(estimateLength(document));
 
     out.append(u"[Author: ");
     out.append(meta.author);
@@ -101,7 +105,37 @@ QString serializeModFile(const ModDocument& document)
 
     appendBlock(out, PACKAGES_OPENER, document.packages);
     appendBlock(out, RESEARCH_OPENER, document.researchOrEmpty());
+}
+
+template <typename Buffer>
+auto writeModFile(const ModDocument& document)
+{
+    Buffer out(estimateLength(document));
+    appendModFile(document, out);
     return out.take();
+}
+
+// How much of the text is handed on at once: small enough to stay in the caches' reach, large
+// enough that each hand-over costs nothing next to making it.
+constexpr qsizetype PIECE_SIZE = 1 << 20;
+
+}  // namespace
+
+QString serializeModFile(const ModDocument& document)
+{
+    return writeModFile<TextBuffer>(document);
+}
+
+QByteArray serializeModFileUtf8(const ModDocument& document)
+{
+    return writeModFile<Utf8Buffer>(document);
+}
+
+bool writeModFileUtf8(const ModDocument& document, const ByteSource::Sink& write)
+{
+    Utf8Buffer out(PIECE_SIZE, write);
+    appendModFile(document, out);
+    return out.finish();
 }
 
 }  // namespace vlt

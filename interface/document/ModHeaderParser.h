@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
 #include <optional>
 
@@ -13,5 +14,7 @@ namespace vlt {
 // text without "[" or "]" and is kept as it stands. Other text is ignored.
 // Gives nothing when fewer than five fields are found.
 std::optional<ModMeta> parseModHeader(QStringView line);
+// The same for a line in UTF-8.
+std::optional<ModMeta> parseModHeader(QByteArrayView line);
 
 }  // namespace vlt

@@ -2,6 +2,7 @@
 
 #include "PlainDecimal.h"
 #include "TextTrim.h"
+#include "Utf8Text.h"
 
 #include <array>
 #include <charconv>
@@ -197,6 +198,17 @@ double parseNumber(QStringView text)
         ascii[i] = static_cast<char>(c);
     }
     return parseAsciiNumber(std::string_view(ascii, static_cast<std::size_t>(trimmed.size())));
+}
+
+double parseNumber(QByteArrayView text)
+{
+    double plain = 0;
+    const char* const end = text.data() + text.size();
+    const char* const stop = readPlainDecimal(text.data(), end, plain);
+    if (stop != nullptr && stop == end)
+        return plain;
+    // Rare: the white space it may hold is Unicode's, so it is read as text.
+    return parseNumber(QStringView(decodeUtf8(text)));
 }
 
 }  // namespace vlt

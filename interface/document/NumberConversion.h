@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
 
 namespace vlt {
@@ -10,5 +11,7 @@ namespace vlt {
 // an optional sign and exponent give the nearest double; "0x", "0o" and "0b"
 // introduce unsigned whole numbers in base 16, 8 and 2. Anything else is NaN.
 double parseNumber(QStringView text);
+// The same for UTF-8 text.
+double parseNumber(QByteArrayView text);
 
 }  // namespace vlt

@@ -1,28 +1,44 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
+#include <type_traits>
 
 #include "NumberConversion.h"
 #include "PlainDecimal.h"
 
 namespace vlt {
 
-// Walks through the fields of one package or research row. A field is the
-// text, possibly empty, that ends at the next "|" or ";" (either one); text
-// after the row's last separator belongs to no field.
-class RowFieldCursor {
+// The code units of a text, for code written once for UTF-16 and UTF-8 text.
+inline const char16_t* codeUnits(QStringView text)
+{
+    return text.utf16();
+}
+
+inline const char* codeUnits(QByteArrayView text)
+{
+    return text.data();
+}
+
+// Walks through the fields of one package or research row, in UTF-16 (`View` QStringView) or
+// UTF-8 (QByteArrayView). A field is the text, possibly empty, that ends at the next "|" or ";"
+// (either one); text after the row's last separator belongs to no field.
+template <typename View>
+class BasicRowFieldCursor {
+    using Char = std::remove_cv_t<std::remove_pointer_t<decltype(codeUnits(View()))>>;
+
 public:
-    explicit RowFieldCursor(QStringView row) : next_(row.utf16()), end_(row.utf16() + row.size()) {}
+    explicit BasicRowFieldCursor(View row) : next_(codeUnits(row)), end_(codeUnits(row) + row.size()) {}
 
     // Puts the next field into `field`; false when no separator follows.
-    bool next(QStringView& field)
+    bool next(View& field)
     {
-        const char16_t* const separator = findSeparator(next_);
+        const Char* const separator = findSeparator(next_);
         if (separator == end_) {
             next_ = end_;
             return false;
         }
-        field = QStringView(next_, separator);
+        field = View(next_, separator - next_);
         next_ = separator + 1;
         return true;
     }
@@ -31,36 +47,39 @@ public:
     // decimal; false when no separator follows.
     bool nextNumber(double& value)
     {
-        const char16_t* const stop = readPlainDecimal(next_, end_, value);
+        const Char* const stop = readPlainDecimal(next_, end_, value);
         if (stop != nullptr && stop != end_ && isSeparator(*stop)) {
             next_ = stop + 1;
             return true;
         }
         // What the quick reading went through holds no separator.
-        const char16_t* const separator = findSeparator(stop != nullptr ? stop : next_);
+        const Char* const separator = findSeparator(stop != nullptr ? stop : next_);
         if (separator == end_) {
             next_ = end_;
             return false;
         }
-        value = parseNumber(QStringView(next_, separator));
+        value = parseNumber(View(next_, separator - next_));
         next_ = separator + 1;
         return true;
     }
 
 private:
-    static bool isSeparator(char16_t c) { return c == u'|' || c == u';'; }
+    static bool isSeparator(Char c) { return c == '|' || c == ';'; }
 
     // The first separator from `from` on, or the row's end.
-    const char16_t* findSeparator(const char16_t* from) const
+    const Char* findSeparator(const Char* from) const
     {
-        const char16_t* c = from;
+        const Char* c = from;
         while (c != end_ && !isSeparator(*c))
             ++c;
         return c;
     }
 
-    const char16_t* next_;
-    const char16_t* end_;
+    const Char* next_;
+    const Char* end_;
 };
+
+using RowFieldCursor = BasicRowFieldCursor<QStringView>;
+using Utf8RowFieldCursor = BasicRowFieldCursor<QByteArrayView>;
 
 }  // namespace vlt

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "BothEncodings.h"
 #include "ModFileReader.h"
 #include "NumberConversion.h"
 #include "PackageName.h"
@@ -18,7 +19,7 @@ namespace {
 
 std::optional<ModDocument> read(const QString& text)
 {
-    return parseModFile(splitAtLineFeeds(text));
+    return testing::readBothWays(text);
 }
 
 TEST(HostileInput, HeadersFullOfBracketsAreScannedOnce)

@@ -24,6 +24,7 @@ constexpr const char* TINY_CHIPS_HEADER =
 TEST(ModFileWriter, WritesTheTinyChipsModByteForByte)
 {
     EXPECT_EQ(serializeModFile(tinyChipsDocument()).toUtf8(), QByteArray(TINY_CHIPS_TEXT));
+    EXPECT_EQ(serializeModFileUtf8(tinyChipsDocument()), QByteArray(TINY_CHIPS_TEXT));
 }
 
 // The text is made later, on another thread, of the document as it was when the snapshot was
@@ -41,6 +42,34 @@ TEST(ModFileWriter, ASnapshotMakesTheTextOfTheDocumentAsItWasWhenTaken)
     std::thread([&] { made = snapshot(); }).join();
     EXPECT_EQ(made, QByteArray(TINY_CHIPS_TEXT));
     EXPECT_NE(serializeModFile(document).toUtf8(), made);
+}
+
+// A big mod's bytes come in pieces that each end with a whole row and together are the text;
+// a sink that refuses a piece stops the making there.
+TEST(ModFileWriter, MakesABigModsBytesInPiecesOfWholeRows)
+{
+    ModDocument document = tinyChipsDocument();
+    const QList<PackageRecord> few = document.packages;
+    for (int i = 0; document.packages.size() < 40000; ++i) {
+        PackageRecord package = few[i % few.size()];
+        package.name += QString::fromUtf16(u" \u00B5") + QString::number(i);
+        document.packages.append(package);
+    }
+    QList<QByteArray> pieces;
+    const bool whole = writeModFileUtf8(document, [&pieces](QByteArrayView piece) {
+        pieces.append(piece.toByteArray());
+        return true;
+    });
+    EXPECT_TRUE(whole);
+    ASSERT_GT(pieces.size(), 1);
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
+        EXPECT_TRUE(pieces[i].endsWith(';') && pieces[i + 1].startsWith('\n')) << "piece " << i;
+    EXPECT_EQ(pieces.join(), serializeModFile(document).toUtf8());
+    EXPECT_EQ(modFileSnapshot(document)(), pieces.join());
+
+    int asked = 0;
+    EXPECT_FALSE(writeModFileUtf8(document, [&asked](QByteArrayView) { return ++asked < 2; }));
+    EXPECT_EQ(asked, 2);
 }
 
 TEST(ModFileWriter, LeavesOutEmptyBlocksEntirely)

@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 
+#include "BothEncodings.h"
 #include "DocumentComparison.h"
 #include "ModFileReader.h"
 #include "ModFileWriter.h"
@@ -102,7 +103,8 @@ private:
 std::optional<ModDocument> writeAndRead(const ModDocument& doc)
 {
     const QString text = serializeModFile(doc);
-    return parseModFile(splitAtLineFeeds(text));
+    EXPECT_EQ(serializeModFileUtf8(doc), text.toUtf8());
+    return testing::readBothWays(text);
 }
 
 TEST(ModFileRoundTrip, WrittenModsComeBackEqual)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include "AtomicFileWriter.h"
 #include "FileScope.h"
 #include "HostHarness.h"
+#include "HostTextResult.h"
 #include "MemoryContentKeeper.h"
 #include "TextFileReader.h"
 
@@ -42,6 +44,11 @@ QString outcomeOf(const HostResult<QString>& result)
     if (const auto* failure = std::get_if<HostFailure>(&result))
         return QStringLiteral("failure: ") + failure->message;
     return QStringLiteral("text: ") + std::get<QString>(result);
+}
+
+QString outcomeOf(const HostResult<Utf8Text>& result)
+{
+    return outcomeOf(test::textOf(result));
 }
 
 QString outcomeOf(const HostResult<HostDone>& result)
@@ -385,6 +392,48 @@ TEST(FileOperationOutcome, ReadingStopsAtTheCeilingEvenWhereTheSizeIsNotKnownBef
         QString expected = row.expected;
         expected.replace(QStringLiteral("{path}"), row.path);
         EXPECT_EQ(outcomeOf(readTextFile(std::get<FileLocation>(located), row.path, 16)), expected);
+    }
+}
+
+// A big file comes in pieces of a few MiB, each cut just after a line feed, so that a reader can
+// let each go once it has read its lines; together they are the file, byte for byte.
+TEST(TextFileReading, ABigFileComesInPiecesCutAfterLineFeeds)
+{
+    QTemporaryDir scratch;
+    const QByteArray shortRow = "16 pin DIP\xc3\xa9|2500|12;\n";
+    QByteArray rows;
+    while (rows.size() < (9 << 20))
+        rows.append(shortRow);
+    const QByteArray longLine = QByteArray(9 << 20, 'N') + "\n";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"many short rows, a line feed at the end", rows},
+        {"many short rows, none at the end", rows + "last"},
+        {"a line longer than a piece between rows", rows + longLine + rows},
+        {"one long line, then a short one", longLine + "x"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString path = scratch.filePath(u"big.vltmod"_s);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(row.bytes);
+        file.close();
+
+        const auto read = readTextFile(path);
+        ASSERT_TRUE(std::holds_alternative<Utf8Text>(read));
+        const QList<QByteArray>& pieces = std::get<Utf8Text>(read).pieces;
+        EXPECT_GT(pieces.size(), 1);
+        QByteArray whole;
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i + 1 < pieces.size()) {
+                EXPECT_TRUE(pieces[i].endsWith('\n')) << "piece " << i;
+            }
+            whole.append(pieces[i]);
+        }
+        EXPECT_TRUE(whole == row.bytes);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "HostHarness.h"
+#include "HostTextResult.h"
 
 namespace vlt::test {
 
@@ -28,7 +29,8 @@ TEST(HostAnswerDelivery, DialogsShowTheModFilterAndTitleAndGrantBeforeAnswering)
     QObject receiver;
     harness.host().openFileDialog({{modFileFilter()}, {}}, &receiver, [&](HostResult<std::optional<QString>> chosen) {
         ASSERT_EQ(std::get<std::optional<QString>>(chosen), file);
-        harness.host().readFileText(file, &receiver, [&](HostResult<QString> text) { readBack = std::move(text); });
+        harness.host().readFileText(file, &receiver,
+                                    [&](HostResult<Utf8Text> text) { readBack = test::textOf(std::move(text)); });
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return readBack.has_value(); }, 5000));
     EXPECT_EQ(std::get<QString>(*readBack), u"picked"_s);
@@ -75,7 +77,8 @@ TEST(HostAnswerDelivery, ManyRequestsAtOnceAreEachAnsweredOnceOnTheUiThread)
     int writesDone = 0;
     bool allOnUiThread = true;
     for (int i = 0; i < FILES; ++i) {
-        harness.host().readFileText(paths[i], &receiver, [&, i](HostResult<QString> result) {
+        harness.host().readFileText(paths[i], &receiver, [&, i](HostResult<Utf8Text> answer) {
+            const HostResult<QString> result = test::textOf(std::move(answer));
             allOnUiThread = allOnUiThread && QThread::currentThread() == receiver.thread();
             ++answers[size_t(i)];
             texts[size_t(i)] = std::get_if<QString>(&result) ? std::get<QString>(result) : QStringLiteral("failed");
@@ -119,7 +122,7 @@ TEST(HostAnswerDelivery, AReceiverDestroyedBeforeTheAnswerGetsNothing)
         harness.dialogs().choose(file);
 
         auto receiver = std::make_unique<QObject>();
-        harness.host().readFileText(file, receiver.get(), [&](HostResult<QString>) { ++answered; });
+        harness.host().readFileText(file, receiver.get(), [&](HostResult<Utf8Text>) { ++answered; });
         harness.host().writeFileText(
             file, [] { return QByteArray("y"); }, receiver.get(), [&](HostResult<HostDone>) { ++answered; });
         harness.host().openFileDialog({{modFileFilter()}, {}}, receiver.get(),

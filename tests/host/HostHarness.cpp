@@ -1,5 +1,7 @@
 #include "HostHarness.h"
 
+#include "HostTextResult.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -55,7 +57,8 @@ std::optional<QString> HostHarness::choose(FileDialogKind kind, std::optional<QS
 
 HostResult<QString> HostHarness::read(const QString& path)
 {
-    return await<QString>([&](QObject* receiver, auto done) { host_->readFileText(path, receiver, std::move(done)); });
+    return test::textOf(
+        await<Utf8Text>([&](QObject* receiver, auto done) { host_->readFileText(path, receiver, std::move(done)); }));
 }
 
 HostResult<HostDone> HostHarness::write(const QString& path, const QByteArray& bytes)

@@ -33,12 +33,12 @@ struct StuckDisk {
 // The workers keep the disk alive: they may finish after the test has moved on.
 HostFileAccess accessTo(const std::shared_ptr<StuckDisk>& disk)
 {
-    return {[disk](const FileScope&, const QString&) -> HostResult<QString> {
+    return {[disk](const FileScope&, const QString&) -> HostResult<Utf8Text> {
                 ++disk->entered;
                 disk->released.wait();
-                return QStringLiteral("late");
+                return Utf8Text{{QByteArray("late")}};
             },
-            [disk](const FileScope&, const QString&, QByteArrayView) -> HostResult<HostDone> {
+            [disk](const FileScope&, const QString&, const ByteSource&) -> HostResult<HostDone> {
                 ++disk->entered;
                 if (disk->writesHang)
                     disk->released.wait();
@@ -88,7 +88,7 @@ TEST(HostShutdown, DestroyingTheHostWaitsForNoStuckWorker)
             host->writeFileText(
                 path, [] { return QByteArray("x"); }, &receiver, [&](HostResult<HostDone>) { ++answers; });
         else
-            host->readFileText(path, &receiver, [&](HostResult<QString>) { ++answers; });
+            host->readFileText(path, &receiver, [&](HostResult<Utf8Text>) { ++answers; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return disk->entered > 0; }, 5000));
 
         QElapsedTimer clock;

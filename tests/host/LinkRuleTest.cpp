@@ -80,11 +80,11 @@ QString outcomeOf(const HostResult<HostDone>& result)
     return u"done"_s;
 }
 
-QString outcomeOf(const HostResult<QString>& result)
+QString outcomeOf(const HostResult<Utf8Text>& result)
 {
     if (const auto* failure = std::get_if<HostFailure>(&result))
         return u"failure: "_s + failure->message;
-    return u"text: "_s + std::get<QString>(result);
+    return u"text: "_s + std::get<Utf8Text>(result).toString();
 }
 
 const QString DENIED = u"failure: path: {path}: Permission denied (os error 13)"_s;

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "HomeFooter.h"
+#include "HostTextResult.h"
 #include "RecordDefaults.h"
 #include "Routes.h"
 #include "ScreenFrame.h"
@@ -83,7 +84,8 @@ public:
     {
         std::optional<HostResult<QString>> answer;
         QObject receiver;
-        session.host().readFileText(path, &receiver, [&answer](HostResult<QString> result) { answer = result; });
+        session.host().readFileText(path, &receiver,
+                                    [&answer](HostResult<Utf8Text> result) { answer = test::textOf(result); });
         EXPECT_TRUE(QTest::qWaitFor([&answer] { return answer.has_value(); }, 2000));
         return answer.value_or(HostFailure{u"no answer"_s});
     }

@@ -13,6 +13,7 @@
 #include "ElidedTextButton.h"
 #include "HomeFooter.h"
 #include "ModConstants.h"
+#include "ModFileWriter.h"
 #include "NamelessControls.h"
 #include "NotificationDialog.h"
 #include "ScreenTestKit.h"
@@ -205,17 +206,17 @@ TEST_F(HomeScreenTest, ConfirmingTheVersionWarningOpensTheEditor)
 class HandAnsweredHost : public test::FakeHostOperations {
 public:
     std::vector<HostCallback<std::optional<QString>>> dialogs;
-    std::vector<HostCallback<QString>> reads;
+    std::vector<std::function<void(const QString& text)>> reads;  // answer a read with this text
 
     void openFileDialog(const FileDialogOptions& options, QObject*, HostCallback<std::optional<QString>> done) override
     {
         openDialogRequests.append(options);
         dialogs.push_back(std::move(done));
     }
-    void readFileText(const QString& path, QObject*, HostCallback<QString> done) override
+    void readFileText(const QString& path, QObject*, HostCallback<Utf8Text> done) override
     {
         readRequests.append(path);
-        reads.push_back(std::move(done));
+        reads.push_back([done = std::move(done)](const QString& text) { done(Utf8Text::fromString(text)); });
     }
 };
 
@@ -413,8 +414,27 @@ TEST_F(HomeScreenTest, SubtitleStartsAtTheMiddleOfTheWindow)
     EXPECT_NEAR(subtitle->mapTo(screen.get(), QPoint(0, 0)).x(), screen->width() / 2, 1);
 }
 
+// The outcome of a reading, as one text to compare.
+QString outcomeOf(const std::variant<ModDocument, LoadFailed>& read)
+{
+    if (const auto* failure = std::get_if<LoadFailed>(&read))
+        return u"refused: "_s + failure->message;
+    return u"read: "_s + serializeModFile(std::get<ModDocument>(read));
+}
+
+// The file's bytes as the host hands them over: a piece per line.
+Utf8Text piecePerLine(const QString& text)
+{
+    Utf8Text bytes;
+    for (const QString& line : text.split(u'\n'))
+        bytes.pieces.append(line.toUtf8() + '\n');
+    bytes.pieces.back().chop(1);
+    return bytes;
+}
+
 // Every line costs its place in the list of lines, so every line counts toward the ceiling,
-// wherever it stands: blank lines after the blocks or after a wrong third line too.
+// wherever it stands: blank lines after the blocks or after a wrong third line too. The text
+// read from its UTF-8 comes out as the same text read from UTF-16 does.
 TEST(ModFileText, EveryLineCountsTowardTheCeilingWhereverItStands)
 {
     const QString head = QStringLiteral("[A: 1][B: 2][C: 3][D: 4][E: 5]\n--x--\n");
@@ -448,7 +468,17 @@ TEST(ModFileText, EveryLineCountsTowardTheCeilingWhereverItStands)
         ASSERT_TRUE(std::holds_alternative<LoadFailed>(overCeiling));
         EXPECT_EQ(std::get<LoadFailed>(overCeiling).message,
                   QStringLiteral("This mod file has more than %1 rows.").arg(row.lines - 1));
+
+        for (const Utf8Text& bytes : {Utf8Text::fromString(row.text), piecePerLine(row.text)}) {
+            SCOPED_TRACE(bytes.pieces.size());
+            EXPECT_EQ(countModFileLines(bytes, 100), row.lines);
+            EXPECT_EQ(countModFileLines(bytes, 1), std::min<qsizetype>(row.lines, 2));
+            for (qsizetype ceiling : {qsizetype(100), row.lines, row.lines - 1})
+                EXPECT_EQ(outcomeOf(readModText(bytes, ceiling)), outcomeOf(readModText(row.text, ceiling)));
+        }
     }
+    EXPECT_EQ(outcomeOf(readModText(Utf8Text{{QByteArray()}})), u"refused: Given file is empty."_s);
+    EXPECT_EQ(outcomeOf(readModText(Utf8Text{})), u"refused: Given file is empty."_s);
     EXPECT_EQ(tooManyRowsMessage(1'000'000), QStringLiteral("This mod file has more than 1 000 000 rows."));
     EXPECT_EQ(tooManyRowsMessage(12'345), QStringLiteral("This mod file has more than 12 345 rows."));
 }

@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     host.readAnswers.push_back(QStringLiteral("a text whose reading never ends"));
 
     auto reading = std::make_shared<std::atomic<bool>>(false);
-    vlt::ModFileLoader loader(host, [reading](const QString&) -> std::variant<vlt::ModDocument, vlt::LoadFailed> {
+    vlt::ModFileLoader loader(host, [reading](vlt::Utf8Text) -> std::variant<vlt::ModDocument, vlt::LoadFailed> {
         *reading = true;
         for (;;)
             std::this_thread::sleep_for(std::chrono::hours(1));

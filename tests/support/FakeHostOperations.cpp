@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include "HostTextResult.h"
+
 namespace vlt::test {
 
 template <typename T>
@@ -54,10 +56,14 @@ void FakeHostOperations::saveFileDialog(const FileDialogOptions& options, QObjec
     answer(saveDialogAnswers, receiver, std::move(done));
 }
 
-void FakeHostOperations::readFileText(const QString& path, QObject* receiver, HostCallback<QString> done)
+void FakeHostOperations::readFileText(const QString& path, QObject* receiver, HostCallback<Utf8Text> done)
 {
     readRequests.append(path);
-    answer(readAnswers, receiver, std::move(done));
+    if (readAnswers.empty())
+        return;
+    HostResult<QString> scripted = std::move(readAnswers.front());
+    readAnswers.pop_front();
+    answerWith(utf8Of(std::move(scripted)), receiver, std::move(done));
 }
 
 void FakeHostOperations::writeFileText(const QString& path, FileBytes contents, QObject* receiver,

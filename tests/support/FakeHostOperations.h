@@ -38,7 +38,7 @@ public:
                         HostCallback<std::optional<QString>> done) override;
     void saveFileDialog(const FileDialogOptions& options, QObject* receiver,
                         HostCallback<std::optional<QString>> done) override;
-    void readFileText(const QString& path, QObject* receiver, HostCallback<QString> done) override;
+    void readFileText(const QString& path, QObject* receiver, HostCallback<Utf8Text> done) override;
     // Makes the bytes at once, and records them.
     void writeFileText(const QString& path, FileBytes contents, QObject* receiver,
                        HostCallback<HostDone> done) override;

@@ -12,10 +12,11 @@ namespace vlt {
 namespace {
 
 // Runs on a worker thread, where an exception would end the whole program.
-ModFileLoadOutcome outcomeOfText(const ModFileLoader::TextReader& readText, const QString& text)
+ModFileLoadOutcome outcomeOfText(const ModFileLoader::TextReader& readText, Utf8Text text)
 {
     try {
-        return std::visit([](auto&& result) -> ModFileLoadOutcome { return std::move(result); }, readText(text));
+        return std::visit([](auto&& result) -> ModFileLoadOutcome { return std::move(result); },
+                          readText(std::move(text)));
     } catch (const std::bad_alloc&) {
         return LoadFailed{QStringLiteral("There is not enough memory to open this mod file.")};
     }
@@ -31,7 +32,7 @@ struct ModFileLoader::Delivery {
 
 ModFileLoader::ModFileLoader(HostOperations& host, QObject* parent)
     : ModFileLoader(
-          host, [](const QString& text) { return readModText(text); }, parent)
+          host, [](Utf8Text text) { return readModText(std::move(text)); }, parent)
 {
 }
 
@@ -62,7 +63,7 @@ void ModFileLoader::startWithText(const QString& text, Done done)
     const quint64 load = ++currentLoad_;
     done_ = std::move(done);
     file_.clear();
-    readText(load, text);
+    readText(load, Utf8Text::fromString(text));
 }
 
 void ModFileLoader::startWithLaunchFile(Done done)
@@ -88,19 +89,19 @@ void ModFileLoader::read(quint64 load, const QString& path)
     if (load != currentLoad_)
         return;
     file_ = path;
-    host_.readFileText(path, this, [this, load](HostResult<QString> answer) {
+    host_.readFileText(path, this, [this, load](HostResult<Utf8Text> answer) {
         if (const auto* failure = std::get_if<HostFailure>(&answer))
             return finish(load, LoadFailed{failure->message});
-        readText(load, std::get<QString>(answer));
+        readText(load, std::get<Utf8Text>(std::move(answer)));
     });
 }
 
-void ModFileLoader::readText(quint64 load, const QString& text)
+void ModFileLoader::readText(quint64 load, Utf8Text text)
 {
     if (load != currentLoad_)
         return;
-    startUnjoined([delivery = delivery_, readText = readText_, load, text]() mutable {
-        ModFileLoadOutcome outcome = outcomeOfText(readText, text);
+    startUnjoined([delivery = delivery_, readText = readText_, load, text = std::move(text)]() mutable {
+        ModFileLoadOutcome outcome = outcomeOfText(readText, std::move(text));
         // Posted under the lock, so the loader cannot go between the look and the post; an
         // event posted to it is discarded with it.
         const std::lock_guard lock(delivery->mutex);

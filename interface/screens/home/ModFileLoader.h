@@ -27,7 +27,7 @@ class ModFileLoader : public QObject {
 public:
     using Done = std::function<void(ModFileLoadOutcome)>;
     // Turns a file's whole text into a document or a refusal; runs on the worker thread.
-    using TextReader = std::function<std::variant<ModDocument, LoadFailed>(const QString& text)>;
+    using TextReader = std::function<std::variant<ModDocument, LoadFailed>(Utf8Text text)>;
 
     explicit ModFileLoader(HostOperations& host, QObject* parent = nullptr);
     ModFileLoader(HostOperations& host, TextReader readText, QObject* parent = nullptr);
@@ -52,7 +52,7 @@ public:
 private:
     void chosen(quint64 load, HostResult<std::optional<QString>> answer);
     void read(quint64 load, const QString& path);
-    void readText(quint64 load, const QString& text);
+    void readText(quint64 load, Utf8Text text);
     void finish(quint64 load, ModFileLoadOutcome outcome);
 
     struct Delivery;

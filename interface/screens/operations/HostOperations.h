@@ -8,6 +8,9 @@
 #include <optional>
 #include <variant>
 
+#include "ByteSource.h"
+#include "Utf8Text.h"
+
 namespace vlt {
 
 // A failed host operation: one plain text that the screen shows unchanged.
@@ -26,9 +29,10 @@ using HostCallback = std::function<void(HostResult<T>)>;
 // Nothing to answer but success.
 using HostDone = std::monostate;
 
-// Makes the bytes of a file to write. Called once, on the host's worker thread: the text of a big
-// mod takes longer to make than the screen may wait.
-using FileBytes = std::function<QByteArray()>;
+// Makes the bytes of a file to write, in pieces. Asked on the host's worker thread (the text of a
+// big mod takes longer to make than the screen may wait): once, or again when a save has to write
+// in place (first only to count the bytes).
+using FileBytes = ByteSource;
 
 struct FileFilter {
     QString name;
@@ -59,11 +63,12 @@ public:
     virtual void saveFileDialog(const FileDialogOptions& options, QObject* receiver,
                                 HostCallback<std::optional<QString>> done) = 0;
 
-    // The whole file as text; only paths a dialog returned in this run may be read.
-    virtual void readFileText(const QString& path, QObject* receiver, HostCallback<QString> done) = 0;
+    // The whole file as its UTF-8 text (checked), in pieces; only paths a dialog returned in this
+    // run may be read.
+    virtual void readFileText(const QString& path, QObject* receiver, HostCallback<Utf8Text> done) = 0;
 
     // Writes the bytes `contents` makes (the UTF-8 text of the file) to a path a dialog returned.
-    // `contents` is let go on the worker as soon as the bytes are made.
+    // `contents` is let go on the worker as soon as the file is written.
     virtual void writeFileText(const QString& path, FileBytes contents, QObject* receiver,
                                HostCallback<HostDone> done) = 0;
 
