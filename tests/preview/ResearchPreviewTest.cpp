@@ -19,6 +19,7 @@
 #include "ResearchArea.h"
 #include "ResearchCanvas.h"
 #include "ResearchPreview.h"
+#include "ResearchTree.h"
 #include "SmoothScroll.h"
 #include "TooltipBubble.h"
 
@@ -370,6 +371,44 @@ TEST_F(ResearchPreviewTest, TheDrawingAreaShowsTheKeyboardsFocusAndKeepsItsRound
     area->setFocus(Qt::MouseFocusReason);
     EXPECT_FALSE(panel->showsFocus());
     EXPECT_EQ(pixelAt(edge), plain);
+}
+
+TEST(ResearchCanvasStacks, BoxesCoveredByOthersOfTheirPlaceLookAsWhenDrawnWhole)
+{
+    // Stacks of boxes at fractional places: pictures and text labels, the mod's on the base
+    // game's, marked as overlapping; boxes of a stack differ in label, picture and width.
+    ModDocument document;
+    document.research.emplace();
+    const auto add = [&](const QString& name, const QString& image, double x, double y) {
+        PackageRecord package;
+        package.name = name;
+        package.res = 0;
+        package.img = image;
+        document.packages.append(package);
+        ResearchRecord entry;
+        entry.name = name;
+        entry.category = QStringLiteral("DIP");
+        entry.x = x;
+        entry.y = y;
+        document.research->append(entry);
+    };
+    for (int i = 0; i < 4; ++i)
+        add(QStringLiteral("%1 pin STACK").arg(10 + i), i % 2 ? QStringLiteral("PGAGold") : QString(), 2.2, 0);
+    for (int i = 0; i < 3; ++i)
+        add(QStringLiteral("%1 pin LABEL").arg(40 + i), QString(), 3.7, 1);
+    add(QStringLiteral("64 pin VERY LONG NAME OF A PACKAGE"), QString(), 3.7, 1);
+    add(QStringLiteral("8 pin ALONE"), QStringLiteral("PGAGold"), 5.45, 2);
+
+    const Theme& theme = test::installedTheme();
+    const auto picture = [&](bool whole) {
+        ResearchCanvas canvas(buildResearchTree(&document, ResearchCanvas::textLabelWidth(theme)), theme);
+        canvas.setDrawsCoveredBoxesWhole(whole);
+        return canvas.grab(QRect(0, 0, 1400, 600)).toImage();
+    };
+    const QImage drawnWhole = picture(true);
+    const QImage drawn = picture(false);
+    ASSERT_EQ(drawn.size(), drawnWhole.size());
+    EXPECT_TRUE(drawn == drawnWhole);
 }
 
 TEST_F(ResearchPreviewTest, TheColumnsShareOfTheHeightIsOfThePageBelowTheMenuBar)

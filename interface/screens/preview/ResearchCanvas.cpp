@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -45,6 +46,23 @@ QFont fontOfItsOwn(QFont font)
 QRectF contentOf(const QRectF& outer)
 {
     return outer.adjusted(RESEARCH_BOX_BORDER, RESEARCH_BOX_BORDER, -RESEARCH_BOX_BORDER, -RESEARCH_BOX_BORDER);
+}
+
+QColor borderOf(const ResearchBox& box)
+{
+    return box.isMod ? MOD_BORDER : BASE_BORDER;
+}
+
+// A box's rectangle as a key: boxes of equal keys cover each other exactly.
+struct BoxPlace {
+    explicit BoxPlace(const QRectF& rect) : x(rect.x()), y(rect.y()), width(rect.width()), height(rect.height()) {}
+    qreal x, y, width, height;
+    friend bool operator==(const BoxPlace&, const BoxPlace&) = default;
+};
+
+size_t qHash(const BoxPlace& place, size_t seed = 0)
+{
+    return qHashMulti(seed, place.x, place.y, place.width, place.height);
 }
 
 }  // namespace
@@ -130,8 +148,22 @@ void ResearchCanvas::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A box at a fractional position touches the pixel its edge falls in.
     const QList<int> boxes = picture_.grid.intersecting(QRectF(event->rect()).adjusted(-1, -1, 1, 1));
-    for (const int index : boxes)
-        paintBox(painter, index);
+    // A box drawn over by a later one of exactly its place shows only the soft edge of its border,
+    // which each box of such a stack darkens once more: the rest of it is covered whole, since
+    // its content lies a full border inside and the later border is opaque.
+    QHash<BoxPlace, int> topOfPlace;
+    if (!drawsCoveredBoxesWhole_) {
+        topOfPlace.reserve(boxes.size());
+        for (const int index : boxes)
+            topOfPlace.insert(BoxPlace(picture_.tree.boxes[index].rect), index);
+    }
+    for (const int index : boxes) {
+        const ResearchBox& box = picture_.tree.boxes[index];
+        if (!drawsCoveredBoxesWhole_ && topOfPlace.value(BoxPlace(box.rect)) != index)
+            painter.fillRect(box.rect, borderOf(box));
+        else
+            paintBox(painter, index);
+    }
     lastPaintedBoxCount_ = int(boxes.size());
 }
 
@@ -166,7 +198,7 @@ void ResearchCanvas::paintBox(QPainter& painter, int index) const
 {
     const ResearchBox& box = picture_.tree.boxes[index];
     const QRectF content = contentOf(box.rect);
-    painter.fillRect(box.rect, box.isMod ? MOD_BORDER : BASE_BORDER);
+    painter.fillRect(box.rect, borderOf(box));
     painter.fillRect(content, Qt::white);
     if (box.overlapsOthers()) {
         painter.setPen(QPen(OVERLAP_MARK, 2, Qt::DashLine));

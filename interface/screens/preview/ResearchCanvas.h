@@ -40,6 +40,9 @@ public:
     static TooltipPlacement tooltipPlacement(const ResearchBox& box);
     // How many boxes the last repaint drew.
     int lastPaintedBoxCount() const { return lastPaintedBoxCount_; }
+    // Whether boxes covered by a later one of exactly their place are drawn whole, as the
+    // pictures are compared with, or only as much as still shows of them (the default).
+    void setDrawsCoveredBoxesWhole(bool whole) { drawsCoveredBoxesWhole_ = whole; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +76,7 @@ private:
     mutable QHash<int, BoxTexts> texts_;
     int hovered_ = -1;
     int lastPaintedBoxCount_ = 0;
+    bool drawsCoveredBoxesWhole_ = false;
 };
 
 }  // namespace vlt
