@@ -16,6 +16,7 @@
 #include "Routes.h"
 #include "ScreenFrame.h"
 #include "SystemTitle.h"
+#include "ThenOn.h"
 
 namespace vlt {
 
@@ -83,7 +84,7 @@ public:
     {
         std::optional<HostResult<QString>> answer;
         QObject receiver;
-        session.host().readFileText(path, &receiver, [&answer](HostResult<QString> result) { answer = result; });
+        thenOn(session.host().readFileText(path), &receiver, [&answer](HostResult<QString> result) { answer = result; });
         EXPECT_TRUE(QTest::qWaitFor([&answer] { return answer.has_value(); }, 2000));
         return answer.value_or(HostFailure{u"no answer"_s});
     }
