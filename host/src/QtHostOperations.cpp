@@ -56,9 +56,10 @@ QtHostOperations::QtHostOperations(const AppIdentity& identity, std::unique_ptr<
 
 QtHostOperations::~QtHostOperations()
 {
+    // Answers stop at once; a save under way still gets its grace to reach the disk.
     std::unique_lock lock(share_->mutex);
-    share_->savesChanged.wait_for(lock, SAVE_GRACE, [this] { return share_->savesUnderWay == 0; });
     share_->host = nullptr;
+    share_->savesChanged.wait_for(lock, SAVE_GRACE, [this] { return share_->savesUnderWay == 0; });
 }
 
 template <typename T>
