@@ -5,10 +5,10 @@
 #include <QPromise>
 #include <QTest>
 #include <QThread>
-#include <gtest/gtest.h>
-#include <memory>
 #include <atomic>
 #include <future>
+#include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 
 #include "ThenOn.h"

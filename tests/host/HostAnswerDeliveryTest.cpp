@@ -91,9 +91,8 @@ TEST(HostAnswerDelivery, ManyRequestsAtOnceAreEachAnsweredOnceOnTheUiThread)
             madeOnUiThread += QThread::currentThread() == uiThread ? 1 : 0;
             return QByteArray("out");
         };
-        thenOn(harness.host().writeFileText(target, bytes), &receiver, [&](HostResult<HostDone> result) {
-            writesDone += std::holds_alternative<HostDone>(result) ? 1 : 100;
-        });
+        thenOn(harness.host().writeFileText(target, bytes), &receiver,
+               [&](HostResult<HostDone> result) { writesDone += std::holds_alternative<HostDone>(result) ? 1 : 100; });
     }
 
     ASSERT_TRUE(QTest::qWaitFor(

@@ -42,8 +42,8 @@ std::optional<QString> HostHarness::choose(FileDialogKind kind, std::optional<QS
 {
     dialogs_->choose(std::move(choice));
     const FileDialogOptions options{{modFileFilter()}, {}};
-    const auto result = await(kind == FileDialogKind::Open ? host_->openFileDialog(options)
-                                                           : host_->saveFileDialog(options));
+    const auto result =
+        await(kind == FileDialogKind::Open ? host_->openFileDialog(options) : host_->saveFileDialog(options));
     const auto* answered = std::get_if<std::optional<QString>>(&result);
     EXPECT_NE(answered, nullptr) << "a dialog never fails";
     return answered != nullptr ? *answered : std::nullopt;

@@ -84,7 +84,8 @@ public:
     {
         std::optional<HostResult<QString>> answer;
         QObject receiver;
-        thenOn(session.host().readFileText(path), &receiver, [&answer](HostResult<QString> result) { answer = result; });
+        thenOn(session.host().readFileText(path), &receiver,
+               [&answer](HostResult<QString> result) { answer = result; });
         EXPECT_TRUE(QTest::qWaitFor([&answer] { return answer.has_value(); }, 2000));
         return answer.value_or(HostFailure{u"no answer"_s});
     }

@@ -4,9 +4,9 @@
 
 #include <QAccessible>
 
+#include <QFutureWatcher>
 #include <QKeySequence>
 #include <QLabel>
-#include <QFutureWatcher>
 #include <QPointer>
 #include <QPromise>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QPromise>
 #include <QPointer>
+#include <QPromise>
 #include <QStringList>
 #include <deque>
 #include <memory>

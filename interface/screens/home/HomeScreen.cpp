@@ -20,9 +20,9 @@
 #include "RecoveryOperations.h"
 #include "Routes.h"
 #include "StyleClass.h"
-#include "ThenOn.h"
 #include "ThemeEffects.h"
 #include "ThemeMetrics.h"
+#include "ThenOn.h"
 
 namespace vlt {
 
@@ -182,17 +182,18 @@ void HomeScreen::restore(const RecoveryLeftover& leftover)
     const quint64 restore = ++restoreCount_;
     setErrorText(QString());
     // The copy's text goes the way a chosen file's does: the same reader, limits and messages.
-    thenOn(recovery_->operations().readLeftover(leftover.id), this, [this, restore, leftover](HostResult<QString> answer) {
-        if (restore != restoreCount_ || navigating_)
-            return;
-        if (const auto* failure = std::get_if<HostFailure>(&answer)) {
-            setErrorText(failure->message);
-            return;
-        }
-        loader_->startWithText(std::get<QString>(answer), [this, leftover](ModFileLoadOutcome outcome) {
-            finishRestore(leftover, std::move(outcome));
-        });
-    });
+    thenOn(recovery_->operations().readLeftover(leftover.id), this,
+           [this, restore, leftover](HostResult<QString> answer) {
+               if (restore != restoreCount_ || navigating_)
+                   return;
+               if (const auto* failure = std::get_if<HostFailure>(&answer)) {
+                   setErrorText(failure->message);
+                   return;
+               }
+               loader_->startWithText(std::get<QString>(answer), [this, leftover](ModFileLoadOutcome outcome) {
+                   finishRestore(leftover, std::move(outcome));
+               });
+           });
 }
 
 void HomeScreen::finishRestore(const RecoveryLeftover& leftover, ModFileLoadOutcome outcome)

@@ -57,7 +57,8 @@ void ModFileLoader::start(Done done)
     begin(std::move(done));
     FileDialogOptions options;
     options.filters = {modFileFilter()};
-    await(host_.openFileDialog(options), [this](HostResult<std::optional<QString>> answer) { chosen(std::move(answer)); });
+    await(host_.openFileDialog(options),
+          [this](HostResult<std::optional<QString>> answer) { chosen(std::move(answer)); });
 }
 
 void ModFileLoader::startWithText(const QString& text, Done done)

@@ -20,14 +20,13 @@ void thenOn(QFuture<T> future, QObject* receiver, Handle handle)
 {
     auto* watcher = new QFutureWatcher<T>(receiver);
     QObject::connect(watcher, &QFutureWatcherBase::canceled, watcher, &QObject::deleteLater);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
-                     [watcher, handle = std::move(handle)]() mutable {
-                         watcher->deleteLater();
-                         QFuture<T> answered = watcher->future();
-                         if (answered.isCanceled() || answered.resultCount() == 0)
-                             return;
-                         handle(answered.takeResult());
-                     });
+    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [watcher, handle = std::move(handle)]() mutable {
+        watcher->deleteLater();
+        QFuture<T> answered = watcher->future();
+        if (answered.isCanceled() || answered.resultCount() == 0)
+            return;
+        handle(answered.takeResult());
+    });
     watcher->setFuture(std::move(future));
 }
 
