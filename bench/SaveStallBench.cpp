@@ -29,6 +29,7 @@
 #include "QtHostOperations.h"
 #include "ResearchCanvas.h"
 #include "ResearchPreview.h"
+#include "ThenOn.h"
 #include "UnjoinedWork.h"
 #include <benchmark/benchmark.h>
 
@@ -154,7 +155,7 @@ double saveStall(vlt::QtHostOperations& host, const vlt::ModDocument& document, 
             bytes = [document] { return vlt::serializeModFile(document).toUtf8(); };
         else
             bytes = vlt::modFileSnapshot(document);
-        host.writeFileText(path, std::move(bytes), &receiver, [&](vlt::HostResult<vlt::HostDone> result) {
+        vlt::thenOn(host.writeFileText(path, std::move(bytes)), &receiver, [&](vlt::HostResult<vlt::HostDone> result) {
             answered = true;
             if (std::holds_alternative<vlt::HostFailure>(result))
                 std::fprintf(stderr, "save failed: %s\n", qPrintable(std::get<vlt::HostFailure>(result).message));

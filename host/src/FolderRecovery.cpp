@@ -2,7 +2,7 @@
 
 #include <QFile>
 #include <QMetaObject>
-#include <QPointer>
+#include <QPromise>
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
@@ -118,8 +118,7 @@ struct AdoptTask {
 };
 struct ReadTask {
     QString id;
-    QPointer<QObject> receiver;
-    HostCallback<QString> done;
+    std::shared_ptr<QPromise<HostResult<QString>>> promise;
 };
 struct EndTask {};
 using Task = std::variant<KeepTask, RemoveTask, DiscardTask, AdoptTask, ReadTask, EndTask>;
@@ -428,11 +427,14 @@ void FolderRecovery::Worker::adopt(const QString& leftover)
 void FolderRecovery::Worker::read(ReadTask& task)
 {
     const auto answer = [this, &task](HostResult<QString> result) {
-        shared->post([receiver = task.receiver, done = std::move(task.done),
-                      result = std::move(result)](FolderRecovery&) mutable {
-            if (receiver)
-                done(std::move(result));
-        });
+        // Under the lock, so the owner cannot go between the look and the answer; once it is
+        // gone the read ends without one.
+        const std::lock_guard guard(shared->mutex);
+        if (shared->owner)
+            task.promise->addResult(std::move(result));
+        else
+            task.promise->future().cancel();
+        task.promise->finish();
     };
     if (!folder || !offered.contains(task.id))
         return answer(HostFailure{QStringLiteral("This recovery copy is no longer there.")});
@@ -546,11 +548,14 @@ void FolderRecovery::watchLeftovers(QObject* receiver, std::function<void()> cha
     connect(this, &FolderRecovery::leftoversChanged, receiver, std::move(changed));
 }
 
-void FolderRecovery::readLeftover(const QString& id, QObject* receiver, HostCallback<QString> done)
+HostFuture<QString> FolderRecovery::readLeftover(const QString& id)
 {
+    auto promise = std::make_shared<QPromise<HostResult<QString>>>();
+    promise->start();
     const std::lock_guard guard(shared_->mutex);
-    shared_->tasks.emplace_back(ReadTask{id, QPointer<QObject>(receiver), std::move(done)});
+    shared_->tasks.emplace_back(ReadTask{id, promise});
     shared_->wake.notify_all();
+    return promise->future();
 }
 
 void FolderRecovery::discardLeftover(const QString& id)

@@ -50,7 +50,7 @@ public:
     void removeCopy() override;
     QList<RecoveryLeftover> leftovers() const override { return leftovers_; }
     void watchLeftovers(QObject* receiver, std::function<void()> changed) override;
-    void readLeftover(const QString& id, QObject* receiver, HostCallback<QString> done) override;
+    HostFuture<QString> readLeftover(const QString& id) override;
     void discardLeftover(const QString& id) override;
     void adoptLeftover(const QString& id) override;
 

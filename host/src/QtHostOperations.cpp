@@ -1,6 +1,5 @@
 #include "QtHostOperations.h"
 
-#include <QMetaObject>
 #include <QUrl>
 #include <condition_variable>
 #include <mutex>
@@ -57,119 +56,128 @@ QtHostOperations::QtHostOperations(const AppIdentity& identity, std::unique_ptr<
 
 QtHostOperations::~QtHostOperations()
 {
+    // Answers stop at once; a save under way still gets its grace to reach the disk.
     std::unique_lock lock(share_->mutex);
-    share_->savesChanged.wait_for(lock, SAVE_GRACE, [this] { return share_->savesUnderWay == 0; });
     share_->host = nullptr;
-}
-
-void QtHostOperations::startWorker(std::function<void()> work)
-{
-    startUnjoined(std::move(work));
+    share_->savesChanged.wait_for(lock, SAVE_GRACE, [this] { return share_->savesUnderWay == 0; });
 }
 
 template <typename T>
-void QtHostOperations::answer(WorkerShare& share, const QPointer<QObject>& receiver, HostCallback<T> done,
-                              HostResult<T> result)
+QtHostOperations::HostPromise<T> QtHostOperations::startPromise()
 {
-    // Posted under the lock, so the host cannot go between the check and the post; an event
-    // posted to it is discarded with it. The receiver is only looked at on the UI thread,
-    // where it can be destroyed.
+    auto promise = std::make_shared<QPromise<HostResult<T>>>();
+    promise->start();
+    return promise;
+}
+
+template <typename T>
+void QtHostOperations::answer(WorkerShare& share, QPromise<HostResult<T>>& promise, HostResult<T> result)
+{
+    // Under the lock, so the host cannot go between the look and the answer.
     const std::lock_guard lock(share.mutex);
-    if (!share.host)
-        return;
-    QMetaObject::invokeMethod(
-        share.host,
-        [receiver, done = std::move(done), result = std::move(result)]() mutable {
-            if (receiver)
-                done(std::move(result));
-        },
-        Qt::QueuedConnection);
+    if (share.host)
+        promise.addResult(std::move(result));
+    else
+        promise.future().cancel();
+    promise.finish();
 }
 
-void QtHostOperations::openFileDialog(const FileDialogOptions& options, QObject* receiver,
-                                      HostCallback<std::optional<QString>> done)
+HostFuture<std::optional<QString>> QtHostOperations::openFileDialog(const FileDialogOptions& options)
 {
-    showFileDialog(FileDialogKind::Open, options, receiver, std::move(done));
+    return showFileDialog(FileDialogKind::Open, options);
 }
 
-void QtHostOperations::saveFileDialog(const FileDialogOptions& options, QObject* receiver,
-                                      HostCallback<std::optional<QString>> done)
+HostFuture<std::optional<QString>> QtHostOperations::saveFileDialog(const FileDialogOptions& options)
 {
-    showFileDialog(FileDialogKind::Save, options, receiver, std::move(done));
+    return showFileDialog(FileDialogKind::Save, options);
 }
 
-void QtHostOperations::showFileDialog(FileDialogKind kind, const FileDialogOptions& options, QObject* receiver,
-                                      HostCallback<std::optional<QString>> done)
+HostFuture<std::optional<QString>> QtHostOperations::showFileDialog(FileDialogKind kind,
+                                                                    const FileDialogOptions& options)
 {
-    const QPointer<QObject> guard(receiver);
+    auto promise = startPromise<std::optional<QString>>();
+    HostFuture<std::optional<QString>> future = promise->future();
     dialogs_->present(FileDialogRequest::fromOptions(kind, options, dialogParent_),
-                      [share = std::weak_ptr<WorkerShare>(share_), guard,
-                       done = std::move(done)](std::optional<QString> chosen) mutable {
+                      [share = std::weak_ptr<WorkerShare>(share_), promise](std::optional<QString> chosen) {
                           const std::shared_ptr<WorkerShare> held = share.lock();
                           if (!held)
-                              return;
-                          if (!chosen || chosen->isEmpty()) {
-                              answer<std::optional<QString>>(*held, guard, std::move(done), std::optional<QString>());
-                              return;
-                          }
-                          grantAndAnswer(held, guard, std::move(done), *chosen);
+                              return;  // the promise goes with this answer, cancelled
+                          if (!chosen || chosen->isEmpty())
+                              return answer<std::optional<QString>>(*held, *promise, std::optional<QString>());
+                          grantAndAnswer(held, promise, *chosen);
                       });
+    return future;
 }
 
-void QtHostOperations::grantAndAnswer(std::shared_ptr<WorkerShare> share, const QPointer<QObject>& receiver,
-                                      HostCallback<std::optional<QString>> done, const QString& path)
+void QtHostOperations::grantAndAnswer(std::shared_ptr<WorkerShare> share, HostPromise<std::optional<QString>> promise,
+                                      const QString& path)
 {
-    // Granting resolves the path on disk, so it runs on a worker; the answer is queued only
-    // once the grant is in place.
-    startWorker([share = std::move(share), receiver, done = std::move(done), path]() mutable {
+    // Granting resolves the path on disk, so it runs on a worker; the answer comes only once
+    // the grant is in place.
+    startUnjoined([share = std::move(share), promise = std::move(promise), path] {
         share->scope.grantChosenFile(path);
-        answer<std::optional<QString>>(*share, receiver, std::move(done), std::optional<QString>(path));
+        answer<std::optional<QString>>(*share, *promise, std::optional<QString>(path));
     });
 }
 
-void QtHostOperations::readFileText(const QString& path, QObject* receiver, HostCallback<Utf8Text> done)
+HostFuture<Utf8Text> QtHostOperations::readFileText(const QString& path)
 {
-    startWorker([share = share_, guard = QPointer<QObject>(receiver), done = std::move(done), path]() mutable {
+    auto promise = startPromise<Utf8Text>();
+    HostFuture<Utf8Text> future = promise->future();
+    startUnjoined([share = share_, promise, path] {
+        if (promise->isCanceled()) {  // no longer wanted: the disk is spared
+            promise->finish();
+            return;
+        }
         HostResult<Utf8Text> result = share->files.read(share->scope, path);
-        answer<Utf8Text>(*share, guard, std::move(done), std::move(result));
+        answer<Utf8Text>(*share, *promise, std::move(result));
     });
+    return future;
 }
 
-void QtHostOperations::writeFileText(const QString& path, FileBytes contents, QObject* receiver,
-                                     HostCallback<HostDone> done)
+HostFuture<HostDone> QtHostOperations::writeFileText(const QString& path, FileBytes contents)
 {
     {
         const std::lock_guard lock(share_->mutex);
         ++share_->savesUnderWay;
     }
-    startWorker([share = share_, guard = QPointer<QObject>(receiver), done = std::move(done), path,
-                 contents = std::move(contents)]() mutable {
+    auto promise = startPromise<HostDone>();
+    HostFuture<HostDone> future = promise->future();
+    // Shared only to keep the task copyable; the worker alone uses it.
+    auto maker = std::make_shared<FileBytes>(std::move(contents));
+    startUnjoined([share = share_, promise, path, maker] {
         HostResult<HostDone> result = HostFailure{OUT_OF_MEMORY_REASON.toString()};
         try {
-            result = share->files.write(share->scope, path, contents);
+            result = share->files.write(share->scope, path, *maker);
             // The maker, and the document it holds, go once the file is written.
-            contents = FileBytes();
+            *maker = FileBytes();
         } catch (const std::bad_alloc&) {  // an exception here would end the whole program
         }
-        answer<HostDone>(*share, guard, std::move(done), std::move(result));
+        answer<HostDone>(*share, *promise, std::move(result));
         const std::lock_guard lock(share->mutex);
         --share->savesUnderWay;
         share->savesChanged.notify_all();
     });
+    return future;
 }
 
-void QtHostOperations::appVersion(QObject* receiver, HostCallback<QString> done)
+HostFuture<QString> QtHostOperations::appVersion()
 {
-    answer<QString>(*share_, QPointer<QObject>(receiver), std::move(done), identity_.version);
+    auto promise = startPromise<QString>();
+    answer<QString>(*share_, *promise, identity_.version);
+    return promise->future();
 }
 
-void QtHostOperations::takeLaunchFile(QObject* receiver, HostCallback<std::optional<QString>> done)
+HostFuture<std::optional<QString>> QtHostOperations::takeLaunchFile()
 {
+    auto promise = startPromise<std::optional<QString>>();
+    HostFuture<std::optional<QString>> future = promise->future();
     const std::optional<QString> path = std::exchange(launchFile_, std::nullopt);
     if (!path)
-        answer<std::optional<QString>>(*share_, QPointer<QObject>(receiver), std::move(done), std::nullopt);
+        answer<std::optional<QString>>(*share_, *promise, std::nullopt);
     else
-        grantAndAnswer(share_, QPointer<QObject>(receiver), std::move(done), *path);
+        grantAndAnswer(share_, promise, *path);
+    return future;
 }
 
 void QtHostOperations::openExternalLink(const QString& address)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QPromise>
 #include <QWidget>
 #include <chrono>
 #include <memory>
@@ -15,10 +16,10 @@
 namespace vlt {
 
 // The real host: file dialogs, file access limited to the files the user chose, the
-// application's version and web links. Files are read and written on worker threads; every
-// answer is delivered on the UI thread through the event loop, exactly once, and dropped if
-// its receiver (or the host) is gone by then. Nothing waits for a worker stuck on the disk:
-// the host can always be destroyed, and the process can always end.
+// application's version and web links. Files are read and written on worker threads, which
+// finish the futures the calls returned; a future still open when the host goes ends without a
+// value. Nothing waits for a worker stuck on the disk: the host can always be destroyed, and the
+// process can always end.
 class QtHostOperations : public QObject, public HostOperations {
     Q_OBJECT
 public:
@@ -39,34 +40,34 @@ public:
     // The file the user named when starting the program, for `takeLaunchFile`.
     void setLaunchFile(const QString& path) { launchFile_ = path; }
 
-    void openFileDialog(const FileDialogOptions& options, QObject* receiver,
-                        HostCallback<std::optional<QString>> done) override;
-    void saveFileDialog(const FileDialogOptions& options, QObject* receiver,
-                        HostCallback<std::optional<QString>> done) override;
-    void readFileText(const QString& path, QObject* receiver, HostCallback<Utf8Text> done) override;
-    void writeFileText(const QString& path, FileBytes contents, QObject* receiver,
-                       HostCallback<HostDone> done) override;
-    void appVersion(QObject* receiver, HostCallback<QString> done) override;
-    void takeLaunchFile(QObject* receiver, HostCallback<std::optional<QString>> done) override;
+    HostFuture<std::optional<QString>> openFileDialog(const FileDialogOptions& options) override;
+    HostFuture<std::optional<QString>> saveFileDialog(const FileDialogOptions& options) override;
+    HostFuture<Utf8Text> readFileText(const QString& path) override;
+    HostFuture<HostDone> writeFileText(const QString& path, FileBytes contents) override;
+    HostFuture<QString> appVersion() override;
+    HostFuture<std::optional<QString>> takeLaunchFile() override;
     void openExternalLink(const QString& address) override;
 
 private:
-    void showFileDialog(FileDialogKind kind, const FileDialogOptions& options, QObject* receiver,
-                        HostCallback<std::optional<QString>> done);
+    // Shared, so that the dialog's answer and the pool's tasks, which must be copyable, can hold it.
+    template <typename T>
+    using HostPromise = std::shared_ptr<QPromise<HostResult<T>>>;
+
+    template <typename T>
+    static HostPromise<T> startPromise();
+
+    HostFuture<std::optional<QString>> showFileDialog(FileDialogKind kind, const FileDialogOptions& options);
 
     struct WorkerShare;
 
-    // Runs `work` on the pool nobody waits for (startUnjoined).
-    static void startWorker(std::function<void()> work);
-    // Grants a file the user chose, then answers with its path.
-    static void grantAndAnswer(std::shared_ptr<WorkerShare> share, const QPointer<QObject>& receiver,
-                               HostCallback<std::optional<QString>> done, const QString& path);
+    // Grants a file the user chose on a worker, then answers with its path.
+    static void grantAndAnswer(std::shared_ptr<WorkerShare> share, HostPromise<std::optional<QString>> promise,
+                               const QString& path);
 
-    // Queues `result` for delivery on the UI thread; callable from any thread, and a no-op
-    // once the host is gone.
+    // Finishes `promise` with `result`, from any thread; once the host is gone it finishes it
+    // cancelled instead.
     template <typename T>
-    static void answer(WorkerShare& share, const QPointer<QObject>& receiver, HostCallback<T> done,
-                       HostResult<T> result);
+    static void answer(WorkerShare& share, QPromise<HostResult<T>>& promise, HostResult<T> result);
 
     AppIdentity identity_;
     std::unique_ptr<FileDialogPresenter> dialogs_;

@@ -27,18 +27,18 @@ TEST(HostAnswerDelivery, DialogsShowTheModFilterAndTitleAndGrantBeforeAnswering)
     harness.dialogs().choose(file);
     std::optional<HostResult<QString>> readBack;
     QObject receiver;
-    harness.host().openFileDialog({{modFileFilter()}, {}}, &receiver, [&](HostResult<std::optional<QString>> chosen) {
-        ASSERT_EQ(std::get<std::optional<QString>>(chosen), file);
-        harness.host().readFileText(file, &receiver,
-                                    [&](HostResult<Utf8Text> text) { readBack = test::textOf(std::move(text)); });
-    });
+    thenOn(harness.host().openFileDialog({{modFileFilter()}, {}}), &receiver,
+           [&](HostResult<std::optional<QString>> chosen) {
+               ASSERT_EQ(std::get<std::optional<QString>>(chosen), file);
+               thenOn(harness.host().readFileText(file), &receiver,
+                      [&](HostResult<Utf8Text> text) { readBack = test::textOf(std::move(text)); });
+           });
     ASSERT_TRUE(QTest::qWaitFor([&] { return readBack.has_value(); }, 5000));
     EXPECT_EQ(std::get<QString>(*readBack), u"picked"_s);
 
     EXPECT_EQ(harness.choose(FileDialogKind::Save, harness.path(u"saved.vltmod"_s)), harness.path(u"saved.vltmod"_s));
     const FileDialogOptions titled{{modFileFilter()}, QStringLiteral("Save Chips 1.2")};
-    harness.await<std::optional<QString>>(
-        [&](QObject* r, auto done) { harness.host().saveFileDialog(titled, r, std::move(done)); });
+    harness.await(harness.host().saveFileDialog(titled));
 
     const auto& requests = harness.dialogs().requests;
     ASSERT_EQ(requests.size(), 3);
@@ -55,8 +55,7 @@ TEST(HostAnswerDelivery, AppVersionIsTheIdentityVersionEveryTime)
 {
     HostHarness harness;
     for (int i = 0; i < 2; ++i) {
-        const auto version =
-            harness.await<QString>([&](QObject* r, auto done) { harness.host().appVersion(r, std::move(done)); });
+        const auto version = harness.await(harness.host().appVersion());
         EXPECT_EQ(std::get<QString>(version), u"1.0.0"_s);
     }
 }
@@ -77,7 +76,7 @@ TEST(HostAnswerDelivery, ManyRequestsAtOnceAreEachAnsweredOnceOnTheUiThread)
     int writesDone = 0;
     bool allOnUiThread = true;
     for (int i = 0; i < FILES; ++i) {
-        harness.host().readFileText(paths[i], &receiver, [&, i](HostResult<Utf8Text> answer) {
+        thenOn(harness.host().readFileText(paths[i]), &receiver, [&, i](HostResult<Utf8Text> answer) {
             const HostResult<QString> result = test::textOf(std::move(answer));
             allOnUiThread = allOnUiThread && QThread::currentThread() == receiver.thread();
             ++answers[size_t(i)];
@@ -94,9 +93,8 @@ TEST(HostAnswerDelivery, ManyRequestsAtOnceAreEachAnsweredOnceOnTheUiThread)
             madeOnUiThread += QThread::currentThread() == uiThread ? 1 : 0;
             return QByteArray("out");
         };
-        harness.host().writeFileText(target, bytes, &receiver, [&](HostResult<HostDone> result) {
-            writesDone += std::holds_alternative<HostDone>(result) ? 1 : 100;
-        });
+        thenOn(harness.host().writeFileText(target, bytes), &receiver,
+               [&](HostResult<HostDone> result) { writesDone += std::holds_alternative<HostDone>(result) ? 1 : 100; });
     }
 
     ASSERT_TRUE(QTest::qWaitFor(
@@ -122,12 +120,12 @@ TEST(HostAnswerDelivery, AReceiverDestroyedBeforeTheAnswerGetsNothing)
         harness.dialogs().choose(file);
 
         auto receiver = std::make_unique<QObject>();
-        harness.host().readFileText(file, receiver.get(), [&](HostResult<Utf8Text>) { ++answered; });
-        harness.host().writeFileText(
-            file, [] { return QByteArray("y"); }, receiver.get(), [&](HostResult<HostDone>) { ++answered; });
-        harness.host().openFileDialog({{modFileFilter()}, {}}, receiver.get(),
-                                      [&](HostResult<std::optional<QString>>) { ++answered; });
-        harness.host().appVersion(receiver.get(), [&](HostResult<QString>) { ++answered; });
+        thenOn(harness.host().readFileText(file), receiver.get(), [&](HostResult<Utf8Text>) { ++answered; });
+        thenOn(harness.host().writeFileText(file, [] { return QByteArray("y"); }), receiver.get(),
+               [&](HostResult<HostDone>) { ++answered; });
+        thenOn(harness.host().openFileDialog({{modFileFilter()}, {}}), receiver.get(),
+               [&](HostResult<std::optional<QString>>) { ++answered; });
+        thenOn(harness.host().appVersion(), receiver.get(), [&](HostResult<QString>) { ++answered; });
         receiver.reset();
 
         // A later request on a live receiver is answered once the earlier work is through.

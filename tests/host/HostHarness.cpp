@@ -43,13 +43,9 @@ QString HostHarness::makeFile(const QString& name, const QByteArray& bytes) cons
 std::optional<QString> HostHarness::choose(FileDialogKind kind, std::optional<QString> choice)
 {
     dialogs_->choose(std::move(choice));
-    const auto result = await<std::optional<QString>>([&](QObject* receiver, auto done) {
-        const FileDialogOptions options{{modFileFilter()}, {}};
-        if (kind == FileDialogKind::Open)
-            host_->openFileDialog(options, receiver, std::move(done));
-        else
-            host_->saveFileDialog(options, receiver, std::move(done));
-    });
+    const FileDialogOptions options{{modFileFilter()}, {}};
+    const auto result =
+        await(kind == FileDialogKind::Open ? host_->openFileDialog(options) : host_->saveFileDialog(options));
     const auto* answered = std::get_if<std::optional<QString>>(&result);
     EXPECT_NE(answered, nullptr) << "a dialog never fails";
     return answered != nullptr ? *answered : std::nullopt;
@@ -57,16 +53,12 @@ std::optional<QString> HostHarness::choose(FileDialogKind kind, std::optional<QS
 
 HostResult<QString> HostHarness::read(const QString& path)
 {
-    return test::textOf(
-        await<Utf8Text>([&](QObject* receiver, auto done) { host_->readFileText(path, receiver, std::move(done)); }));
+    return test::textOf(await(host_->readFileText(path)));
 }
 
 HostResult<HostDone> HostHarness::write(const QString& path, const QByteArray& bytes)
 {
-    return await<HostDone>([&](QObject* receiver, auto done) {
-        host_->writeFileText(
-            path, [bytes] { return bytes; }, receiver, std::move(done));
-    });
+    return await(host_->writeFileText(path, [bytes] { return bytes; }));
 }
 
 QByteArray contentOf(const QString& path)

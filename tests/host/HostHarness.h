@@ -12,6 +12,7 @@
 #include "QtHostOperations.h"
 #include "RecordingLinkOpener.h"
 #include "ScriptedDialogPresenter.h"
+#include "ThenOn.h"
 
 namespace vlt::test {
 
@@ -37,14 +38,14 @@ public:
     HostResult<QString> read(const QString& path);
     HostResult<HostDone> write(const QString& path, const QByteArray& bytes);
 
-    // Makes one call, waits for its answer and checks it came exactly once.
+    // Waits for the answer of a call, as a screen hears it, and checks it came exactly once.
     template <typename T>
-    HostResult<T> await(const std::function<void(QObject*, HostCallback<T>)>& call)
+    HostResult<T> await(HostFuture<T> call)
     {
         QObject receiver;
         std::optional<HostResult<T>> answer;
         int answers = 0;
-        call(&receiver, [&](HostResult<T> result) {
+        thenOn(std::move(call), &receiver, [&](HostResult<T> result) {
             ++answers;
             answer = std::move(result);
         });

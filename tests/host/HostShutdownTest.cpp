@@ -14,6 +14,7 @@
 #include "QtHostOperations.h"
 #include "RecordingLinkOpener.h"
 #include "ScriptedDialogPresenter.h"
+#include "ThenOn.h"
 
 namespace vlt::test {
 namespace {
@@ -80,15 +81,15 @@ TEST(HostShutdown, DestroyingTheHostWaitsForNoStuckWorker)
 
         QObject receiver;
         bool granted = false;
-        host->openFileDialog({}, &receiver, [&](HostResult<std::optional<QString>>) { granted = true; });
+        thenOn(host->openFileDialog({}), &receiver, [&](HostResult<std::optional<QString>>) { granted = true; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return granted; }, 5000));
 
         int answers = 0;
         if (c.write)
-            host->writeFileText(
-                path, [] { return QByteArray("x"); }, &receiver, [&](HostResult<HostDone>) { ++answers; });
+            thenOn(host->writeFileText(path, [] { return QByteArray("x"); }), &receiver,
+                   [&](HostResult<HostDone>) { ++answers; });
         else
-            host->readFileText(path, &receiver, [&](HostResult<Utf8Text>) { ++answers; });
+            thenOn(host->readFileText(path), &receiver, [&](HostResult<Utf8Text>) { ++answers; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return disk->entered > 0; }, 5000));
 
         QElapsedTimer clock;

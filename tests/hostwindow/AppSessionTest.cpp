@@ -17,6 +17,7 @@
 #include "Routes.h"
 #include "ScreenFrame.h"
 #include "SystemTitle.h"
+#include "ThenOn.h"
 
 namespace vlt {
 
@@ -84,8 +85,8 @@ public:
     {
         std::optional<HostResult<QString>> answer;
         QObject receiver;
-        session.host().readFileText(path, &receiver,
-                                    [&answer](HostResult<Utf8Text> result) { answer = test::textOf(result); });
+        thenOn(session.host().readFileText(path), &receiver,
+               [&answer](HostResult<Utf8Text> result) { answer = test::textOf(result); });
         EXPECT_TRUE(QTest::qWaitFor([&answer] { return answer.has_value(); }, 2000));
         return answer.value_or(HostFailure{u"no answer"_s});
     }

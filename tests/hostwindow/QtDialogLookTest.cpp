@@ -79,14 +79,12 @@ TEST(QtDialogLook, FileDialogsAndTheAboutBoxKeepQtsLookWhileTheScreensKeepTheirs
     }
 
     // The dialogs the host shows for saving and loading.
-    QObject receiver;
     for (const bool save : {true, false}) {
         const FileDialogOptions options{{modFileFilter()}, save ? u"Save Chips 1.2"_s : QString()};
-        const auto ignore = [](HostResult<std::optional<QString>>) {};
         if (save)
-            session.host().saveFileDialog(options, &receiver, ignore);
+            session.host().saveFileDialog(options);
         else
-            session.host().openFileDialog(options, &receiver, ignore);
+            session.host().openFileDialog(options);
         QFileDialog* dialog = nullptr;
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return (dialog = window.findChild<QFileDialog*>()) && dialog->isVisible(); }, 5000));

@@ -19,6 +19,7 @@
 
 #include "OldContentCopies.h"
 #include "RecoveryCopyFile.h"
+#include "ThenOn.h"
 
 namespace vlt {
 
@@ -136,7 +137,8 @@ TEST_F(FolderRecoveryTest, WhatAnEndedInstanceLeftIsOfferedNewestFirstAndAsItWas
 
     std::optional<HostResult<QString>> read;
     QObject receiver;
-    next->readLeftover(offered[0].id, &receiver, [&read](HostResult<QString> answer) { read = std::move(answer); });
+    thenOn(next->readLeftover(offered[0].id), &receiver,
+           [&read](HostResult<QString> answer) { read = std::move(answer); });
     settle(*next);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, HostResult<QString>(u"[newer]"_s));
@@ -222,7 +224,8 @@ TEST_F(FolderRecoveryTest, TheOldContentOfASaveCutShortIsOfferedOnceTheSaveIsGon
     EXPECT_EQ(offered.changedAt.toMSecsSinceEpoch() / 1000, lastChanged.toMSecsSinceEpoch() / 1000);
     std::optional<HostResult<QString>> read;
     QObject receiver;
-    next->readLeftover(offered.id, &receiver, [&read](HostResult<QString> answer) { read = std::move(answer); });
+    thenOn(next->readLeftover(offered.id), &receiver,
+           [&read](HostResult<QString> answer) { read = std::move(answer); });
     settle(*next);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, HostResult<QString>(u"[old \u00e9 text]"_s));

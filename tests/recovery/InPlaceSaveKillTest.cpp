@@ -16,6 +16,7 @@
 #include "AtomicFileWriter.h"
 #include "FolderRecovery.h"
 #include "OldContentCopies.h"
+#include "ThenOn.h"
 
 namespace vlt {
 
@@ -69,7 +70,8 @@ QList<QByteArray> offeredOldContents(const QString& data, const QString& target)
         EXPECT_EQ(leftover.kind, RecoveryLeftover::Kind::FileBeforeSave);
         EXPECT_EQ(leftover.file, target);
         std::optional<HostResult<QString>> read;
-        next.readLeftover(leftover.id, &receiver, [&read](HostResult<QString> answer) { read = std::move(answer); });
+        thenOn(next.readLeftover(leftover.id), &receiver,
+               [&read](HostResult<QString> answer) { read = std::move(answer); });
         EXPECT_TRUE(next.waitUntilIdle(std::chrono::seconds(30)));
         QCoreApplication::processEvents();
         const QString* text = read ? std::get_if<QString>(&*read) : nullptr;

@@ -4,11 +4,16 @@
 
 #include <QAccessible>
 
+#include <QFutureWatcher>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPointer>
+#include <QPromise>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <memory>
+#include <type_traits>
 
 #include "ElidedTextButton.h"
 #include "HomeFooter.h"
@@ -202,21 +207,38 @@ TEST_F(HomeScreenTest, ConfirmingTheVersionWarningOpensTheEditor)
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Elsewhere"));
 }
 
+// A call the test answers by hand: `answer(result)` finishes its future.
+template <typename T>
+struct HandAnswer {
+    std::shared_ptr<QPromise<HostResult<T>>> promise = std::make_shared<QPromise<HostResult<T>>>();
+
+    HostFuture<T> future()
+    {
+        promise->start();
+        return promise->future();
+    }
+    void operator()(HostResult<T> result) const
+    {
+        promise->addResult(std::move(result));
+        promise->finish();
+    }
+};
+
 // A host whose dialogs and reads the test answers by hand, in any order, at once.
 class HandAnsweredHost : public test::FakeHostOperations {
 public:
-    std::vector<HostCallback<std::optional<QString>>> dialogs;
-    std::vector<std::function<void(const QString& text)>> reads;  // answer a read with this text
+    std::vector<HandAnswer<std::optional<QString>>> dialogs;
+    std::vector<HandAnswer<Utf8Text>> reads;
 
-    void openFileDialog(const FileDialogOptions& options, QObject*, HostCallback<std::optional<QString>> done) override
+    HostFuture<std::optional<QString>> openFileDialog(const FileDialogOptions& options) override
     {
         openDialogRequests.append(options);
-        dialogs.push_back(std::move(done));
+        return dialogs.emplace_back().future();
     }
-    void readFileText(const QString& path, QObject*, HostCallback<Utf8Text> done) override
+    HostFuture<Utf8Text> readFileText(const QString& path) override
     {
         readRequests.append(path);
-        reads.push_back([done = std::move(done)](const QString& text) { done(Utf8Text::fromString(text)); });
+        return reads.emplace_back().future();
     }
 };
 
@@ -229,7 +251,19 @@ protected:
         screen->resize(1280, 720);
         screen->show();
     }
-    void chooseIn(size_t dialog, const QString& path) { host.dialogs.at(dialog)(std::optional<QString>(path)); }
+    // Answers a call and hands the answer to the screen, and only that: what the screen starts
+    // on hearing it (a text read on a worker) is not waited for.
+    template <typename T>
+    void answer(HandAnswer<T>& call, std::type_identity_t<HostResult<T>> result)
+    {
+        call(std::move(result));
+        for (const QPointer<QFutureWatcherBase> watcher : screen->findChildren<QFutureWatcherBase*>()) {
+            if (watcher)
+                QCoreApplication::sendPostedEvents(watcher);
+        }
+    }
+    void chooseIn(size_t dialog, const QString& path) { answer(host.dialogs.at(dialog), std::optional<QString>(path)); }
+    void readIn(size_t read, const QString& text) { answer(host.reads.at(read), Utf8Text::fromString(text)); }
 
     HandAnsweredHost host;
     ScreenContext context{kit.store, host, kit.navigator, kit.theme};
@@ -238,7 +272,7 @@ protected:
 TEST_F(HomeScreenSupersededLoadTest, AClickWhileAReadWaitsStartsANewLoadAndOldAnswersChangeNothing)
 {
     loadButton()->click();
-    host.dialogs.at(0)(HostFailure{u"earlier failure"_s});
+    answer(host.dialogs.at(0), HostFailure{u"earlier failure"_s});
     ASSERT_EQ(shownError(), QStringLiteral("earlier failure"));
 
     // Two reads that never answer in time, then a third load.
@@ -251,20 +285,24 @@ TEST_F(HomeScreenSupersededLoadTest, AClickWhileAReadWaitsStartsANewLoadAndOldAn
     ASSERT_EQ(host.dialogs.size(), 4u);
     chooseIn(3, QStringLiteral("/new.vltmod"));
     ASSERT_EQ(host.reads.size(), 3u);
+    // The superseded loads' reads are cancelled: the host need not do them.
+    EXPECT_TRUE(host.reads.at(0).promise->future().isCanceled());
+    EXPECT_TRUE(host.reads.at(1).promise->future().isCanceled());
+    EXPECT_FALSE(host.reads.at(2).promise->future().isCanceled());
 
     // A superseded answer that comes while the newest load still waits...
-    host.reads.at(1)(modText(u"Slow"_s, u"0.2.12"_s));
+    readIn(1, modText(u"Slow"_s, u"0.2.12"_s));
     deliverPendingAnswers();
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Old"));
     EXPECT_TRUE(kit.navigator.routes.isEmpty());
 
-    host.reads.at(2)(modText(u"Newer"_s, u"0.2.11"_s));
+    readIn(2, modText(u"Newer"_s, u"0.2.11"_s));
     deliverPendingAnswers();
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Newer"));
     ASSERT_NE(warning(), nullptr);
 
     // ...and one that comes after it.
-    host.reads.at(0)(modText(u"Stuck"_s, u"0.2.12"_s));
+    readIn(0, modText(u"Stuck"_s, u"0.2.12"_s));
     deliverPendingAnswers();
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Newer"));
     EXPECT_TRUE(kit.navigator.routes.isEmpty());
@@ -276,14 +314,14 @@ TEST_F(HomeScreenSupersededLoadTest, AFileStillBeingReadIsDroppedOnceANewerLoadS
 {
     loadButton()->click();
     chooseIn(0, QStringLiteral("/first.vltmod"));
-    host.reads.at(0)(modText(u"First"_s, u"0.2.12"_s));  // its text is now read on a worker thread
+    readIn(0, modText(u"First"_s, u"0.2.12"_s));  // its text is now read on a worker thread
 
     loadButton()->click();  // the dialog stays open while the first text is read
     deliverPendingAnswers();
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Old"));
     EXPECT_TRUE(kit.navigator.routes.isEmpty());
 
-    host.dialogs.at(1)(std::optional<QString>());
+    answer(host.dialogs.at(1), std::optional<QString>());
     deliverPendingAnswers();
 
     EXPECT_EQ(kit.store.document()->meta.name, QStringLiteral("Old"));

@@ -1,88 +1,108 @@
 #include "FakeHostOperations.h"
 
-#include <QMetaObject>
-
 #include "HostTextResult.h"
 
 namespace vlt::test {
 
+namespace {
+
 template <typename T>
-void FakeHostOperations::answer(std::deque<HostResult<T>>& script, QObject* receiver, HostCallback<T> done)
+void finishWith(QPromise<HostResult<T>>& promise, HostResult<T> result)
 {
-    if (script.empty())
-        return;
+    promise.addResult(std::move(result));
+    promise.finish();
+}
+
+}  // namespace
+
+template <typename T>
+HostFuture<T> FakeHostOperations::answer(std::deque<HostResult<T>>& script)
+{
+    if (script.empty()) {
+        auto promise = std::make_shared<QPromise<HostResult<T>>>();
+        promise->start();
+        unanswered_.push_back(promise);
+        return promise->future();
+    }
     HostResult<T> result = std::move(script.front());
     script.pop_front();
-    answerWith(std::move(result), receiver, std::move(done));
+    return answerWith(std::move(result));
 }
 
 template <typename T>
-void FakeHostOperations::answerWith(HostResult<T> result, QObject* receiver, HostCallback<T> done)
+HostFuture<T> FakeHostOperations::answerWith(HostResult<T> result)
 {
-    post(receiver, [result = std::move(result), done = std::move(done)] { done(result); });
-}
-
-void FakeHostOperations::post(QObject* receiver, std::function<void()> delivery)
-{
-    if (holdAnswers) {
-        held_.push_back({receiver, std::move(delivery)});
-        return;
-    }
-    // Queued on the receiver: dropped by Qt if the receiver is gone by then.
-    QMetaObject::invokeMethod(receiver, std::move(delivery), Qt::QueuedConnection);
+    auto promise = std::make_shared<QPromise<HostResult<T>>>();
+    promise->start();
+    HostFuture<T> future = promise->future();
+    if (holdAnswers)
+        held_.push_back([promise, result = std::move(result)] { finishWith(*promise, result); });
+    else
+        finishWith(*promise, std::move(result));
+    return future;
 }
 
 void FakeHostOperations::releaseAnswers()
 {
     holdAnswers = false;
-    auto held = std::exchange(held_, {});
-    for (auto& answer : held) {
-        if (answer.receiver)
-            post(answer.receiver, std::move(answer.delivery));
-    }
+    for (auto& release : std::exchange(held_, {}))
+        release();
 }
 
-void FakeHostOperations::openFileDialog(const FileDialogOptions& options, QObject* receiver,
-                                        HostCallback<std::optional<QString>> done)
+HostFuture<std::optional<QString>> FakeHostOperations::openFileDialog(const FileDialogOptions& options)
 {
     openDialogRequests.append(options);
-    answer(openDialogAnswers, receiver, std::move(done));
+    return answer(openDialogAnswers);
 }
 
-void FakeHostOperations::saveFileDialog(const FileDialogOptions& options, QObject* receiver,
-                                        HostCallback<std::optional<QString>> done)
+HostFuture<std::optional<QString>> FakeHostOperations::saveFileDialog(const FileDialogOptions& options)
 {
     saveDialogRequests.append(options);
-    answer(saveDialogAnswers, receiver, std::move(done));
+    return answer(saveDialogAnswers);
 }
 
-void FakeHostOperations::readFileText(const QString& path, QObject* receiver, HostCallback<Utf8Text> done)
+HostFuture<Utf8Text> FakeHostOperations::readFileText(const QString& path)
 {
     readRequests.append(path);
-    if (readAnswers.empty())
-        return;
-    HostResult<QString> scripted = std::move(readAnswers.front());
-    readAnswers.pop_front();
-    answerWith(utf8Of(std::move(scripted)), receiver, std::move(done));
+    HostFuture<Utf8Text> future;
+    if (readAnswers.empty()) {
+        auto promise = std::make_shared<QPromise<HostResult<Utf8Text>>>();
+        promise->start();
+        pendingReads_.push_back(promise);
+        future = promise->future();
+    } else {
+        HostResult<QString> scripted = std::move(readAnswers.front());
+        readAnswers.pop_front();
+        future = answerWith(utf8Of(std::move(scripted)));
+    }
+    readFutures.append(future);
+    return future;
 }
 
-void FakeHostOperations::writeFileText(const QString& path, FileBytes contents, QObject* receiver,
-                                       HostCallback<HostDone> done)
+void FakeHostOperations::answerPendingRead(HostResult<QString> result)
+{
+    if (pendingReads_.empty())
+        return;
+    finishWith(*pendingReads_.front(), utf8Of(std::move(result)));
+    pendingReads_.pop_front();
+}
+
+HostFuture<HostDone> FakeHostOperations::writeFileText(const QString& path, FileBytes contents)
 {
     writeRequests.append({path, contents()});
-    answer(writeAnswers, receiver, std::move(done));
+    return answer(writeAnswers);
 }
 
-void FakeHostOperations::appVersion(QObject* receiver, HostCallback<QString> done)
+HostFuture<QString> FakeHostOperations::appVersion()
 {
     ++versionRequests;
-    answerWith(versionAnswer, receiver, std::move(done));
+    return answerWith(versionAnswer);
 }
 
-void FakeHostOperations::takeLaunchFile(QObject* receiver, HostCallback<std::optional<QString>> done)
+HostFuture<std::optional<QString>> FakeHostOperations::takeLaunchFile()
 {
     ++launchFileRequests;
-    answer(launchFileAnswers, receiver, std::move(done));
+    return answer(launchFileAnswers);
 }
 
 void FakeHostOperations::openExternalLink(const QString& address)

@@ -26,16 +26,19 @@ void FakeRecoveryOperations::watchLeftovers(QObject* receiver, std::function<voi
     watchers_.push_back({receiver, std::move(changed)});
 }
 
-void FakeRecoveryOperations::readLeftover(const QString& id, QObject* receiver, HostCallback<QString> done)
+HostFuture<QString> FakeRecoveryOperations::readLeftover(const QString& id)
 {
     calls.append(QStringLiteral("read ") + id);
-    if (readAnswers.empty())
-        return;
-    HostResult<QString> result = std::move(readAnswers.front());
+    auto promise = std::make_shared<QPromise<HostResult<QString>>>();
+    promise->start();
+    if (readAnswers.empty()) {
+        unanswered_.push_back(promise);
+        return promise->future();
+    }
+    promise->addResult(std::move(readAnswers.front()));
     readAnswers.pop_front();
-    // Queued on the receiver: dropped by Qt if the receiver is gone by then.
-    QMetaObject::invokeMethod(
-        receiver, [result = std::move(result), done = std::move(done)] { done(result); }, Qt::QueuedConnection);
+    promise->finish();
+    return promise->future();
 }
 
 void FakeRecoveryOperations::discardLeftover(const QString& id)

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QPointer>
+#include <QPromise>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "RecoveryOperations.h"
@@ -11,8 +13,8 @@
 namespace vlt::test {
 
 // A recovery folder that records what it is asked and answers as the test scripts: the leftovers
-// it offers, and the texts their reads give (each read takes the next scripted answer, delivered
-// later on the event loop; with none left it never answers). Snapshots are kept as asked, so a
+// it offers, and the texts their reads give (each read takes the next scripted answer, its future
+// finished at once; with none left it never answers). Snapshots are kept as asked, so a
 // test sees what would be written.
 class FakeRecoveryOperations : public RecoveryOperations {
 public:
@@ -29,7 +31,7 @@ public:
     void removeCopy() override;
     QList<RecoveryLeftover> leftovers() const override { return leftovers_; }
     void watchLeftovers(QObject* receiver, std::function<void()> changed) override;
-    void readLeftover(const QString& id, QObject* receiver, HostCallback<QString> done) override;
+    HostFuture<QString> readLeftover(const QString& id) override;
     void discardLeftover(const QString& id) override;
     void adoptLeftover(const QString& id) override;
 
@@ -47,6 +49,7 @@ private:
     };
     QList<RecoveryLeftover> leftovers_;
     std::vector<Watcher> watchers_;
+    std::vector<std::shared_ptr<QPromise<HostResult<QString>>>> unanswered_;  // their futures stay open
 };
 
 }  // namespace vlt::test

@@ -22,6 +22,7 @@
 #include "StyleClass.h"
 #include "ThemeEffects.h"
 #include "ThemeMetrics.h"
+#include "ThenOn.h"
 
 namespace vlt {
 
@@ -109,7 +110,7 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
     connect(newModButton_, &QPushButton::clicked, this, [this] { leaveFor(NEW_MOD_ROUTE); });
     connect(loadButton_, &QPushButton::clicked, this, &HomeScreen::load);
 
-    context.host.appVersion(this, [this](HostResult<QString> answer) {
+    thenOn(context.host.appVersion(), this, [this](HostResult<QString> answer) {
         if (const auto* version = std::get_if<QString>(&answer))
             footer_->setVersion(*version);
     });
@@ -181,17 +182,18 @@ void HomeScreen::restore(const RecoveryLeftover& leftover)
     const quint64 restore = ++restoreCount_;
     setErrorText(QString());
     // The copy's text goes the way a chosen file's does: the same reader, limits and messages.
-    recovery_->operations().readLeftover(leftover.id, this, [this, restore, leftover](HostResult<QString> answer) {
-        if (restore != restoreCount_ || navigating_)
-            return;
-        if (const auto* failure = std::get_if<HostFailure>(&answer)) {
-            setErrorText(failure->message);
-            return;
-        }
-        loader_->startWithText(std::get<QString>(answer), [this, leftover](ModFileLoadOutcome outcome) {
-            finishRestore(leftover, std::move(outcome));
-        });
-    });
+    thenOn(recovery_->operations().readLeftover(leftover.id), this,
+           [this, restore, leftover](HostResult<QString> answer) {
+               if (restore != restoreCount_ || navigating_)
+                   return;
+               if (const auto* failure = std::get_if<HostFailure>(&answer)) {
+                   setErrorText(failure->message);
+                   return;
+               }
+               loader_->startWithText(std::get<QString>(answer), [this, leftover](ModFileLoadOutcome outcome) {
+                   finishRestore(leftover, std::move(outcome));
+               });
+           });
 }
 
 void HomeScreen::finishRestore(const RecoveryLeftover& leftover, ModFileLoadOutcome outcome)

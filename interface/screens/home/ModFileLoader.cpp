@@ -1,10 +1,9 @@
 #include "ModFileLoader.h"
 
-#include <QMetaObject>
-#include <mutex>
 #include <new>
 
 #include "HostOperations.h"
+#include "ThenOn.h"
 #include "UnjoinedWork.h"
 
 namespace vlt {
@@ -24,12 +23,6 @@ ModFileLoadOutcome outcomeOfText(const ModFileLoader::TextReader& readText, Utf8
 
 }  // namespace
 
-// Where a worker hands its outcome in: the loader while it exists, nobody afterwards.
-struct ModFileLoader::Delivery {
-    std::mutex mutex;
-    ModFileLoader* loader = nullptr;
-};
-
 ModFileLoader::ModFileLoader(HostOperations& host, QObject* parent)
     : ModFileLoader(
           host, [](Utf8Text text) { return readModText(std::move(text)); }, parent)
@@ -37,83 +30,75 @@ ModFileLoader::ModFileLoader(HostOperations& host, QObject* parent)
 }
 
 ModFileLoader::ModFileLoader(HostOperations& host, TextReader readText, QObject* parent)
-    : QObject(parent), host_(host), readText_(std::move(readText)), delivery_(std::make_shared<Delivery>())
+    : QObject(parent), host_(host), readText_(std::move(readText))
 {
-    delivery_->loader = this;
 }
 
 ModFileLoader::~ModFileLoader()
 {
-    const std::lock_guard lock(delivery_->mutex);
-    delivery_->loader = nullptr;
+    step_.cancel();
+}
+
+void ModFileLoader::begin(Done done)
+{
+    step_.cancel();
+    step_ = QFuture<void>();
+    done_ = std::move(done);
+}
+
+template <typename T, typename Next>
+void ModFileLoader::await(QFuture<T> step, Next next)
+{
+    step_ = QFuture<void>(step);
+    thenOn(std::move(step), this, std::move(next));
 }
 
 void ModFileLoader::start(Done done)
 {
-    const quint64 load = ++currentLoad_;
-    done_ = std::move(done);
+    begin(std::move(done));
     FileDialogOptions options;
     options.filters = {modFileFilter()};
-    host_.openFileDialog(options, this,
-                         [this, load](HostResult<std::optional<QString>> answer) { chosen(load, std::move(answer)); });
+    await(host_.openFileDialog(options),
+          [this](HostResult<std::optional<QString>> answer) { chosen(std::move(answer)); });
 }
 
 void ModFileLoader::startWithText(const QString& text, Done done)
 {
-    const quint64 load = ++currentLoad_;
-    done_ = std::move(done);
+    begin(std::move(done));
     file_.clear();
-    readText(load, Utf8Text::fromString(text));
+    readText(Utf8Text::fromString(text));
 }
 
 void ModFileLoader::startWithLaunchFile(Done done)
 {
-    const quint64 load = ++currentLoad_;
-    done_ = std::move(done);
-    host_.takeLaunchFile(this,
-                         [this, load](HostResult<std::optional<QString>> answer) { chosen(load, std::move(answer)); });
+    begin(std::move(done));
+    await(host_.takeLaunchFile(), [this](HostResult<std::optional<QString>> answer) { chosen(std::move(answer)); });
 }
 
-void ModFileLoader::chosen(quint64 load, HostResult<std::optional<QString>> answer)
+void ModFileLoader::chosen(HostResult<std::optional<QString>> answer)
 {
     if (const auto* failure = std::get_if<HostFailure>(&answer))
-        return finish(load, LoadFailed{failure->message});
+        return finish(LoadFailed{failure->message});
     const auto& path = std::get<std::optional<QString>>(answer);
     if (!path)
-        return finish(load, LoadCancelled{});
-    read(load, *path);
+        return finish(LoadCancelled{});
+    read(*path);
 }
 
-void ModFileLoader::read(quint64 load, const QString& path)
+void ModFileLoader::read(const QString& path)
 {
-    if (load != currentLoad_)
-        return;
     file_ = path;
-    host_.readFileText(path, this, [this, load](HostResult<Utf8Text> answer) {
+    await(host_.readFileText(path), [this](HostResult<Utf8Text> answer) {
         if (const auto* failure = std::get_if<HostFailure>(&answer))
-            return finish(load, LoadFailed{failure->message});
-        readText(load, std::get<Utf8Text>(std::move(answer)));
+            return finish(LoadFailed{failure->message});
+        readText(std::get<Utf8Text>(std::move(answer)));
     });
 }
 
-void ModFileLoader::readText(quint64 load, Utf8Text text)
+void ModFileLoader::readText(Utf8Text text)
 {
-    if (load != currentLoad_)
-        return;
-    startUnjoined([delivery = delivery_, readText = readText_, load, text = std::move(text)]() mutable {
-        ModFileLoadOutcome outcome = outcomeOfText(readText, std::move(text));
-        // Posted under the lock, so the loader cannot go between the look and the post; an
-        // event posted to it is discarded with it.
-        const std::lock_guard lock(delivery->mutex);
-        if (!delivery->loader)
-            return;
-        QMetaObject::invokeMethod(
-            delivery->loader,
-            [loader = delivery->loader, load, outcome = std::move(outcome)]() mutable {
-                loader->finish(load, std::move(outcome));
-            },
-            Qt::QueuedConnection);
-    });
+    await(runUnjoined([readText = readText_, text = std::move(text)]() mutable { return outcomeOfText(readText, std::move(text)); }),
+          [this](ModFileLoadOutcome outcome) { finish(std::move(outcome)); });
 }
 
 void ModFileLoader::waitForReadings()
@@ -121,10 +106,9 @@ void ModFileLoader::waitForReadings()
     unjoinedPool().waitForDone();
 }
 
-void ModFileLoader::finish(quint64 load, ModFileLoadOutcome outcome)
+void ModFileLoader::finish(ModFileLoadOutcome outcome)
 {
-    if (load != currentLoad_)
-        return;  // superseded by a newer start
+    step_ = QFuture<void>();
     // The callback may start the next load, so it is taken out first.
     Done done = std::exchange(done_, {});
     if (done)

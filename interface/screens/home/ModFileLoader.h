@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <variant>
 
 #include "HostOperations.h"
@@ -18,9 +18,11 @@ using ModFileLoadOutcome = std::variant<LoadCancelled, LoadFailed, ModDocument>;
 // Asks the user for a mod file, reads it through the host and turns its text into a document
 // on a worker thread, so that a large file never stalls the screen.
 // Every start begins a new load, even while an earlier one still waits for its dialog, its
-// read or its reading of the text: the earlier load is then superseded and whatever answers
-// it still gets are dropped, so an older file never lands after a newer one.
-// The reading runs on the pool that nothing waits for (startUnjoined): quitting while a large
+// read or its reading of the text: the earlier load is then superseded, the future of the step
+// it waits for cancelled, so an older file never lands after a newer one and work of the older
+// load not yet begun (the host's read, the reading of its text) is never done. The end of the
+// loader cancels its load the same way.
+// The reading runs on the pool that nothing waits for (runUnjoined): quitting while a large
 // file is being read ends the program at once, and the reading's outcome goes nowhere.
 class ModFileLoader : public QObject {
     Q_OBJECT
@@ -50,18 +52,20 @@ public:
     static void waitForReadings();
 
 private:
-    void chosen(quint64 load, HostResult<std::optional<QString>> answer);
-    void read(quint64 load, const QString& path);
-    void readText(quint64 load, Utf8Text text);
-    void finish(quint64 load, ModFileLoadOutcome outcome);
-
-    struct Delivery;
+    // Supersedes the load under way, if any, with one that ends in `done`.
+    void begin(Done done);
+    // Waits for `step` of the current load, then hands its value to `next`.
+    template <typename T, typename Next>
+    void await(QFuture<T> step, Next next);
+    void chosen(HostResult<std::optional<QString>> answer);
+    void read(const QString& path);
+    void readText(Utf8Text text);
+    void finish(ModFileLoadOutcome outcome);
 
     HostOperations& host_;
     TextReader readText_;
-    std::shared_ptr<Delivery> delivery_;  // also held by every worker still reading
     Done done_;
-    quint64 currentLoad_ = 0;  // the load whose answers count; earlier ones are superseded
+    QFuture<void> step_;  // what the current load waits for; cancelled when it is superseded
     QString file_;
 };
 

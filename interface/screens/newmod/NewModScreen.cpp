@@ -24,6 +24,7 @@
 #include "Routes.h"
 #include "StyleClass.h"
 #include "Theme.h"
+#include "ThenOn.h"
 
 namespace vlt {
 
@@ -119,7 +120,7 @@ void NewModScreen::createMod()
         return;
 
     creating_ = true;
-    host_.appVersion(this, [this, fields = check.cleaned](HostResult<QString> answer) {
+    thenOn(host_.appVersion(), this, [this, fields = check.cleaned](HostResult<QString> answer) {
         if (const auto* failure = std::get_if<HostFailure>(&answer)) {
             creating_ = false;
             setErrorText(failure->message);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
+#include <QFuture>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,8 +23,10 @@ struct HostFailure {
 template <typename T>
 using HostResult = std::variant<T, HostFailure>;
 
+// What a host operation answers, later. Screens continue it with `thenOn(future, this, …)`, which
+// hands the answer over on the UI thread, once, and only while the screen lives.
 template <typename T>
-using HostCallback = std::function<void(HostResult<T>)>;
+using HostFuture = QFuture<HostResult<T>>;
 
 // Nothing to answer but success.
 using HostDone = std::monostate;
@@ -50,33 +52,31 @@ inline FileFilter modFileFilter()
     return {QStringLiteral("Mod file"), {QStringLiteral("vltmod")}};
 }
 
-// Everything the screens may ask of the native side. Every call is asynchronous:
-// the answer arrives later on the UI thread, exactly once, through `done`,
-// and only while `receiver` is alive (a screen that has been left gets nothing).
+// Everything the screens may ask of the native side. Every call is asynchronous: it answers
+// through the future it returns, which the host finishes later (on any thread) with one value.
+// Cancelling a future tells the host its answer is no longer wanted; work not yet begun is then
+// skipped. A future the host gives up on (the host ended first) ends cancelled, without a value.
 class HostOperations {
 public:
     virtual ~HostOperations() = default;
 
     // The chosen file's path, or nullopt when the user cancels.
-    virtual void openFileDialog(const FileDialogOptions& options, QObject* receiver,
-                                HostCallback<std::optional<QString>> done) = 0;
-    virtual void saveFileDialog(const FileDialogOptions& options, QObject* receiver,
-                                HostCallback<std::optional<QString>> done) = 0;
+    virtual HostFuture<std::optional<QString>> openFileDialog(const FileDialogOptions& options) = 0;
+    virtual HostFuture<std::optional<QString>> saveFileDialog(const FileDialogOptions& options) = 0;
 
     // The whole file as its UTF-8 text (checked), in pieces; only paths a dialog returned in this
     // run may be read.
-    virtual void readFileText(const QString& path, QObject* receiver, HostCallback<Utf8Text> done) = 0;
+    virtual HostFuture<Utf8Text> readFileText(const QString& path) = 0;
 
     // Writes the bytes `contents` makes (the UTF-8 text of the file) to a path a dialog returned.
     // `contents` is let go on the worker as soon as the file is written.
-    virtual void writeFileText(const QString& path, FileBytes contents, QObject* receiver,
-                               HostCallback<HostDone> done) = 0;
+    virtual HostFuture<HostDone> writeFileText(const QString& path, FileBytes contents) = 0;
 
-    virtual void appVersion(QObject* receiver, HostCallback<QString> done) = 0;
+    virtual HostFuture<QString> appVersion() = 0;
 
     // The file the user named when starting the program, granted like a dialog's choice. Only
     // the first call gets it; later calls, and every call when none was named, get nullopt.
-    virtual void takeLaunchFile(QObject* receiver, HostCallback<std::optional<QString>> done) = 0;
+    virtual HostFuture<std::optional<QString>> takeLaunchFile() = 0;
 
     // Opens a web or mail address in the system's handler; silently refuses anything else.
     virtual void openExternalLink(const QString& address) = 0;

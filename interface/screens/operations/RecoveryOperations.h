@@ -58,7 +58,7 @@ public:
     virtual void watchLeftovers(QObject* receiver, std::function<void()> changed) = 0;
     // The leftover's mod file text, read back as a chosen file is read: same limits, strict
     // UTF-8. A failure is a plain text to show.
-    virtual void readLeftover(const QString& id, QObject* receiver, HostCallback<QString> done) = 0;
+    virtual HostFuture<QString> readLeftover(const QString& id) = 0;
     // Deletes the leftover.
     virtual void discardLeftover(const QString& id) = 0;
     // The leftover has been restored: it becomes this instance's copy, in place of its own.

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QFuture>
+#include <QPromise>
 #include <QThreadPool>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace vlt {
 
@@ -27,6 +32,27 @@ inline QThreadPool& unjoinedPool()
 inline void startUnjoined(std::function<void()> work)
 {
     unjoinedPool().start(std::move(work));
+}
+
+// Runs `work` on the pool and answers what it makes through the future. Cancelling the future
+// before a thread takes the work up means the work never runs; what it makes once the future is
+// cancelled is dropped. `work` is let go on the worker, so what it holds never burdens the UI
+// thread. `work` must not throw.
+template <typename Work>
+QFuture<std::invoke_result_t<Work&>> runUnjoined(Work work)
+{
+    using Result = std::invoke_result_t<Work&>;
+    // Shared: a pool's task must be copyable, a promise is not.
+    auto promise = std::make_shared<QPromise<Result>>();
+    QFuture<Result> future = promise->future();
+    promise->start();
+    startUnjoined([promise, work = std::make_shared<std::optional<Work>>(std::move(work))] {
+        if (!promise->isCanceled())
+            promise->addResult((**work)());
+        work->reset();
+        promise->finish();
+    });
+    return future;
 }
 
 }  // namespace vlt

@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "BackgroundWork.h"
 #include "ModStore.h"
 #include "PageArea.h"
 #include "Palette.h"
@@ -17,6 +16,8 @@
 #include "RoundMenuButton.h"
 #include "Theme.h"
 #include "ThemeMetrics.h"
+#include "ThenOn.h"
+#include "UnjoinedWork.h"
 #include "WidgetFollower.h"
 
 namespace vlt {
@@ -91,10 +92,11 @@ ResearchTree ResearchPreview::drawnAtOnce(const ModDocument* document, const The
 void ResearchPreview::drawInBackground(const ModDocument& document, const Theme& theme)
 {
     // A snapshot of the document as it is now, its lists shared rather than copied.
-    std::function<ResearchPicture()> work = [snapshot = document, widths = ResearchCanvas::textLabelWidth(theme)] {
+    auto work = [snapshot = document, widths = ResearchCanvas::textLabelWidth(theme)] {
         return makeResearchPicture(buildResearchTree(&snapshot, widths));
     };
-    runInBackground<ResearchPicture>(this, std::move(work), [this](ResearchPicture picture) {
+    // On the pool quitting never waits for; a preview left meanwhile gets nothing.
+    thenOn(runUnjoined(std::move(work)), this, [this](ResearchPicture picture) {
         canvas_->setPicture(std::move(picture));
         emit drawn();
     });

@@ -9,6 +9,7 @@
 #include "PackageSort.h"
 #include "RecordDefaults.h"
 #include "ResearchLookup.h"
+#include "ThenOn.h"
 
 namespace vlt {
 
@@ -172,7 +173,7 @@ void EditorController::saveSettings(const ModMeta& typed)
     if (settingsSavePending_)
         return;
     settingsSavePending_ = true;
-    host_.appVersion(this, [this, typed](HostResult<QString> answer) {
+    thenOn(host_.appVersion(), this, [this, typed](HostResult<QString> answer) {
         settingsSavePending_ = false;
         const QString* version = std::get_if<QString>(&answer);
         const std::optional<ModMeta> committed = committableMeta(typed, version ? *version : QString());
@@ -285,7 +286,7 @@ void EditorController::saveModFile()
     FileDialogOptions options;
     options.filters = {modFileFilter()};
     options.title = QStringLiteral("Save ") + held->meta.name + QStringLiteral(" ") + held->meta.version;
-    host_.saveFileDialog(options, this, [this](HostResult<std::optional<QString>> answer) {
+    thenOn(host_.saveFileDialog(options), this, [this](HostResult<std::optional<QString>> answer) {
         if (const auto* failure = std::get_if<HostFailure>(&answer)) {
             setErrorText(failure->message);
             return;
@@ -297,13 +298,13 @@ void EditorController::saveModFile()
         // The text is made from this snapshot on the host's worker; the file then holds the
         // document as it stands now, whatever happens to it meanwhile.
         const quint64 savedRevision = revision_;
-        host_.writeFileText(*path, modFileSnapshot(*current), this,
-                            [this, savedRevision, path = *path](HostResult<HostDone> written) {
-                                if (const auto* failure = std::get_if<HostFailure>(&written))
-                                    setErrorText(failure->message);
-                                else
-                                    markSaved(path, savedRevision);
-                            });
+        thenOn(host_.writeFileText(*path, modFileSnapshot(*current)), this,
+               [this, savedRevision, path = *path](HostResult<HostDone> written) {
+                   if (const auto* failure = std::get_if<HostFailure>(&written))
+                       setErrorText(failure->message);
+                   else
+                       markSaved(path, savedRevision);
+               });
     });
 }
 
