@@ -28,24 +28,30 @@ namespace {
 
 constexpr qsizetype BASE_BOXES = 86;
 
+// Adds a package researched by its own entry at (x, y).
+void addResearchedPackage(ModDocument& document, const QString& name, const QString& image, double x, double y)
+{
+    PackageRecord package;
+    package.name = name;
+    package.res = 0;
+    package.img = image;
+    document.packages.append(package);
+    ResearchRecord entry;
+    entry.name = name;
+    entry.category = QStringLiteral("DIP");
+    entry.x = x;
+    entry.y = y;
+    if (!document.research)
+        document.research.emplace();
+    document.research->append(entry);
+}
+
 // A mod with an entry on "14 pin DIP" and one at the far right of the tree.
 ModDocument modWithEntries()
 {
     ModDocument document;
     const auto add = [&](const QString& name, double x, double y) {
-        PackageRecord package;
-        package.name = name;
-        package.res = 0;
-        package.img = QStringLiteral("PGAGold");
-        document.packages.append(package);
-        ResearchRecord entry;
-        entry.name = name;
-        entry.category = QStringLiteral("DIP");
-        entry.x = x;
-        entry.y = y;
-        if (!document.research)
-            document.research.emplace();
-        document.research->append(entry);
+        addResearchedPackage(document, name, QStringLiteral("PGAGold"), x, y);
     };
     add(QStringLiteral("14 pin MYCHIP"), 2.2, 0);
     add(QStringLiteral("20 pin FAR"), 110, 19);
@@ -378,19 +384,8 @@ TEST(ResearchCanvasStacks, BoxesCoveredByOthersOfTheirPlaceLookAsWhenDrawnWhole)
     // Stacks of boxes at fractional places: pictures and text labels, the mod's on the base
     // game's, marked as overlapping; boxes of a stack differ in label, picture and width.
     ModDocument document;
-    document.research.emplace();
     const auto add = [&](const QString& name, const QString& image, double x, double y) {
-        PackageRecord package;
-        package.name = name;
-        package.res = 0;
-        package.img = image;
-        document.packages.append(package);
-        ResearchRecord entry;
-        entry.name = name;
-        entry.category = QStringLiteral("DIP");
-        entry.x = x;
-        entry.y = y;
-        document.research->append(entry);
+        addResearchedPackage(document, name, image, x, y);
     };
     for (int i = 0; i < 4; ++i)
         add(QStringLiteral("%1 pin STACK").arg(10 + i), i % 2 ? QStringLiteral("PGAGold") : QString(), 2.2, 0);
