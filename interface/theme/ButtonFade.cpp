@@ -1,6 +1,6 @@
 #include "ButtonFade.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 #include <cmath>
 
 namespace vlt {
@@ -47,6 +47,27 @@ void ButtonFade::retarget(ButtonLook look)
         from_ = to_;
     to_ = look;
     runFrom(0);
+}
+
+const QPixmap& ButtonFade::picture(QPushButton* button, const ButtonLook& look)
+{
+    const QString madeOf = QStringLiteral("%1x%2@%3|%4|%5|")
+                               .arg(button->width())
+                               .arg(button->height())
+                               .arg(button->devicePixelRatioF())
+                               .arg(button->icon().cacheKey())
+                               .arg(button->font().key()) +
+                           button->text();
+    if (madeOf != picturedAs_) {
+        pictures_.clear();
+        picturedAs_ = madeOf;
+    }
+    for (const Picture& made : std::as_const(pictures_)) {
+        if (made.look == look)
+            return made.pixmap;
+    }
+    pictures_.append({look, pushButtonPicture(button, look)});
+    return pictures_.constLast().pixmap;
 }
 
 void ButtonFade::runFrom(qreal progress)

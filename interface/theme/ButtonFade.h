@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QPixmap>
 #include <QVariantAnimation>
 
 #include "ButtonLook.h"
 
 class QAbstractButton;
+class QPushButton;
 
 namespace vlt {
 
@@ -25,11 +28,22 @@ public:
     // Heads for `look` from where the fade stands now.
     void retarget(ButtonLook look);
 
+    // `button` drawn by its style in `look`: made once per look while the button's size, text,
+    // icon and font stay as they are, so a frame of the fade only mixes two pictures.
+    const QPixmap& picture(QPushButton* button, const ButtonLook& look);
+
 private:
     void runFrom(qreal progress);
 
+    struct Picture {
+        ButtonLook look;
+        QPixmap pixmap;
+    };
+
     ButtonLook from_;
     ButtonLook to_;
+    QList<Picture> pictures_;
+    QString picturedAs_;  // what the pictures were made of
 };
 
 }  // namespace vlt

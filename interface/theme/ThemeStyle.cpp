@@ -161,8 +161,8 @@ bool ThemeStyle::paintButton(QPushButton* button)
     if (fade && fade->state() == QAbstractAnimation::Running) {
         // The old look and the new mixed in proportion, then laid over what lies beneath.
         const qreal progress = fade->progress();
-        const QPixmap from = pushButtonPicture(button, fade->from());
-        const QPixmap to = pushButtonPicture(button, fade->to());
+        const QPixmap from = fade->picture(button, fade->from());
+        const QPixmap to = fade->picture(button, fade->to());
         QPixmap mixed(from.size());
         mixed.setDevicePixelRatio(from.devicePixelRatio());
         mixed.fill(Qt::transparent);

@@ -130,6 +130,36 @@ TEST_F(StyleSheetTest, MenuButtonFillFadesFromTheOldToTheNew)
     EXPECT_TRUE(near(pixel(confirm, inside), hover));
 }
 
+// A fade draws each look once, but a button that changes on the way (its text, its size) shows
+// the change in the next frame.
+TEST_F(StyleSheetTest, AFadeShowsAButtonThatChangesOnTheWay)
+{
+    QPushButton* confirm = button({styles::BUTTON_MENU_RECT, styles::BUTTON_CONFIRM}, {110, 10});
+    confirm->setText(u"A"_s);
+    showCanvas();
+    QTest::mouseMove(&canvas_, QPoint(1, 1));  // the pointer may rest where an earlier test left it
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !animationsRunning(&canvas_); }, 2000));
+    QTest::mouseMove(confirm, QPoint(30, 20));
+    ASSERT_TRUE(QTest::qWaitFor([confirm] { return confirm->underMouse(); }, 2000));
+    auto* fade = confirm->findChild<ButtonFade*>();
+    ASSERT_NE(fade, nullptr);
+    fade->setDuration(1000000);  // still halfway while the test looks
+    fade->setCurrentTime(fade->duration() / 2);
+    const auto picture = [&] { return canvas_.grab(confirm->geometry()).toImage(); };
+    const QImage first = picture();
+
+    confirm->setText(u"WWW"_s);
+    const QImage renamed = picture();
+    EXPECT_NE(renamed, first);
+    confirm->setText(u"A"_s);
+    EXPECT_EQ(picture(), first);
+
+    confirm->resize(80, 40);
+    const QImage wider = picture();
+    EXPECT_EQ(wider.width(), first.width() + 20 * wider.devicePixelRatio());
+    EXPECT_NE(wider.copy(QRect(QPoint(), first.size())), first);
+}
+
 // A change of mind on the way turns a fade round from where it stands; a third look starts from
 // the look shown the more.
 TEST_F(StyleSheetTest, AFadeChangingItsMindGoesOnFromWhereItStands)
