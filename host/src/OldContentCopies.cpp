@@ -13,6 +13,7 @@
 #include "RecoveryCopyFile.h"
 #include "RecoveryFolder.h"
 #include "RecoveryNames.h"
+#include "RegularFileContent.h"
 #include "TextFileReader.h"
 
 namespace vlt {
@@ -23,35 +24,15 @@ using recovery_names::copyName;
 using recovery_names::lockName;
 using recovery_names::temporaryName;
 
-constexpr qsizetype READ_CHUNK = qsizetype(1) << 20;
-
-// Everything the file open as `fd` holds, read from its start without moving its offset; at most
-// `maxBytes` (what the next start could read back). Or why not.
+// Everything the file open as `fd` holds, or why not.
 std::variant<QByteArray, QString> contentOf(int fd, const struct stat& info, qint64 maxBytes)
 {
-    if (!S_ISREG(info.st_mode))
-        return NOT_REGULAR_FILE_REASON.toString();
-    if (info.st_size > maxBytes)
-        return fileTooLargeReason(maxBytes);
-    QByteArray bytes;
-    bytes.reserve(qsizetype(info.st_size));
-    for (;;) {
-        const qsizetype at = bytes.size();
-        const qsizetype room = std::min<qint64>(READ_CHUNK, maxBytes + 1 - at);
-        bytes.resize(at + room);
-        const ssize_t got = ::pread(fd, bytes.data() + at, size_t(room), off_t(at));
-        if (got < 0) {
-            bytes.resize(at);
-            if (errno == EINTR)
-                continue;
-            return osErrorReason(errno);
-        }
-        bytes.resize(at + got);
-        if (got == 0)
-            return bytes;
-        if (bytes.size() > maxBytes)  // it grew meanwhile
-            return fileTooLargeReason(maxBytes);
-    }
+    auto content = regularFileContent(fd, info, maxBytes);
+    if (const int* error = std::get_if<int>(&content))
+        return osErrorReason(*error);
+    if (auto* reason = std::get_if<QString>(&content))
+        return std::move(*reason);
+    return std::get<QByteArray>(std::move(content));
 }
 
 QDateTime lastChangeOf(const struct stat& info)

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "HostFailureText.h"
+#include "RegularFileContent.h"
 
 namespace vlt {
 
@@ -21,7 +22,6 @@ namespace {
 constexpr mode_t PRIVATE_FOLDER = 0700;
 constexpr mode_t PRIVATE_FILE = 0600;
 constexpr size_t LARGEST_SINGLE_WRITE = size_t(1) << 30;
-constexpr qsizetype READ_CHUNK = 64 * 1024;
 constexpr int ASIDE_ATTEMPTS = 100;
 
 // A folder that is only walked through needs search permission, not read permission.
@@ -260,27 +260,7 @@ std::variant<QByteArray, int, QString> RecoveryFolder::read(const QByteArray& na
     struct stat info {};
     if (fstat(file.get(), &info) != 0)
         return errno;
-    if (!S_ISREG(info.st_mode))
-        return NOT_REGULAR_FILE_REASON.toString();
-    if (info.st_size > maxBytes)
-        return fileTooLargeReason(maxBytes);
-    QByteArray bytes;
-    bytes.reserve(qsizetype(info.st_size));
-    char chunk[READ_CHUNK];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (got == 0)
-            break;
-        if (bytes.size() + got > maxBytes)
-            return fileTooLargeReason(maxBytes);
-        bytes.append(chunk, qsizetype(got));
-    }
-    return bytes;
+    return regularFileContent(file.get(), info, maxBytes);
 }
 
 int RecoveryFolder::remove(const QByteArray& name) const
