@@ -62,8 +62,11 @@ int launchApplication(int& argc, char** argv, const std::function<void(AppSessio
 
 int runProgram(int& argc, char** argv)
 {
-    if (!answeredWithoutWindow(argumentsOf(argc, argv)))
+    // Read before any application object, which would need a display: whatever is not the window
+    // (a mistyped option too) is answered without one.
+    if (readCommandLine(argumentsOf(argc, argv), appIdentity()).action == CommandLine::Action::OpenWindow)
         return launchApplication(argc, argv);
+    // Read again with the application object, whose name the help's usage line shows.
     const QCoreApplication app(argc, argv);
     return runWithoutWindow(readCommandLine(QCoreApplication::arguments(), appIdentity()));
 }

@@ -21,14 +21,10 @@ struct CommandLine {
     QString text;
 };
 
-// Reads the program's arguments, the program itself first. Qt's own options (such as
-// "-platform") are unknown here: the window's application object takes them out first.
+// Reads the program's arguments, the program itself first, before any application object or
+// after the window's has taken Qt's own options (such as "-platform") out: they are known here
+// and taken with their values, so that only what neither knows is refused.
 CommandLine readCommandLine(const QStringList& arguments, const AppIdentity& identity);
-
-// Whether the arguments are answered without a window, and so without an application object
-// that needs a display: help, the version, a check, or a refusal that Qt's own options cannot
-// be behind (an unknown option may be one of Qt's, which the window's application takes out).
-bool answeredWithoutWindow(const QStringList& arguments);
 
 // The arguments as an application object reads them.
 QStringList argumentsOf(int argc, char** argv);

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <new>
 #include <optional>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +77,46 @@ std::optional<QString> refusalOfKind(const struct stat& info)
     return NOT_REGULAR_FILE_REASON.toString();
 }
 
+// The bytes `fd` gives from where it stands to its end, checked as UTF-8 and gathered into pieces.
+// `expectedSize` (what the size said, or 0 when nothing did) only sizes the first piece.
+HostResult<Utf8Text> readToEnd(int fd, qint64 expectedSize, const QString& shownPath, qint64 maxBytes)
+{
+    const auto failure = [&shownPath](const QString& reason) {
+        return HostFailure{pathFailureText(shownPath, reason)};
+    };
+    Utf8Validator validator;
+    PieceGatherer pieces(expectedSize);
+    // The size may have changed since fstat (or a file of the system may claim none): the
+    // ceiling holds for what is actually read.
+    char chunk[CHUNK_SIZE];
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {  // a pipe left non-blocking by its writer
+                pollfd wait{fd, POLLIN, 0};
+                if (::poll(&wait, 1, -1) >= 0 || errno == EINTR)
+                    continue;
+            }
+            return failure(osErrorReason(errno));
+        }
+        if (got == 0)
+            break;
+        total += got;
+        if (total > maxBytes)
+            return failure(fileTooLargeReason(maxBytes));
+        const QByteArrayView bytes(chunk, qsizetype(got));
+        if (!validator.feed(bytes))
+            return failure(INVALID_UTF8_REASON.toString());
+        pieces.append(bytes);
+    }
+    if (!validator.complete())
+        return failure(INVALID_UTF8_REASON.toString());
+    return pieces.finish();
+}
+
 HostResult<Utf8Text> readOpenedFile(const FileLocation& location, const QString& shownPath, qint64 maxBytes)
 {
     const auto failure = [&shownPath](const QString& reason) {
@@ -104,33 +145,7 @@ HostResult<Utf8Text> readOpenedFile(const FileLocation& location, const QString&
     if (info.st_size > maxBytes)
         return failure(fileTooLargeReason(maxBytes));
 
-    Utf8Validator validator;
-    PieceGatherer pieces(info.st_size);
-    // The size may have changed since fstat (or a file of the system may claim none): the
-    // ceiling holds for what is actually read.
-    char chunk[CHUNK_SIZE];
-    qint64 total = 0;
-    for (;;) {
-        const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return failure(osErrorReason(errno));
-        }
-        if (got == 0)
-            break;
-        total += got;
-        if (total > maxBytes)
-            return failure(fileTooLargeReason(maxBytes));
-        const QByteArrayView bytes(chunk, qsizetype(got));
-        if (!validator.feed(bytes))
-            return failure(INVALID_UTF8_REASON.toString());
-        pieces.append(bytes);
-    }
-    file.close();
-    if (!validator.complete())
-        return failure(INVALID_UTF8_REASON.toString());
-    return pieces.finish();
+    return readToEnd(file.get(), info.st_size, shownPath, maxBytes);
 }
 
 }  // namespace
@@ -154,6 +169,15 @@ HostResult<Utf8Text> readTextFile(const FileScope& scope, const QString& path)
         return readTextFile(std::get<FileLocation>(location), path);
     } catch (const std::bad_alloc&) {
         return HostFailure{pathFailureText(path, OUT_OF_MEMORY_REASON.toString())};
+    }
+}
+
+HostResult<Utf8Text> readTextStream(int fd, const QString& shownPath, qint64 maxBytes)
+{
+    try {
+        return readToEnd(fd, 0, shownPath, maxBytes);
+    } catch (const std::bad_alloc&) {
+        return HostFailure{pathFailureText(shownPath, OUT_OF_MEMORY_REASON.toString())};
     }
 }
 

@@ -23,6 +23,10 @@ HostResult<Utf8Text> readTextFile(const FileLocation& location, const QString& s
 // The file at `path` if `scope` permits it, or the scope's refusal.
 HostResult<Utf8Text> readTextFile(const FileScope& scope, const QString& path);
 
+// What the open `fd` (standard input, a pipe) gives until its end, read as a file is: UTF-8 only,
+// at most `maxBytes`, in the same pieces. Blocks until the writer is done.
+HostResult<Utf8Text> readTextStream(int fd, const QString& shownPath, qint64 maxBytes = MAX_TEXT_FILE_BYTES);
+
 // The file at `path`, wherever it leads, with no access check.
 HostResult<Utf8Text> readTextFile(const QString& path);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "ModConstants.h"
 #include "ModFileText.h"
@@ -56,25 +57,17 @@ QString quoted(QStringView text)
     return out;
 }
 
+// Hands each problem on as it is found. The checks run in file order, each row's in the order
+// they are listed, so what is found needs no sorting and is never all held at once.
 class Findings {
 public:
-    void error(qsizetype line, const QString& message) { add(line, ProblemSeverity::Error, message); }
-    void warning(qsizetype line, const QString& message) { add(line, ProblemSeverity::Warning, message); }
+    explicit Findings(const ProblemSink& sink) : sink_(sink) {}
 
-    QList<ModProblem> inFileOrder() &&
-    {
-        std::stable_sort(problems_.begin(), problems_.end(),
-                         [](const ModProblem& a, const ModProblem& b) { return a.line < b.line; });
-        return std::move(problems_);
-    }
+    void error(qsizetype line, const QString& message) { sink_({line, ProblemSeverity::Error, message}); }
+    void warning(qsizetype line, const QString& message) { sink_({line, ProblemSeverity::Warning, message}); }
 
 private:
-    void add(qsizetype line, ProblemSeverity severity, const QString& message)
-    {
-        problems_.append({line, severity, message});
-    }
-
-    QList<ModProblem> problems_;
+    const ProblemSink& sink_;
 };
 
 struct HeaderField {
@@ -109,14 +102,15 @@ void checkHeader(const ModMeta& meta, Findings& findings)
                                 QStringLiteral(", this tool supports ") + SUPPORTED_GAME_VERSION.toString());
 }
 
-template <typename Record, std::size_t N>
-void checkNumbers(const Record& record, const std::array<RecordField<Record>, N>& fields, const QString& what,
+// `what` makes the row's name for a message, only when there is one to make.
+template <typename Record, std::size_t N, typename What>
+void checkNumbers(const Record& record, const std::array<RecordField<Record>, N>& fields, const What& what,
                   qsizetype line, Findings& findings)
 {
     for (const RecordField<Record>& field : fields) {
         if (field.kind == FieldKind::Number && std::isnan(record.*field.number))
             findings.error(line,
-                           what + QStringLiteral(": ") + field.key.toString() + QStringLiteral(" is not a number"));
+                           what() + QStringLiteral(": ") + field.key.toString() + QStringLiteral(" is not a number"));
     }
 }
 
@@ -126,56 +120,29 @@ void checkPackages(const ModDocument& document, const ResearchIndex& research, F
     for (qsizetype i = 0; i < document.packages.size(); ++i) {
         const PackageRecord& package = document.packages[i];
         const qsizetype line = packageLine(i);
-        const QString name = quoted(package.name);
-        const QString named = QStringLiteral("package name ") + name;
+        // The messages' names are made only for a row that has something to report.
+        const auto name = [&package] { return quoted(package.name); };
+        const auto named = [&name] { return QStringLiteral("package name ") + name(); };
+        const auto what = [&name] { return QStringLiteral("package ") + name(); };
         if (!parsePackageName(package.name))
-            findings.error(line, named + QStringLiteral(" does not follow the package-name rule "
-                                                        "(pin count, \" pin \", name)"));
+            findings.error(line, named() + QStringLiteral(" does not follow the package-name rule "
+                                                          "(pin count, \" pin \", name)"));
         if (package.name.size() > MAX_COMMITTED_PACKAGE_NAME_LENGTH)
             findings.error(
-                line, named + QStringLiteral(" is longer than %1 characters").arg(MAX_COMMITTED_PACKAGE_NAME_LENGTH));
+                line, named() + QStringLiteral(" is longer than %1 characters").arg(MAX_COMMITTED_PACKAGE_NAME_LENGTH));
         if (package.name.contains(u'|') || package.name.contains(u';'))
-            findings.error(line, named + QStringLiteral(" holds \"|\" or \";\""));
+            findings.error(line, named() + QStringLiteral(" holds \"|\" or \";\""));
         const auto first = firstLineOf.constFind(package.name);
         if (first != firstLineOf.cend())
-            findings.error(line, named + QStringLiteral(" is already used on line %1").arg(*first));
+            findings.error(line, named() + QStringLiteral(" is already used on line %1").arg(*first));
         else
             firstLineOf.insert(package.name, line);
         if (isBaseGameCpuName(package.name))
-            findings.error(line, named + QStringLiteral(" is the name of a base-game CPU research entry"));
+            findings.error(line, named() + QStringLiteral(" is the name of a base-game CPU research entry"));
         if (package.needsResearch() && !research.firstIndexOf(package.name))
-            findings.error(line, QStringLiteral("package ") + name +
-                                     QStringLiteral(" needs research (res below 1) but no research entry "
-                                                    "bears its name"));
-        checkNumbers(package, PACKAGE_FIELDS, QStringLiteral("package ") + name, line, findings);
-    }
-}
-
-void checkResearch(const ModDocument& document, Findings& findings)
-{
-    QSet<QStringView> packageNames;
-    packageNames.reserve(document.packages.size());
-    for (const PackageRecord& package : document.packages)
-        packageNames.insert(package.name);
-
-    const QList<ResearchRecord>& research = document.researchOrEmpty();
-    for (qsizetype i = 0; i < research.size(); ++i) {
-        const ResearchRecord& entry = research[i];
-        const qsizetype line = researchLine(document, i);
-        const QString what = QStringLiteral("research entry ") + quoted(entry.name);
-        checkNumbers(entry, RESEARCH_FIELDS, what, line, findings);
-        if (entry.x > RESEARCH_X_MAX)
-            findings.error(line, what + QStringLiteral(": x %1 is beyond %2, the last column the game shows")
-                                            .arg(formatNumber(entry.x), formatNumber(RESEARCH_X_MAX)));
-        if (entry.y > RESEARCH_Y_MAX)
-            findings.error(line, what + QStringLiteral(": y %1 is beyond %2, the last row the game shows")
-                                            .arg(formatNumber(entry.y), formatNumber(RESEARCH_Y_MAX)));
-        if (entry.x < 1)
-            findings.warning(line, what + QStringLiteral(": x %1 is below 1, the first column (the editor "
-                                                         "raises it to 1 on save)")
-                                              .arg(formatNumber(entry.x)));
-        if (!packageNames.contains(entry.name))
-            findings.warning(line, what + QStringLiteral(" belongs to no package"));
+            findings.error(line, what() + QStringLiteral(" needs research (res below 1) but no research entry "
+                                                         "bears its name"));
+        checkNumbers(package, PACKAGE_FIELDS, what, line, findings);
     }
 }
 
@@ -183,43 +150,113 @@ void checkResearch(const ModDocument& document, Findings& findings)
 // measures no text: every base box shows a picture or a label narrower than the least box
 // width, and a mod's box shows text only when its package has no image and a name that breaks
 // the name rule, which is reported on its own.
-void checkOverlaps(const ModDocument& document, Findings& findings)
-{
-    const ResearchTree tree = buildResearchTree(&document, [](const ResearchTextLabel&) { return qreal(0); });
-    QList<bool> reported(document.researchOrEmpty().size(), false);
-    for (const ResearchBox& box : tree.boxes) {
-        if (!box.isMod || !box.overlapsOthers() || reported[box.entry])
-            continue;
-        reported[box.entry] = true;
+class Overlaps {
+public:
+    explicit Overlaps(const ModDocument& document)
+        : tree_(buildResearchTree(&document, [](const ResearchTextLabel&) { return qreal(0); })),
+          boxOfEntry_(document.researchOrEmpty().size(), -1)
+    {
+        // An entry that several packages name is told once, by the first of its boxes that overlaps.
+        for (qsizetype i = 0; i < tree_.boxes.size(); ++i) {
+            const ResearchBox& box = tree_.boxes[i];
+            if (box.isMod && box.overlapsOthers() && boxOfEntry_[box.entry] < 0)
+                boxOfEntry_[box.entry] = i;
+        }
+    }
+
+    // What research entry `entry`'s box overlaps, when it overlaps anything.
+    std::optional<QString> of(qsizetype entry) const
+    {
+        const qsizetype index = boxOfEntry_[entry];
+        if (index < 0)
+            return std::nullopt;
+        const ResearchBox& box = tree_.boxes[index];
         QStringList names;
         for (const int other : box.overlaps.first)
-            names.append(quoted(tree.boxes[other].name));
+            names.append(quoted(tree_.boxes[other].name));
         QString message = QStringLiteral("research entry ") + quoted(box.name) + QStringLiteral(" overlaps ") +
                           names.join(QStringLiteral(", "));
         if (box.overlaps.count > names.size())
             message += QStringLiteral(" and %1 more").arg(box.overlaps.count - names.size());
-        findings.warning(researchLine(document, box.entry), message + QStringLiteral(" in the R&D tree"));
+        return message + QStringLiteral(" in the R&D tree");
+    }
+
+private:
+    ResearchTree tree_;
+    QList<qsizetype> boxOfEntry_;
+};
+
+void checkResearch(const ModDocument& document, const Overlaps& overlaps, Findings& findings)
+{
+    const QList<ResearchRecord>& research = document.researchOrEmpty();
+    if (research.isEmpty())
+        return;
+    QSet<QStringView> packageNames;
+    packageNames.reserve(document.packages.size());
+    for (const PackageRecord& package : document.packages)
+        packageNames.insert(package.name);
+
+    for (qsizetype i = 0; i < research.size(); ++i) {
+        const ResearchRecord& entry = research[i];
+        const qsizetype line = researchLine(document, i);
+        const auto what = [&entry] { return QStringLiteral("research entry ") + quoted(entry.name); };
+        checkNumbers(entry, RESEARCH_FIELDS, what, line, findings);
+        if (entry.x > RESEARCH_X_MAX)
+            findings.error(line, what() + QStringLiteral(": x %1 is beyond %2, the last column the game shows")
+                                              .arg(formatNumber(entry.x), formatNumber(RESEARCH_X_MAX)));
+        if (entry.y > RESEARCH_Y_MAX)
+            findings.error(line, what() + QStringLiteral(": y %1 is beyond %2, the last row the game shows")
+                                              .arg(formatNumber(entry.y), formatNumber(RESEARCH_Y_MAX)));
+        if (entry.x < 1)
+            findings.warning(line, what() + QStringLiteral(": x %1 is below 1, the first column (the editor "
+                                                           "raises it to 1 on save)")
+                                                .arg(formatNumber(entry.x)));
+        if (!packageNames.contains(entry.name))
+            findings.warning(line, what() + QStringLiteral(" belongs to no package"));
+        if (const std::optional<QString> overlap = overlaps.of(i))
+            findings.warning(line, *overlap);
     }
 }
 
 }  // namespace
 
-QList<ModProblem> checkModDocument(const ModDocument& document)
+void checkModDocument(const ModDocument& document, const ProblemSink& sink)
 {
-    Findings findings;
+    Findings findings(sink);
     checkHeader(document.meta, findings);
     checkPackages(document, ResearchIndex(document.researchOrEmpty()), findings);
-    checkResearch(document, findings);
-    checkOverlaps(document, findings);
-    return std::move(findings).inFileOrder();
+    checkResearch(document, Overlaps(document), findings);
 }
+
+QList<ModProblem> checkModDocument(const ModDocument& document)
+{
+    QList<ModProblem> problems;
+    checkModDocument(document, [&problems](const ModProblem& problem) { problems.append(problem); });
+    return problems;
+}
+
+namespace {
+
+void checkRead(const std::variant<ModDocument, LoadFailed>& read, const ProblemSink& sink)
+{
+    if (const auto* failure = std::get_if<LoadFailed>(&read))
+        sink({1, ProblemSeverity::Error, failure->message});
+    else
+        checkModDocument(std::get<ModDocument>(read), sink);
+}
+
+}  // namespace
 
 QList<ModProblem> checkModText(const QString& text)
 {
-    auto read = readModText(text);
-    if (const auto* failure = std::get_if<LoadFailed>(&read))
-        return {ModProblem{1, ProblemSeverity::Error, failure->message}};
-    return checkModDocument(std::get<ModDocument>(read));
+    QList<ModProblem> problems;
+    checkRead(readModText(text), [&problems](const ModProblem& problem) { problems.append(problem); });
+    return problems;
+}
+
+void checkModText(Utf8Text text, const ProblemSink& sink)
+{
+    checkRead(readModText(std::move(text)), sink);
 }
 
 }  // namespace vlt

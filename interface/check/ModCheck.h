@@ -2,11 +2,16 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "ModDocument.h"
 #include "ModProblem.h"
+#include "Utf8Text.h"
 
 namespace vlt {
+
+// Takes each problem as it is found.
+using ProblemSink = std::function<void(const ModProblem& problem)>;
 
 // What a modder would want to fix in a document read from a file, in file order: header texts
 // the settings would refuse, a game version other than the supported one, package names the
@@ -14,9 +19,14 @@ namespace vlt {
 // the game does not show, numbers that read as not-a-number, and research boxes that overlap
 // others in the R&D tree. Pure: the document alone decides.
 QList<ModProblem> checkModDocument(const ModDocument& document);
+// The same problems, handed to `sink` one by one in the same order as they are found.
+void checkModDocument(const ModDocument& document, const ProblemSink& sink);
 
 // A file's whole text read as the program reads it: a text the reader refuses is one error with
 // the reader's own message, otherwise the document's problems.
 QList<ModProblem> checkModText(const QString& text);
+// The same problems, handed to `sink` one by one, for the text as a file holds it: read from its
+// UTF-8 piece by piece, as the window loads a file, never as a whole UTF-16 copy, and none held.
+void checkModText(Utf8Text text, const ProblemSink& sink);
 
 }  // namespace vlt

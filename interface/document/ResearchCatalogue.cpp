@@ -1,5 +1,7 @@
 #include "ResearchCatalogue.h"
 
+#include <QSet>
+
 namespace vlt {
 
 constinit const std::array<CatalogueEntry, BASE_RESEARCH_SIZE> BASE_RESEARCH = {{
@@ -109,11 +111,16 @@ constinit const std::array<CatalogueEntry, BASE_RESEARCH_SIZE> BASE_RESEARCH = {
 
 bool isBaseGameCpuName(QStringView name)
 {
-    for (const CatalogueEntry& entry : BASE_RESEARCH) {
-        if (entry.tab == u"CPU" && entry.name == name)
-            return true;
-    }
-    return false;
+    // Asked once for every package of a mod: the names are looked up, not gone through.
+    static const QSet<QStringView> cpuNames = [] {
+        QSet<QStringView> names;
+        for (const CatalogueEntry& entry : BASE_RESEARCH) {
+            if (entry.tab == u"CPU")
+                names.insert(entry.name);
+        }
+        return names;
+    }();
+    return cpuNames.contains(name);
 }
 
 }  // namespace vlt

@@ -53,6 +53,29 @@ QStringList reported(const QList<ModProblem>& problems)
 
 const QString CHIP = u"40 pin QFP"_s;
 
+// `text` as a file hands it over, in UTF-8 pieces cut after line feeds: here every line is a piece
+// of its own, so that every row lies at a piece's edge.
+Utf8Text piecesOf(const QString& text)
+{
+    Utf8Text pieces;
+    const QByteArray bytes = text.toUtf8();
+    qsizetype start = 0;
+    for (qsizetype feed = bytes.indexOf('\n'); feed >= 0; feed = bytes.indexOf('\n', start)) {
+        pieces.pieces.append(bytes.sliced(start, feed + 1 - start));
+        start = feed + 1;
+    }
+    pieces.pieces.append(bytes.sliced(start));
+    return pieces;
+}
+
+// The problems of `text` read from its UTF-8 pieces, as the command line reads a file.
+QList<ModProblem> checkedFromPieces(const QString& text)
+{
+    QList<ModProblem> problems;
+    checkModText(piecesOf(text), [&problems](const ModProblem& problem) { problems.append(problem); });
+    return problems;
+}
+
 TEST(ModCheck, FindsEachPlantedProblemAndNothingInACleanMod)
 {
     struct Case {
@@ -66,6 +89,10 @@ TEST(ModCheck, FindsEachPlantedProblemAndNothingInACleanMod)
         // The reader's refusals, in its own words.
         {"empty file", QString(), {u"1: error: Given file is empty."_s}},
         {"not a mod", u"hello\nworld\n"_s, {u"1: error: Given mod file is empty or invalid."_s}},
+        {"byte-order mark before the header", u"\xfeff"_s + modText({packageRow(CHIP, u"1"_s)}), {}},
+        {"lines ended by CR LF",
+         modText({packageRow(CHIP)}, QStringList{researchRow(CHIP)}).replace(u"\n"_s, u"\r\n"_s),
+         {u"1: error: Given mod file is empty or invalid."_s}},
         {"too many rows",
          u"x\n--x--\nPackages{"_s + QString(1'000'001, u'\n'),
          {u"1: error: This mod file has more than 1 000 000 rows."_s}},
@@ -125,6 +152,8 @@ TEST(ModCheck, FindsEachPlantedProblemAndNothingInACleanMod)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(reported(checkModText(c.text)), c.expected);
+        // The command line's reading, from the file's UTF-8, finds the same.
+        EXPECT_EQ(reported(checkedFromPieces(c.text)), c.expected);
     }
 }
 

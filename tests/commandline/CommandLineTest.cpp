@@ -39,6 +39,24 @@ TEST(CommandLine, ActionsAndFiles)
         {{u"a.vltmod"_s, u"b.vltmod"_s}, Action::Refuse, {}},
         {{u"--check"_s}, Action::Refuse, {}},
         {{u"--chek"_s, u"a.vltmod"_s}, Action::Refuse, {}},
+        {{u"--bogus"_s}, Action::Refuse, {}},
+        {{u"-x.vltmod"_s}, Action::Refuse, {}},
+        {{u"--check"_s, u""_s}, Action::Refuse, {}},
+        {{u"--check"_s, u"a.vltmod"_s, u""_s}, Action::Refuse, {}},
+        {{u""_s}, Action::Refuse, {}},
+        {{u"--check"_s, u"-"_s}, Action::Check, {u"-"_s}},
+        {{u"--help-all"_s}, Action::PrintHelp, {}},
+        // Qt's own options, read before any application object took them out, with their values.
+        {{u"-platform"_s, u"offscreen"_s, u"a.vltmod"_s}, Action::OpenWindow, {u"a.vltmod"_s}},
+        {{u"--platform"_s, u"xcb"_s}, Action::OpenWindow, {}},
+        {{u"-style"_s, u"fusion"_s, u"-reverse"_s, u"a.vltmod"_s}, Action::OpenWindow, {u"a.vltmod"_s}},
+        {{u"-style=fusion"_s, u"-geometry"_s, u"800x600+0+0"_s}, Action::OpenWindow, {}},
+        {{u"-qwindowtitle"_s, u"My mods"_s, u"-nograb"_s, u"a.vltmod"_s}, Action::OpenWindow, {u"a.vltmod"_s}},
+        {{u"-platform"_s, u"offscreen"_s, u"--version"_s}, Action::PrintVersion, {}},
+        {{u"-style"_s, u"fusion"_s, u"--check"_s, u"a.vltmod"_s}, Action::Check, {u"a.vltmod"_s}},
+        {{u"-platform"_s, u"offscreen"_s, u"--bogus"_s}, Action::Refuse, {}},
+        {{u"-style"_s, u"fusion"_s, u"a.vltmod"_s, u"b.vltmod"_s}, Action::Refuse, {}},
+        {{u"-platform"_s}, Action::Refuse, {}},  // its value missing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -62,29 +80,23 @@ TEST(CommandLine, TextsItPrints)
     EXPECT_EQ(commandLineOf({u"--check"_s}).text,
               u"--check needs at least one mod file.\nSee --help for the options."_s);
     EXPECT_EQ(commandLineOf({u"--chek"_s}).text, u"Unknown option 'chek'.\nSee --help for the options."_s);
+    EXPECT_EQ(commandLineOf({u"--check"_s, u""_s}).text,
+              u"--check was given an empty file name: name a mod file, or \"-\" to read one from standard input."
+              u"\nSee --help for the options."_s);
+    EXPECT_EQ(commandLineOf({u""_s}).text,
+              u"The file name is empty: name a mod file to open.\nSee --help for the options."_s);
 }
 
-TEST(CommandLine, WhatIsAnsweredWithoutAWindowIsFoundAmongQtsOwnOptions)
+TEST(CommandLine, HelpAllAddsQtsOptionsToHelp)
 {
-    struct Case {
-        QStringList arguments;
-        bool noWindow;
-    };
-    const Case cases[] = {
-        {{}, false},
-        {{u"a.vltmod"_s}, false},
-        {{u"-platform"_s, u"offscreen"_s, u"a.vltmod"_s}, false},
-        {{u"-platform"_s, u"offscreen"_s, u"--version"_s}, true},
-        {{u"-style"_s, u"fusion"_s, u"--check"_s, u"a.vltmod"_s}, true},
-        {{u"--help"_s}, true},
-        {{u"--"_s, u"--check"_s}, false},
-        {{u"a.vltmod"_s, u"b.vltmod"_s}, true},  // refused, whatever Qt would take out
-        {{u"-style"_s, u"fusion"_s, u"a.vltmod"_s}, false},
-    };
-    for (const Case& c : cases) {
-        QStringList arguments = c.arguments;
-        arguments.prepend(u"voltaria-mod-tool"_s);
-        EXPECT_EQ(answeredWithoutWindow(arguments), c.noWindow) << c.arguments.join(u' ').toStdString();
+    const QString help = commandLineOf({u"--help"_s}).text;
+    const QString all = commandLineOf({u"--help-all"_s}).text;
+    for (const QString& option : {u"--help-all"_s, u"--check"_s, u"[FILE...]"_s})
+        EXPECT_TRUE(all.contains(option)) << option.toStdString();
+    for (const QString& option : {u"-platform <platformName[:options]>"_s, u"-style <style>"_s,
+                                  u"-qwindowgeometry <geometry>"_s, u"-reverse"_s}) {
+        EXPECT_TRUE(all.contains(option)) << option.toStdString();
+        EXPECT_FALSE(help.contains(option)) << option.toStdString();
     }
 }
 

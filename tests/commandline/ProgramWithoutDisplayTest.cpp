@@ -17,10 +17,12 @@ struct ProgramRun {
     int status = -1;
 };
 
-// Runs the program with `arguments` (already quoted for the shell) and no display of any kind.
-ProgramRun runProgram(const QByteArray& arguments)
+// Runs the program with `arguments` (already quoted for the shell) and no display of any kind,
+// its standard input from `input` (a shell command whose output is piped in) when given.
+ProgramRun runProgram(const QByteArray& arguments, const QByteArray& input = {})
 {
     const QByteArray command =
+        (input.isEmpty() ? QByteArray() : input + " | ") +
         QByteArrayLiteral("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" VLT_PROGRAM "' ") + arguments +
         QByteArrayLiteral(" 2>&1");
     ProgramRun run;
@@ -65,6 +67,71 @@ TEST(ProgramWithoutDisplay, VersionHelpCheckAndRefusalsNeedNoDisplay)
     const ProgramRun twoFiles = runProgram("a.vltmod b.vltmod");
     EXPECT_TRUE(twoFiles.output.startsWith("Only one mod file can be opened at a time")) << twoFiles.output.constData();
     EXPECT_EQ(twoFiles.status, 2);
+}
+
+TEST(ProgramWithoutDisplay, AWrongCommandLineIsAnsweredBeforeAnyWindow)
+{
+    struct Case {
+        QByteArray arguments;
+        QByteArray output;
+    };
+    const Case cases[] = {
+        {"--chek x.vltmod", "Unknown option 'chek'."},
+        {"--bogus", "Unknown option 'bogus'."},
+        {"-x.vltmod", "Unknown option 'x.vltmod'."},
+        {"-platform offscreen --bogus x.vltmod", "Unknown option 'bogus'."},  // Qt's own option is let through
+        {"-platform", "Missing value after '-platform'."},
+        {"--check ''", "--check was given an empty file name: name a mod file, or \"-\" to read one from standard "
+                       "input."},
+        {"''", "The file name is empty: name a mod file to open."},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = runProgram(c.arguments);
+        EXPECT_EQ(run.output, c.output + "\nSee --help for the options.\n") << c.arguments.constData();
+        EXPECT_EQ(run.status, 2) << c.arguments.constData();
+    }
+}
+
+TEST(ProgramWithoutDisplay, QtsOwnOptionsReachTheWindow)
+{
+    // The platform named reaches Qt, which says it has no such plugin, rather than a refusal.
+    const ProgramRun run = runProgram("-platform vlt-no-such-platform x.vltmod");
+    EXPECT_TRUE(run.output.contains("\"vlt-no-such-platform\"")) << run.output.constData();
+    EXPECT_FALSE(run.output.contains("Unknown option")) << run.output.constData();
+
+    const ProgramRun help = runProgram("--help-all");
+    EXPECT_TRUE(help.output.contains("-platform <platformName[:options]>")) << help.output.constData();
+    EXPECT_TRUE(help.output.contains("voltaria-mod-tool [options] [FILE...]")) << help.output.constData();
+    EXPECT_EQ(help.status, 0);
+}
+
+TEST(ProgramWithoutDisplay, CheckReadsStandardInputAsAFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mod.vltmod"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Author: Zed][Name: M][Mod Version: 1][Supported Version: 0.2.12][Tool Version: 1.0.0]\n"
+               "--x--\nPackages{\n40 pin QFP|1|1|1|1|1|1|0|200|0|DIP40;}");
+    file.close();
+    const QByteArray quoted = "'" + QFile::encodeName(path) + "'";
+
+    const ProgramRun piped = runProgram("--check -", "cat " + quoted);
+    EXPECT_EQ(piped.output, "-:4: error: package \"40 pin QFP\" needs research (res below 1) but no research entry "
+                            "bears its name\nChecked 1 file: 1 error, 0 warnings.\n");
+    EXPECT_EQ(piped.status, 1);
+
+    // Read as a file is: a file and standard input together, and what is not UTF-8 refused alike.
+    const ProgramRun both = runProgram("--check " + quoted + " -", "printf 'A\\351'");
+    EXPECT_EQ(both.output, QFile::encodeName(path) +
+                               ":4: error: package \"40 pin QFP\" needs research (res below 1) but no research entry "
+                               "bears its name\n-: error: path: -: stream did not contain valid UTF-8\n"
+                               "Checked 2 files: 1 error, 0 warnings, 1 file could not be read.\n");
+    EXPECT_EQ(both.status, 2);
+
+    const ProgramRun empty = runProgram("--check -", "true");
+    EXPECT_EQ(empty.output, "-:1: error: Given file is empty.\nChecked 1 file: 1 error, 0 warnings.\n");
+    EXPECT_EQ(empty.status, 1);
 }
 
 }  // namespace
