@@ -226,7 +226,14 @@ struct PeakFigures {
 };
 
 // Checks `path` in a child of its own, so that its peak is its own.
-PeakFigures checkInChild(const QString& path, bool throughUtf16)
+// What a child does with the file.
+enum class Reading {
+    Check,         // the check as the command line runs it
+    ThroughUtf16,  // the check as it once was
+    Load,          // the window's load into a document, which it then holds
+};
+
+PeakFigures checkInChild(const QString& path, Reading reading)
 {
     int channel[2];
     PeakFigures figures;
@@ -240,10 +247,14 @@ PeakFigures checkInChild(const QString& path, bool throughUtf16)
         const std::clock_t start = std::clock();
         PeakFigures result;
         const auto print = [&result](const QString&) { ++result.lines; };
-        if (throughUtf16)
+        if (reading == Reading::ThroughUtf16) {
             checkThroughUtf16(path, print);
-        else
+        } else if (reading == Reading::Check) {
             vlt::runCheckCommand({path}, print);
+        } else {
+            const auto read = vlt::readModText(std::get<vlt::Utf8Text>(vlt::readTextFile(path)));
+            result.lines = std::holds_alternative<vlt::ModDocument>(read) ? 1 : 0;
+        }
         result.seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         result.peakBytes = static_cast<double>(statusBytes("VmHWM") - before);
         std::ignore = ::write(channel[1], &result, sizeof result);
@@ -259,17 +270,20 @@ PeakFigures checkInChild(const QString& path, bool throughUtf16)
 void reportPeaks()
 {
     std::printf("\npeak memory of one check of %lld rows (past the ceiling: %lld more), each in a child process;\n"
-                "seconds of processor time; beside it the check through a whole UTF-16 copy\n",
+                "seconds of processor time; beside it the window's load of the same file into the document it\n"
+                "then holds, and the check through a whole UTF-16 copy\n",
                 static_cast<long long>(MANY_ROWS), static_cast<long long>(vlt::MAX_MOD_FILE_ROWS));
-    std::printf("%-22s %9s %9s %10s %12s %12s %12s\n", "file", "MiB", "seconds", "lines", "peak / file", "UTF-16 peak",
-                "UTF-16 s");
+    std::printf("%-22s %9s %9s %10s %12s %12s %12s %12s\n", "file", "MiB", "seconds", "lines", "peak / file",
+                "load's peak", "UTF-16 peak", "UTF-16 s");
     for (int shape = 0; shape < int(std::size(SHAPES)); ++shape) {
         const auto& [path, size] = fixture().file(shape, MANY_ROWS);
-        const PeakFigures now = checkInChild(path, false);
-        const PeakFigures before = checkInChild(path, true);
+        const PeakFigures now = checkInChild(path, Reading::Check);
+        const PeakFigures load = checkInChild(path, Reading::Load);
+        const PeakFigures before = checkInChild(path, Reading::ThroughUtf16);
         const double file = static_cast<double>(size);
-        std::printf("%-22s %9.1f %9.3f %10lld %11.2fx %11.2fx %12.3f\n", SHAPES[shape].name, file / (1 << 20),
-                    now.seconds, now.lines, now.peakBytes / file, before.peakBytes / file, before.seconds);
+        std::printf("%-22s %9.1f %9.3f %10lld %11.2fx %11.2fx %11.2fx %12.3f\n", SHAPES[shape].name, file / (1 << 20),
+                    now.seconds, now.lines, now.peakBytes / file, load.peakBytes / file, before.peakBytes / file,
+                    before.seconds);
         QFile::remove(path);
         fixture().files.erase({shape, MANY_ROWS});
     }
