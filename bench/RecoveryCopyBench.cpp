@@ -113,10 +113,10 @@ void copy(benchmark::State& state)
         peak = before;
         // The keeper's snapshot, watched between its pieces for the heap the writing takes.
         const vlt::ByteSource text = vlt::modFileSnapshot(document);
-        vlt::ByteSource watched([text, &peak](const vlt::ByteSource::Sink& write) {
+        vlt::ByteSource watched([text, &peak](const vlt::ByteSource::Sink& sink) {
             return text.writeTo([&](QByteArrayView piece) {
                 peak = std::max(peak.load(), heapBytes());
-                return write(piece);
+                return sink(piece);
             });
         });
         QElapsedTimer clock;

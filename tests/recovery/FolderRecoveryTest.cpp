@@ -148,8 +148,10 @@ TEST_F(FolderRecoveryTest, ANormalEndStopsACopyBeingWrittenAndLeavesNothing)
                         }),
                         u"Big"_s, at(9), std::nullopt});
     ASSERT_TRUE(QTest::qWaitFor([&] { return pieces > 0; }, 10'000));
-    EXPECT_TRUE(instance->endSession());
+    instance->endSession();
+    settle(*instance);
     EXPECT_TRUE(stopped);
+    EXPECT_LT(pieces, 100'000);
     EXPECT_TRUE(folderEntries().isEmpty());
     EXPECT_TRUE(lines.said().isEmpty());
 }
