@@ -67,8 +67,8 @@ RecoverySnapshot typedAndKept(const std::function<void(EditorScreen&)>& type)
     if (recovery.keeps() == 0)
         return {};
     // Nothing was committed: the copy's text is the file's, and the history is empty.
-    EXPECT_EQ(program.kit.store.history().count(), 0);
-    EXPECT_EQ(recovery.latestText(), serializeModFile(*program.kit.store.document()).toUtf8());
+    EXPECT_EQ(program.frame.store().history().count(), 0);
+    EXPECT_EQ(recovery.latestText(), serializeModFile(*program.frame.store().document()).toUtf8());
     return recovery.kept.back();
 }
 
@@ -110,16 +110,16 @@ TEST(EditorFormRecovery, APackageFormsTypingIsKeptAndComesBackInItsForm)
     EXPECT_EQ(form->package().name, u"44 pin Y"_s);
     EXPECT_EQ(child<QAbstractSpinBox>(form, "cost")->text(), u"4321.5"_s);
     EXPECT_EQ(child<QAbstractSpinBox>(form, "perf")->text(), QString());
-    EXPECT_EQ(program.kit.store.history().count(), 0);
-    EXPECT_EQ(program.kit.store.document()->packages[1].cost, 3000);
+    EXPECT_EQ(program.frame.store().history().count(), 0);
+    EXPECT_EQ(program.frame.store().document()->packages[1].cost, 3000);
 
     // Confirmed, it is committed as any form's result; the empty field is refused by name first.
     retype(child<QWidget>(editor->packageForm(), "perf"), u"2"_s);
     click(child<QPushButton>(editor->packageForm(), "packageConfirm"));
     deliverPendingAnswers();
-    EXPECT_EQ(program.kit.store.history().count(), 1);
-    EXPECT_EQ(program.kit.store.document()->packages[1].name, u"44 pin Y"_s);
-    EXPECT_EQ(program.kit.store.document()->packages[1].cost, 4321.5);
+    EXPECT_EQ(program.frame.store().history().count(), 1);
+    EXPECT_EQ(program.frame.store().document()->packages[1].name, u"44 pin Y"_s);
+    EXPECT_EQ(program.frame.store().document()->packages[1].cost, 4321.5);
 }
 
 TEST(EditorFormRecovery, ASettingsFormsTypingIsKeptAndComesBackInItsForm)
@@ -139,8 +139,8 @@ TEST(EditorFormRecovery, ASettingsFormsTypingIsKeptAndComesBackInItsForm)
     ASSERT_EQ(editor->mode(), EditorMode::EditMeta);
     EXPECT_EQ(editor->settingsForm()->meta().name, u"Renamed Chips"_s);
     EXPECT_EQ(child<QLineEdit>(editor->settingsForm(), "settingsName")->text(), u"Renamed Chips"_s);
-    EXPECT_EQ(program.kit.store.document()->meta.name, u"Tiny Chips"_s);
-    EXPECT_EQ(program.kit.store.history().count(), 0);
+    EXPECT_EQ(program.frame.store().document()->meta.name, u"Tiny Chips"_s);
+    EXPECT_EQ(program.frame.store().history().count(), 0);
 }
 
 }  // namespace
