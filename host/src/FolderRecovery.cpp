@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <QPromise>
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -15,12 +17,11 @@
 #ifdef __linux__
 #include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 #include "HostFailureText.h"
 #include "RecoveryCopyFile.h"
+#include "RecoveryCopyWriter.h"
 #include "RecoveryFolder.h"
 #include "RecoveryNames.h"
 #include "StrictUtf8Decoder.h"
@@ -41,8 +42,6 @@ using recovery_names::temporaryName;
 
 // What an instance may leave behind, by how its files' names end.
 constexpr QByteArrayView LEFTOVER_SUFFIXES[] = {COPY_SUFFIX};
-
-constexpr int WORKER_NICENESS = 10;
 
 // Room for a copy's header lines beside the longest text a chosen file may have.
 constexpr qint64 HEADER_ROOM = qint64(1) << 20;
@@ -82,13 +81,13 @@ std::optional<QByteArray> instanceOf(const QByteArray& name)
 }
 
 // The worker's writing must not take the processor from the screen's thread: woken by a
-// snapshot, it does not preempt the thread that woke it, and it runs at a lower priority.
+// snapshot, it does not preempt the thread that woke it. It keeps the program's priority: lower,
+// any other program's work would hold the copy back for seconds.
 void yieldToTheScreen()
 {
 #ifdef __linux__
     const sched_param none{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
-    setpriority(PRIO_PROCESS, id_t(gettid()), WORKER_NICENESS);
 #endif
 }
 
@@ -148,7 +147,8 @@ struct FolderRecovery::Shared {
     bool working = true;  // the start's search runs before any task
     bool stopping = false;
     bool finished = false;
-    FolderRecovery* owner = nullptr;  // null once the owner is being destroyed
+    std::atomic<bool> ending = false;  // a normal end: a copy being written is of no more use
+    FolderRecovery* owner = nullptr;   // null once the owner is being destroyed
     QString copyPath;
 
     // Runs `apply` with the owner on the UI thread, if the owner is still there by then.
@@ -289,7 +289,7 @@ void FolderRecovery::Worker::claim(const QByteArray& instance, const QList<QByte
         }
         const RecoveryCopyFile& copy = std::get<ReadBack>(outcome).copy;
         const QString leftover = QFile::decodeName(name);
-        found.append({leftover, leftoverKind(copy.kind), copy.modName, copy.changedAt, copy.file});
+        found.append({leftover, leftoverKind(copy.kind), copy.modName, copy.changedAt, copy.file, copy.form});
         offered.emplace(leftover, instance);
     }
     if (found.size() > offeredBefore)
@@ -375,24 +375,26 @@ void FolderRecovery::Worker::perform(Task& task)
 
 void FolderRecovery::Worker::keep(RecoverySnapshot snapshot)
 {
-    QByteArray bytes;
-    try {
-        RecoveryCopyFile copy{RecoveryCopyFile::Kind::UnsavedMod, snapshot.changedAt, snapshot.modName, snapshot.file,
-                              snapshot.text()};
-        // The document the snapshot shares goes back to the screen's thread's alone before the
-        // disk is waited for: a change made meanwhile then copies nothing.
-        snapshot = {};
-        bytes = encodeRecoveryCopyFile(copy);
-    } catch (const std::bad_alloc&) {
-        report(QStringLiteral("The recovery copy could not be written: ") + OUT_OF_MEMORY_REASON.toString());
-        return;
-    }
+    const RecoveryCopyFile copy{
+        RecoveryCopyFile::Kind::UnsavedMod, snapshot.changedAt, snapshot.modName, snapshot.file, {}, snapshot.form};
     const QByteArray name = copyName(id);
-    const int error = folder->write(name, temporaryName(name), bytes);
+    // Written as a save is, as the writer makes the text; the document the snapshot shares goes
+    // back to the screen's thread's alone before the disk is waited for, so a change made
+    // meanwhile copies nothing. A normal end stops the writing between two pieces.
+    const int error = folder->write(name, temporaryName(name), [&](int fd) {
+        try {
+            return writeRecoveryCopy(fd, copy, std::move(snapshot.text),
+                                     [this] { return !shared->ending.load(std::memory_order_relaxed); });
+        } catch (const std::bad_alloc&) {
+            return ENOMEM;
+        }
+    });
     if (error == 0) {
         lastWriteFailure.clear();
         return;
     }
+    if (error == ECANCELED)
+        return;
     const QString failure = pathFailureText(folder->pathOf(name), osErrorReason(error));
     if (failure != lastWriteFailure)
         report(QStringLiteral("The recovery copy could not be written: ") + failure);
@@ -482,7 +484,8 @@ FolderRecovery::~FolderRecovery()
         shared_->stopping = true;
         shared_->owner = nullptr;
         shared_->wake.notify_all();
-        finished = shared_->settled.wait_for(guard, END_GRACE, [this] { return shared_->finished; });
+        finished =
+            shared_->settled.wait_for(guard, ended_ ? QUIT_GRACE : END_GRACE, [this] { return shared_->finished; });
     }
     // A worker stuck on the disk is left to it: the program must be able to end.
     if (finished)
@@ -491,18 +494,20 @@ FolderRecovery::~FolderRecovery()
         thread_.detach();
 }
 
-void FolderRecovery::endSession()
+bool FolderRecovery::endSession()
 {
     if (ended_)
-        return;
+        return waitUntilIdle(QUIT_GRACE);
     ended_ = true;
     {
         const std::lock_guard guard(shared_->mutex);
+        // The copy goes: one being written stops, and one waiting is never begun.
+        shared_->ending = true;
         std::erase_if(shared_->tasks, [](const Task& task) { return std::holds_alternative<KeepTask>(task); });
         shared_->tasks.emplace_back(EndTask{});
         shared_->wake.notify_all();
     }
-    waitUntilIdle(END_GRACE);
+    return waitUntilIdle(QUIT_GRACE);
 }
 
 bool FolderRecovery::waitUntilIdle(std::chrono::milliseconds limit)

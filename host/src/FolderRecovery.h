@@ -27,18 +27,21 @@ class FolderRecovery : public QObject, public RecoveryOperations {
 public:
     using Report = std::function<void(const QString& line)>;
 
-    // How long a normal end, and the end of this object, wait for the disk.
+    // How long the end of this object waits for the disk to take what it was asked to write.
     static constexpr std::chrono::milliseconds END_GRACE{2000};
+    // How long a normal end waits for the disk: it writes nothing, only removes.
+    static constexpr std::chrono::milliseconds QUIT_GRACE{200};
 
     // Starts the worker, which opens the folder and looks for leftovers at once.
     explicit FolderRecovery(const QString& dataFolder, Report report = {}, QObject* parent = nullptr);
     // Leaves this instance's copy where it is (only a normal end removes it); lets the worker
-    // finish what was asked, waiting up to END_GRACE.
+    // finish what was asked, waiting up to END_GRACE (QUIT_GRACE after a normal end).
     ~FolderRecovery() override;
 
-    // A normal end: this instance's copy and lock go, and nothing is written after. Waits up to
-    // END_GRACE for the disk.
-    void endSession();
+    // A normal end: this instance's copy and lock go, a copy being written stops where it is, and
+    // nothing is written after. Waits up to QUIT_GRACE for the disk; false when that was not
+    // enough (what is left is cleaned up at a later start).
+    bool endSession();
 
     // Waits until everything asked so far is done; false when `limit` passed first.
     bool waitUntilIdle(std::chrono::milliseconds limit = END_GRACE);

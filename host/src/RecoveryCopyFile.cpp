@@ -3,18 +3,27 @@
 #include <QCryptographicHash>
 #include <QStringDecoder>
 
+#include "FormDraftText.h"
+
 namespace vlt {
 
 namespace {
 
-constexpr QByteArrayView MAGIC = "Voltaria Mod Tool recovery 1 ";
+// Version 1 took SHA-256 for its checksum; version 2, written now, takes BLAKE2b-256, which is
+// three times faster to make. Both are read.
+constexpr QByteArrayView MAGIC = "Voltaria Mod Tool recovery 2 ";
+constexpr QByteArrayView MAGIC_1 = "Voltaria Mod Tool recovery 1 ";
+static_assert(MAGIC.size() == MAGIC_1.size());
 constexpr qsizetype DIGEST_HEX_LENGTH = 64;
+static_assert(RECOVERY_COPY_FIRST_LINE_LENGTH == MAGIC.size() + DIGEST_HEX_LENGTH + 1);
+// Digits enough for any length a file may have.
+constexpr qsizetype LENGTH_WIDTH = 19;
 constexpr QByteArrayView UNSAVED_MOD_KIND = "unsaved-mod";
 constexpr QByteArrayView FILE_BEFORE_SAVE_KIND = "file-before-save";
 
-QByteArray digestHex(QByteArrayView bytes)
+QByteArray digestHex(QByteArrayView bytes, QCryptographicHash::Algorithm algorithm)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return QCryptographicHash::hash(bytes, algorithm).toHex();
 }
 
 QByteArray kindName(RecoveryCopyFile::Kind kind)
@@ -64,6 +73,16 @@ public:
         return line.sliced(key.size() + 2);
     }
 
+    // The value of the next line when it bears `key`; otherwise the line is left for the next look.
+    std::optional<QByteArrayView> optionalValue(QByteArrayView key)
+    {
+        const qsizetype before = at_;
+        std::optional<QByteArrayView> found = value(key);
+        if (!found)
+            at_ = before;
+        return found;
+    }
+
     // True when the next line is empty; what follows it is the body.
     bool blankLine()
     {
@@ -82,23 +101,37 @@ private:
 
 }  // namespace
 
-QByteArray encodeRecoveryCopyFile(const RecoveryCopyFile& copy)
+QByteArray recoveryCopyFirstLine(QByteArrayView digestHex)
 {
+    return MAGIC.toByteArray() + digestHex.toByteArray() + '\n';
+}
+
+QByteArray recoveryCopyHeader(const RecoveryCopyFile& copy, qint64 textLength, bool fixedWidth)
+{
+    QByteArray length = QByteArray::number(textLength);
+    if (fixedWidth)
+        length = length.rightJustified(LENGTH_WIDTH, '0');
     QByteArray header;
     header += "kind: " + kindName(copy.kind) + '\n';
     header += "changed: " + copy.changedAt.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
     header += "name: " + copy.modName.toUtf8().toPercentEncoding() + '\n';
     header += "file: " + (copy.file ? copy.file->toUtf8().toPercentEncoding() : QByteArray()) + '\n';
-    header += "text: " + QByteArray::number(copy.text.size()) + "\n\n";
+    if (copy.form)
+        header += "form: " + formDraftText(*copy.form) + '\n';
+    header += "text: " + length + "\n\n";
+    return header;
+}
+
+QByteArray encodeRecoveryCopyFile(const RecoveryCopyFile& copy)
+{
+    const QByteArray header = recoveryCopyHeader(copy, copy.text.size());
     // Made in one buffer: the text may be a few hundred MiB.
-    QCryptographicHash digest(QCryptographicHash::Sha256);
+    QCryptographicHash digest(RECOVERY_COPY_DIGEST);
     digest.addData(header);
     digest.addData(copy.text);
     QByteArray bytes;
-    bytes.reserve(MAGIC.size() + DIGEST_HEX_LENGTH + 1 + header.size() + copy.text.size());
-    bytes += MAGIC;
-    bytes += digest.result().toHex();
-    bytes += '\n';
+    bytes.reserve(RECOVERY_COPY_FIRST_LINE_LENGTH + header.size() + copy.text.size());
+    bytes += recoveryCopyFirstLine(digest.result().toHex());
     bytes += header;
     bytes += copy.text;
     return bytes;
@@ -107,10 +140,12 @@ QByteArray encodeRecoveryCopyFile(const RecoveryCopyFile& copy)
 std::variant<RecoveryCopyFile, QString> decodeRecoveryCopyFile(QByteArrayView bytes)
 {
     const qsizetype firstEnd = bytes.indexOf('\n');
-    if (!bytes.startsWith(MAGIC) || firstEnd != MAGIC.size() + DIGEST_HEX_LENGTH)
+    const bool firstVersion = bytes.startsWith(MAGIC_1);
+    if (!(bytes.startsWith(MAGIC) || firstVersion) || firstEnd != MAGIC.size() + DIGEST_HEX_LENGTH)
         return QStringLiteral("it is not a recovery copy");
     const QByteArrayView body = bytes.sliced(firstEnd + 1);
-    if (bytes.sliced(MAGIC.size(), DIGEST_HEX_LENGTH) != digestHex(body))
+    if (bytes.sliced(MAGIC.size(), DIGEST_HEX_LENGTH) !=
+        digestHex(body, firstVersion ? QCryptographicHash::Sha256 : RECOVERY_COPY_DIGEST))
         return QStringLiteral("it is cut short or damaged");
 
     // The checksum matched: what follows was written by this program, but is checked all the same.
@@ -130,6 +165,7 @@ std::variant<RecoveryCopyFile, QString> decodeRecoveryCopyFile(QByteArrayView by
     copy.changedAt = QDateTime::fromString(QString::fromLatin1(*changed), Qt::ISODateWithMs);
     const auto name = lines.value("name");
     const auto file = lines.value("file");
+    const auto form = lines.optionalValue("form");
     const auto length = lines.value("text");
     if (!copy.changedAt.isValid() || !name || !file || !length || !lines.blankLine())
         return damagedHeader;
@@ -143,6 +179,8 @@ std::variant<RecoveryCopyFile, QString> decodeRecoveryCopyFile(QByteArrayView by
     if (!path->isEmpty())
         copy.file = *path;
     copy.text = lines.rest().toByteArray();
+    if (form)
+        copy.form = readFormDraftText(*form);
     return copy;
 }
 

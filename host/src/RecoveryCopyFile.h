@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QString>
 #include <optional>
 #include <variant>
+
+#include "FormDraft.h"
 
 namespace vlt {
 
@@ -13,15 +16,17 @@ namespace vlt {
 // file is a few header lines, an empty line and the text's bytes exactly as the writer made
 // them:
 //
-//   Voltaria Mod Tool recovery 1 <SHA-256 of everything after this line, in hex>
+//   Voltaria Mod Tool recovery 2 <BLAKE2b-256 of everything after this line, in hex>
 //   kind: unsaved-mod (or file-before-save)
 //   changed: 2024-05-12T14:02:03.120Z
 //   name: <the mod's name, percent-encoded UTF-8>
 //   file: <its file's path, percent-encoded UTF-8; empty when none is known>
+//   form: <the open form's draft (FormDraftText); only when a form held one>
 //   text: <the text's length in bytes>
 //
 // The checksum covers the rest, so a file cut short, or changed by anything but this program,
-// does not read back.
+// does not read back. A form line this program cannot read leaves the copy without its form.
+// Copies of version 1 ("recovery 1", its checksum SHA-256, no form line) are read too.
 struct RecoveryCopyFile {
     enum class Kind {
         UnsavedMod,      // the held mod, as "Save mod file" would write it
@@ -33,11 +38,23 @@ struct RecoveryCopyFile {
     QString modName;
     std::optional<QString> file;
     QByteArray text;  // UTF-8, as the writer made it
+    std::optional<FormDraft> form = std::nullopt;
 
     friend bool operator==(const RecoveryCopyFile&, const RecoveryCopyFile&) = default;
 };
 
 QByteArray encodeRecoveryCopyFile(const RecoveryCopyFile& copy);
+
+// The parts of the file, for a writer that makes the text as it writes it (RecoveryCopyWriter).
+inline constexpr QCryptographicHash::Algorithm RECOVERY_COPY_DIGEST = QCryptographicHash::Blake2b_256;
+// The first line, for the checksum of what follows it (64 hexadecimal digits); it is always
+// RECOVERY_COPY_FIRST_LINE_LENGTH bytes long.
+QByteArray recoveryCopyFirstLine(QByteArrayView digestHex);
+inline constexpr qsizetype RECOVERY_COPY_FIRST_LINE_LENGTH = 29 + 64 + 1;
+// The header lines after the first, up to and with the empty line, for a text of `textLength`
+// bytes (copy.text is not looked at). `fixedWidth`: the length is written with leading zeros to
+// a width that fits any length, so that the header's size is known before the text is made.
+QByteArray recoveryCopyHeader(const RecoveryCopyFile& copy, qint64 textLength, bool fixedWidth = false);
 
 // The copy the bytes hold, or why they hold none (a short text for a line on standard error).
 // The text is taken as it is; whether it is UTF-8 is the reader's to tell.

@@ -224,14 +224,20 @@ std::optional<FileDescriptor> RecoveryFolder::claimLock(const QByteArray& name) 
 
 int RecoveryFolder::write(const QByteArray& name, const QByteArray& temporaryName, QByteArrayView bytes) const
 {
+    return write(name, temporaryName, [bytes](int fd) { return writeAll(fd, bytes); });
+}
+
+int RecoveryFolder::write(const QByteArray& name, const QByteArray& temporaryName,
+                          const std::function<int(int fd)>& fill) const
+{
     // Whatever bears the temporary name (an earlier write cut short, or anything put there) is
     // not written through: the file is made anew.
     ::unlinkat(folder_.get(), temporaryName.constData(), 0);
     FileDescriptor file(::openat(folder_.get(), temporaryName.constData(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, PRIVATE_FILE));
+                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, PRIVATE_FILE));
     if (!file.isOpen())
         return errno;
-    int error = fchmod(file.get(), PRIVATE_FILE) == 0 ? writeAll(file.get(), bytes) : errno;
+    int error = fchmod(file.get(), PRIVATE_FILE) == 0 ? fill(file.get()) : errno;
     if (error == 0 && fsync(file.get()) != 0)
         error = errno;
     if (error == 0)

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -45,6 +46,9 @@ public:
     // Puts `bytes` under `name` so that it is the old file or the new one, never a mix: they go
     // to `temporaryName`, are flushed to disk and renamed over `name`. 0 or the error number.
     int write(const QByteArray& name, const QByteArray& temporaryName, QByteArrayView bytes) const;
+    // The same with the bytes `fill` writes to the new file, open for reading and writing as its
+    // argument; `fill` answers 0 or the error number, and nothing takes the name unless it is 0.
+    int write(const QByteArray& name, const QByteArray& temporaryName, const std::function<int(int fd)>& fill) const;
 
     // The bytes of the plain file `name`, at most `maxBytes` of them. Otherwise the error number
     // when the system could not read it, or what is wrong with what bears the name (a link, a

@@ -125,14 +125,23 @@ public:
     void undo() override {}
 };
 
-// A save marks the held document saved until the next change, and again once that is undone; a
-// save the document changed during marks no state. Loaded or new, a document is not saved.
+// A load or a save marks the held document saved until the next change, and again once that is
+// undone; a save the document changed during marks no state. New or restored, a document is not
+// saved.
 TEST(ModStore, KnowsItsFileAndWhetherAFileHoldsItAsItIs)
 {
     ModStore store;
     store.set(named(u"A"_s), u"/mods/a.vltmod"_s);
     EXPECT_EQ(store.file(), u"/mods/a.vltmod"_s);
     EXPECT_TRUE(store.history().isClean());
+    EXPECT_TRUE(store.isSaved());
+    store.history().push(new EmptyStep);
+    EXPECT_FALSE(store.isSaved());
+    store.history().undo();
+    EXPECT_TRUE(store.isSaved());
+
+    store.set(named(u"A"_s), u"/mods/a.vltmod"_s, ModStore::Origin::Restored);
+    EXPECT_EQ(store.file(), u"/mods/a.vltmod"_s);
     EXPECT_FALSE(store.isSaved());
 
     store.markSaved(u"/mods/b.vltmod"_s, true);

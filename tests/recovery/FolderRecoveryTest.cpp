@@ -11,11 +11,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <thread>
 
 #include "OldContentCopies.h"
 #include "RecoveryCopyFile.h"
@@ -119,6 +122,36 @@ TEST_F(FolderRecoveryTest, AKeptCopyIsPrivateAndANormalEndTakesItAndTheLockAway)
     instance->endSession();
     instance->keepCopy(snapshot("too late", u"A"_s, at(12)));
     settle(*instance);
+    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_TRUE(lines.said().isEmpty());
+}
+
+// Quit right after a change to a big mod: the copy being written is of no more use. The end stops
+// it between two pieces rather than waiting for it, and nothing of it is left.
+TEST_F(FolderRecoveryTest, ANormalEndStopsACopyBeingWrittenAndLeavesNothing)
+{
+    auto instance = start();
+    std::atomic<int> pieces = 0;
+    std::atomic<bool> stopped = false;
+    // A text made slowly, as a big mod's is: it would take minutes.
+    instance->keepCopy({ByteSource([&](const ByteSource::Sink& write) {
+                            const QByteArray piece(4096, 'x');
+                            for (int made = 0; made < 100'000; ++made) {
+                                if (!write(piece)) {
+                                    stopped = true;
+                                    return false;
+                                }
+                                ++pieces;
+                                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                            }
+                            return true;
+                        }),
+                        u"Big"_s, at(9), std::nullopt});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pieces > 0; }, 10'000));
+    instance->endSession();
+    settle(*instance);
+    EXPECT_TRUE(stopped);
+    EXPECT_LT(pieces, 100'000);
     EXPECT_TRUE(folderEntries().isEmpty());
     EXPECT_TRUE(lines.said().isEmpty());
 }
@@ -233,6 +266,7 @@ TEST_F(FolderRecoveryTest, TheOldContentOfASaveCutShortIsOfferedOnceTheSaveIsGon
     EXPECT_EQ(copy.permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     next->discardLeftover(offered.id);
     next->endSession();
+    settle(*next);
     EXPECT_TRUE(folderEntries().isEmpty());
     EXPECT_TRUE(lines.said().isEmpty());
 }

@@ -79,6 +79,7 @@ QList<QByteArray> offeredOldContents(const QString& data, const QString& target)
         next.discardLeftover(leftover.id);
     }
     next.endSession();
+    EXPECT_TRUE(next.waitUntilIdle(std::chrono::seconds(30)));
     return offered;
 }
 

@@ -141,6 +141,36 @@ TEST_F(ProgramEndTest, QuitClosingTheWindowAndASaveLeaveNothingToOffer)
     }
 }
 
+// A logout ends the program with SIGTERM: a mod opened and left unchanged is its file's, and
+// nothing is kept of it or offered at the next start.
+TEST_F(ProgramEndTest, AModOpenedAndLeftUnchangedLeavesNothingWhenTerminated)
+{
+    QProcess program;
+    startProgram(program, u"open"_s);
+    lineStartingWith(program, "settled");
+    EXPECT_TRUE(copiesOnDisk().isEmpty());
+    ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(WAIT_MS));
+    EXPECT_TRUE(copiesOnDisk().isEmpty());
+    EXPECT_EQ(restoreOnNextStart().first(), QByteArray());
+}
+
+// Killed while a package form holds a cost typed into it: the next start opens that form again
+// with the cost, and the mod itself as it was.
+TEST_F(ProgramEndTest, WhatWasTypedIntoAnOpenFormSurvivesAKill)
+{
+    {
+        QProcess program;
+        startProgram(program, u"form"_s);
+        lineStartingWith(program, "typed");
+        kill(program);
+    }
+    const QList<QByteArray> lines = restoreOnNextStart();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], "offered Tiny Chips");
+    EXPECT_EQ(lines[2], "form 4321.5");
+}
+
 TEST_F(ProgramEndTest, APlantedLinkTurnsTheCopiesOffWithOneLineAndTheProgramGoesOn)
 {
     const QString elsewhere = temp.path() + u"/elsewhere"_s;

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <memory>
+
+#include "RecoveryCopyWriter.h"
 
 namespace vlt {
 
@@ -19,7 +24,8 @@ RecoveryCopyFile sample(std::optional<QString> file)
             "[Author: Ann][Name: Tiny]\n--Generated--\nPackages{\n40 pin DIP|1;}"};
 }
 
-// The file's first line made right for `body`: what a writer of another kind would put there.
+// The file's first line made right for `body` as the first version of the file has it (its
+// checksum SHA-256): what an earlier program, or a writer of another kind, would put there.
 QByteArray withDigest(const QByteArray& body)
 {
     return "Voltaria Mod Tool recovery 1 " + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + '\n' +
@@ -33,9 +39,16 @@ TEST(RecoveryCopyFile, ReadsBackExactlyWhatWasWritten)
         RecoveryCopyFile copy = sample(file);
         if (file)
             copy.kind = RecoveryCopyFile::Kind::FileBeforeSave;
-        const auto decoded = decodeRecoveryCopyFile(encodeRecoveryCopyFile(copy));
+        else
+            copy.form = ModMeta{u"Ann"_s, u"Typed & \n"_s, u"1.0"_s, u"0.2.12"_s, u"1.0.0"_s};
+        const QByteArray written = encodeRecoveryCopyFile(copy);
+        const auto decoded = decodeRecoveryCopyFile(written);
         ASSERT_TRUE(std::holds_alternative<RecoveryCopyFile>(decoded)) << std::get<QString>(decoded).toStdString();
         EXPECT_EQ(std::get<RecoveryCopyFile>(decoded), copy);
+        // As earlier versions of the program wrote it: its checksum SHA-256.
+        const auto older = decodeRecoveryCopyFile(withDigest(written.sliced(written.indexOf('\n') + 1)));
+        ASSERT_TRUE(std::holds_alternative<RecoveryCopyFile>(older)) << std::get<QString>(older).toStdString();
+        EXPECT_EQ(std::get<RecoveryCopyFile>(older), copy);
     }
 }
 
@@ -69,6 +82,8 @@ TEST(RecoveryCopyFile, AnyDamageIsFoundOut)
         {"a name that is not UTF-8", withDigest(QByteArray(body).replace("name: ", "name: %FF")),
          u"its header is damaged"_s},
         {"no time", withDigest(QByteArray(body).replace("changed: 2024", "changed: 20x4")), u"its header is damaged"_s},
+        {"a form after the length", withDigest(QByteArray(body).replace("\n\n", "\nform: form=settings\n\n")),
+         u"its header is damaged"_s},
     };
     ASSERT_TRUE(body.contains(saidLength));
     for (const auto& c : cases) {
@@ -77,6 +92,54 @@ TEST(RecoveryCopyFile, AnyDamageIsFoundOut)
         ASSERT_TRUE(std::holds_alternative<QString>(decoded));
         EXPECT_EQ(std::get<QString>(decoded), c.fault);
     }
+}
+
+// A form line this program cannot read (a later program's form, say) leaves the copy its mod.
+TEST(RecoveryCopyFile, AFormThisProgramCannotReadLeavesTheCopyWithoutIt)
+{
+    const QByteArray whole = encodeRecoveryCopyFile(sample(std::nullopt));
+    const QByteArray body = whole.sliced(whole.indexOf('\n') + 1);
+    const auto decoded =
+        decodeRecoveryCopyFile(withDigest(QByteArray(body).replace("text: ", "form: form=table\ntext: ")));
+    ASSERT_TRUE(std::holds_alternative<RecoveryCopyFile>(decoded));
+    EXPECT_EQ(std::get<RecoveryCopyFile>(decoded), sample(std::nullopt));
+}
+
+// The copy written as its text is made, in pieces that the read-back of the checksum does not
+// share: it reads back as the same copy made in one buffer would, and the text's maker is let go
+// once it has made it.
+TEST(RecoveryCopyFile, ACopyWrittenAsItsTextIsMadeReadsBackAsOneMadeWhole)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    RecoveryCopyFile expected = sample(u"/mods/tiny.vltmod"_s);
+    expected.text.clear();
+    for (int row = 0; row < 60'000; ++row)
+        expected.text += "row " + QByteArray::number(row) + " \xc3\xa9|1|2|3;\n";
+    ASSERT_GT(expected.text.size(), qsizetype(1) << 20);
+    auto maker = std::make_shared<int>(0);
+    const ByteSource text([text = expected.text, maker](const ByteSource::Sink& write) {
+        for (qsizetype at = 0; at < text.size(); at += 100'003) {
+            if (!write(QByteArrayView(text).sliced(at, std::min<qsizetype>(100'003, text.size() - at))))
+                return false;
+        }
+        return true;
+    });
+    const std::weak_ptr<int> made = maker;
+    maker.reset();
+    ByteSource given = text;
+    EXPECT_EQ(writeRecoveryCopy(file.handle(), expected, std::move(given), [] { return true; }), 0);
+    EXPECT_EQ(made.use_count(), 1);  // the writer let its own go
+    const QByteArray written = file.readAll();
+    const auto decoded = decodeRecoveryCopyFile(written);
+    ASSERT_TRUE(std::holds_alternative<RecoveryCopyFile>(decoded)) << std::get<QString>(decoded).toStdString();
+    EXPECT_EQ(std::get<RecoveryCopyFile>(decoded), expected);
+
+    // Stopped between two pieces, it says so.
+    QTemporaryFile stopped;
+    ASSERT_TRUE(stopped.open());
+    int asked = 0;
+    EXPECT_EQ(writeRecoveryCopy(stopped.handle(), expected, text, [&asked] { return ++asked < 3; }), ECANCELED);
 }
 
 }  // namespace

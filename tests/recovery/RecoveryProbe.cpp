@@ -1,6 +1,10 @@
 // The whole program, as AppSession assembles it, driven along the document's path for the tests
 // that end it in different ways. Its data folder is the one XDG_DATA_HOME names. What it does
 // depends on the first argument; what it reports goes to standard output, one line each:
+//   open    holds a loaded mod in the editor, changes nothing, prints "settled" once a copy would
+//           have been written, and runs until it is ended;
+//   form    holds a loaded mod in the editor, opens a package and types a cost into its form,
+//           prints "typed" once the copy holds it, and runs until it is killed;
 //   edit    holds a loaded mod, edits it in the editor, prints "expected <base64 of the text
 //           Save would write>", and runs until it is killed;
 //   saved   the same, then saves it (as a successful save marks it), prints "saved", runs on;
@@ -8,9 +12,11 @@
 //   close   the same, then closes the window;
 //   restore prints "offered <name>" for each mod it offers on its home screen, restores the first
 //           with its Restore button, prints "restored <base64 of the editor's mod's text>" once
-//           the editor shows it, and quits.
+//           the editor shows it, "form <cost>" when it shows a package form too, and quits.
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 
@@ -18,6 +24,7 @@
 #include "EditorScreen.h"
 #include "ElidedTextButton.h"
 #include "ModFileWriter.h"
+#include "PackageForm.h"
 #include "RecordDefaults.h"
 #include "RecoveryKeeper.h"
 #include "RecoveryOffer.h"
@@ -58,12 +65,53 @@ vlt::ModDocument loadedMod()
     return document;
 }
 
-// Opens the editor on a loaded mod and edits a package's cost as its form would.
-int edit(vlt::AppSession& session, vlt::ScreenFrame& frame, const QString& mode)
+// The keeper has nothing waiting and the disk has done what it was asked.
+bool copySettled(vlt::AppSession& session, vlt::ScreenFrame& frame)
+{
+    return waitFor([&] { return !frame.recoveryKeeper()->pending(); }) && session.recovery().waitUntilIdle();
+}
+
+// Opens the editor on a loaded mod, as the home screen does after a load.
+vlt::EditorScreen* openLoadedMod(vlt::ScreenFrame& frame)
 {
     frame.store().set(loadedMod(), u"/mods/tiny.vltmod"_s);
     frame.showRoute(u"/edit"_s);
-    auto* editor = qobject_cast<vlt::EditorScreen*>(frame.currentScreen());
+    return qobject_cast<vlt::EditorScreen*>(frame.currentScreen());
+}
+
+int open(vlt::AppSession& session, vlt::ScreenFrame& frame)
+{
+    if (!openLoadedMod(frame))
+        return 3;
+    // The load started the keeper's delay: once it ended, the copy would have been written.
+    if (!frame.recoveryKeeper()->pending() || !copySettled(session, frame))
+        return 4;
+    say("settled");
+    return QApplication::exec();
+}
+
+int typeIntoForm(vlt::AppSession& session, vlt::ScreenFrame& frame)
+{
+    auto* editor = openLoadedMod(frame);
+    if (!editor || !copySettled(session, frame))
+        return 3;
+    editor->controller().openPackage(1);
+    auto* cost = editor->packageForm() ? editor->packageForm()->findChild<QAbstractSpinBox*>(u"cost"_s) : nullptr;
+    if (!cost)
+        return 4;
+    cost->setFocus();
+    cost->selectAll();
+    QTest::keyClicks(cost, u"4321.5"_s);
+    if (!frame.recoveryKeeper()->pending() || !copySettled(session, frame))
+        return 4;
+    say("typed");
+    return QApplication::exec();
+}
+
+// Opens the editor on a loaded mod and edits a package's cost as its form would.
+int edit(vlt::AppSession& session, vlt::ScreenFrame& frame, const QString& mode)
+{
+    auto* editor = openLoadedMod(frame);
     if (!editor)
         return 3;
     vlt::EditorController& controller = editor->controller();
@@ -72,9 +120,7 @@ int edit(vlt::AppSession& session, vlt::ScreenFrame& frame, const QString& mode)
     edited.cost = 4321.5;
     controller.savePackage(edited, controller.openedPackage()->research);
     say("expected " + vlt::serializeModFile(*frame.store().document()).toUtf8().toBase64());
-    const auto copyWritten = [&] {
-        return waitFor([&] { return !frame.recoveryKeeper()->pending(); }) && session.recovery().waitUntilIdle();
-    };
+    const auto copyWritten = [&] { return copySettled(session, frame); };
     if (mode == u"saved"_s) {
         // Once the copy is on disk, the save must take it away.
         if (!copyWritten())
@@ -120,6 +166,9 @@ int restore(vlt::AppSession& session, vlt::ScreenFrame& frame)
     if (!waitFor([&] { return frame.currentRoute() == u"/edit"_s; }))
         return 8;
     say("restored " + vlt::serializeModFile(*frame.store().document()).toUtf8().toBase64());
+    if (auto* editor = qobject_cast<vlt::EditorScreen*>(frame.currentScreen());
+        editor && editor->mode() == vlt::EditorMode::EditPackage)
+        say("form " + QByteArray::number(editor->packageForm()->package().cost));
     QTimer::singleShot(0, &QApplication::quit);
     return QApplication::exec();
 }
@@ -137,5 +186,9 @@ int main(int argc, char** argv)
         return 2;
     if (mode == u"restore"_s)
         return restore(session, *frame);
+    if (mode == u"open"_s)
+        return open(session, *frame);
+    if (mode == u"form"_s)
+        return typeIntoForm(session, *frame);
     return edit(session, *frame, mode);
 }

@@ -123,11 +123,10 @@ TEST_F(RecoveryOfferTest, RestoreReadsTheCopyAsALoadDoesAndOpensTheEditorOnIt)
     EXPECT_EQ(kit.store.document()->meta.name, u"Tiny Chips"_s);
     EXPECT_EQ(kit.store.file(), chips.file);
     EXPECT_EQ(kit.navigator.routes, QStringList{u"/edit"_s});
-    EXPECT_EQ(recovery.calls, (QStringList{u"read c"_s, u"adopt c"_s}));
+    // The adopted copy holds the mod as restored: nothing is written, and no file holds it.
     keeper.keepNow();
-    ASSERT_EQ(recovery.keeps(), 1);
-    EXPECT_EQ(recovery.kept.back().changedAt, chips.changedAt);
-    EXPECT_EQ(recovery.latestText(), modText(u"Tiny Chips"_s, u"0.2.12"_s).toUtf8());
+    EXPECT_EQ(recovery.calls, (QStringList{u"read c"_s, u"adopt c"_s}));
+    EXPECT_FALSE(kit.store.isSaved());
 }
 
 TEST_F(RecoveryOfferTest, ARestoreMeetsTheMessagesAndTheWarningOfALoad)

@@ -25,6 +25,7 @@
 #include "PackageTableView.h"
 #include "Palette.h"
 #include "RecordDefaults.h"
+#include "RecoveryKeeper.h"
 #include "RemovalNotice.h"
 #include "ResearchPreview.h"
 #include "Routes.h"
@@ -93,8 +94,8 @@ protected:
 }  // namespace
 
 EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
-    : QWidget(parent), store_(context.store), navigator_(context.navigator), theme_(context.theme),
-      controller_(std::make_unique<EditorController>(context.store, context.host))
+    : QWidget(parent), store_(context.store), navigator_(context.navigator), recovery_(context.recovery),
+      theme_(context.theme), controller_(std::make_unique<EditorController>(context.store, context.host))
 {
     setObjectName(QStringLiteral("editorScreen"));
     setFocusPolicy(Qt::ClickFocus);
@@ -163,10 +164,20 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     connect(controller, &EditorController::sortChanged, table_, &PackageTable::setSortIndicator);
     table_->setSortIndicator(sortKey(), sortDescending());
     showDocument();
+
+    // A mod restored with a form open opens that form again, with what had been typed into it.
+    if (recovery_) {
+        if (const std::optional<FormDraft> form = recovery_->takeRestoredForm();
+            form && !controller_->resumeForm(*form))
+            recovery_->setFormDraft(std::nullopt);
+    }
 }
 
 EditorScreen::~EditorScreen()
 {
+    // What was typed into a form still open goes with it.
+    if (recovery_)
+        recovery_->setFormDraft(std::nullopt);
     // The views go first: the table shows the controller's rows, and a child losing its focus
     // on the way out (a focused entry, say) must find the controller whole.
     delete main_;
@@ -316,6 +327,8 @@ void EditorScreen::showPackage(const OpenedPackage& opened)
         packageForm_->edit(opened.package, opened.research);
     else
         makePackageForm(opened.package, opened.research);
+    if (opened.typed)
+        packageForm_->resume(*opened.typed);
 }
 
 PackageForm* EditorScreen::makePackageForm(const PackageRecord& package, const std::optional<ResearchRecord>& research)
@@ -327,6 +340,7 @@ PackageForm* EditorScreen::makePackageForm(const PackageRecord& package, const s
     connect(packageForm_, &PackageForm::notifTextChanged, controller, &EditorController::setNotifText);
     connect(packageForm_, &PackageForm::saveRequested, controller, &EditorController::savePackage);
     connect(packageForm_, &PackageForm::cancelRequested, controller, &EditorController::closeForms);
+    connect(packageForm_, &PackageForm::draftChanged, this, &EditorScreen::keepFormDraft);
     return packageForm_;
 }
 
@@ -379,6 +393,20 @@ void EditorScreen::showSettings(const ModMeta& meta)
     EditorController* controller = controller_.get();
     connect(settingsForm_, &ModSettingsForm::saveRequested, controller, &EditorController::saveSettings);
     connect(settingsForm_, &ModSettingsForm::cancelRequested, controller, &EditorController::closeForms);
+    connect(settingsForm_, &ModSettingsForm::edited, this, &EditorScreen::keepFormDraft);
+}
+
+void EditorScreen::keepFormDraft()
+{
+    if (!recovery_)
+        return;
+    const std::optional<OpenedPackage>& opened = controller_->openedPackage();
+    if (mode() == EditorMode::EditPackage && packageForm_ && opened)
+        recovery_->setFormDraft(PackageFormDraft{opened->index, packageForm_->draft()});
+    else if (mode() == EditorMode::EditMeta && settingsForm_)
+        recovery_->setFormDraft(settingsForm_->meta());
+    else
+        recovery_->setFormDraft(std::nullopt);
 }
 
 void EditorScreen::dropSettingsForm()
@@ -409,6 +437,9 @@ void EditorScreen::showMode()
                                    (current != EditorMode::EditPackage && hasFocusInside(packagePage_));
     if (current != EditorMode::EditMeta)
         dropSettingsForm();
+    // A form closed: what was typed into it is of no more use.
+    if (recovery_ && current != EditorMode::EditPackage && current != EditorMode::EditMeta)
+        recovery_->setFormDraft(std::nullopt);
     if (current != EditorMode::Preview)
         dropPreview();
     // The preview is a picture of the document as it is when it opens.

@@ -19,6 +19,7 @@ class ModSettingsForm;
 class NotificationDialog;
 class PackageForm;
 class PackageTable;
+class RecoveryKeeper;
 class RemovalNotice;
 class ResearchPreview;
 
@@ -90,6 +91,8 @@ private:
     PackageForm* makePackageForm(const PackageRecord& package, const std::optional<ResearchRecord>& research);
     void preparePackageForm();
     void dropSettingsForm();
+    // Tells the recovery copy what the open form holds now.
+    void keepFormDraft();
     void dropPreview();
     void restoreScroll();
     void setMenuExpanded(bool expanded);
@@ -102,6 +105,8 @@ private:
 
     const ModStore& store_;
     Navigator& navigator_;
+    // Where what an open form holds is kept; it may go before this screen.
+    QPointer<RecoveryKeeper> recovery_;
     const Theme& theme_;
     // The views show the controller's rows and hand it the user's actions: they go before it.
     std::unique_ptr<EditorController> controller_;

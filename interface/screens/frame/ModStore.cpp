@@ -81,11 +81,11 @@ ModStore::Observation ModStore::observe(Observer observer)
     return Observation(state_, id);
 }
 
-void ModStore::set(ModDocument document, std::optional<QString> file)
+void ModStore::set(ModDocument document, std::optional<QString> file, Origin origin)
 {
     history_.clear();
+    saved_ = file.has_value() && origin == Origin::Read;
     file_ = std::move(file);
-    saved_ = false;
     state_->value = std::make_shared<ModDocument>(std::move(document));
     state_->notifyAll();
 }

@@ -53,9 +53,15 @@ public:
 
     [[nodiscard]] Observation observe(Observer observer);
 
-    // Replaces the held document; the history of the one before goes with it. `file`: where
-    // it was read from, if anywhere.
-    void set(ModDocument document, std::optional<QString> file = std::nullopt);
+    // Where a document handed to set() comes from.
+    enum class Origin {
+        Read,      // made anew, or read from `file`, which then holds it as it is
+        Restored,  // from a recovery copy: `file` is the one it was read from or saved to before
+    };
+
+    // Replaces the held document; the history of the one before goes with it. `file`: the
+    // document's file, if it has one.
+    void set(ModDocument document, std::optional<QString> file = std::nullopt, Origin origin = Origin::Read);
 
     // Tells every observer that the held document changed in place. No change while nothing is held.
     void publish();
@@ -73,15 +79,16 @@ public:
     // was written, so the history's present state is the file's; otherwise no state is.
     void markSaved(const QString& path, bool unchanged);
 
-    // Whether a file holds the held document as it is now: a save of it succeeded, and the
-    // history stands where it stood then. A new or loaded document is not saved.
+    // Whether a file holds the held document as it is now: it was read from that file or a save
+    // of it succeeded, and the history stands where it stood then. A new or restored document is
+    // not saved.
     bool isSaved() const { return saved_ && history_.isClean(); }
 
 private:
     std::shared_ptr<Observation::State> state_;
     QUndoStack history_;
     std::optional<QString> file_;
-    bool saved_ = false;  // a save of the held document succeeded
+    bool saved_ = false;  // the held document was read from its file, or a save of it succeeded
 };
 
 }  // namespace vlt

@@ -208,7 +208,7 @@ void HomeScreen::finishRestore(const RecoveryLeftover& leftover, ModFileLoadOutc
     if (!document)
         return;
     recovery_->restoring(leftover);
-    open(std::move(*document), leftover.file);
+    open(std::move(*document), leftover.file, ModStore::Origin::Restored);
 }
 
 void HomeScreen::discard(const QString& id)
@@ -218,10 +218,10 @@ void HomeScreen::discard(const QString& id)
     recovery_->operations().discardLeftover(id);
 }
 
-void HomeScreen::open(ModDocument document, std::optional<QString> file)
+void HomeScreen::open(ModDocument document, std::optional<QString> file, ModStore::Origin origin)
 {
     const bool supported = document.meta.gameVersion == SUPPORTED_GAME_VERSION;
-    store_.set(std::move(document), std::move(file));
+    store_.set(std::move(document), std::move(file), origin);
     if (supported)
         leaveFor(EDITOR_ROUTE);
     else

@@ -40,7 +40,7 @@ private:
     void restore(const RecoveryLeftover& leftover);
     void finishRestore(const RecoveryLeftover& leftover, ModFileLoadOutcome outcome);
     void discard(const QString& id);
-    void open(ModDocument document, std::optional<QString> file);
+    void open(ModDocument document, std::optional<QString> file, ModStore::Origin origin = ModStore::Origin::Read);
     void showVersionWarning();
     void leaveFor(QStringView route);
     void setErrorText(const QString& text);

@@ -8,12 +8,14 @@
 #include <functional>
 #include <optional>
 
+#include "FormDraft.h"
 #include "HostOperations.h"
 
 namespace vlt {
 
 // What the program keeps of the held mod so that a crash, a kill or a power loss does not take
-// it: the text "Save mod file" would write, when the mod last changed, and its file.
+// it: the text "Save mod file" would write, when the mod last changed, its file, and what an open
+// form holds that is not committed yet.
 struct RecoverySnapshot {
     // Makes the mod file's text as UTF-8. Called once, on a worker thread: making the text of a
     // big mod takes longer than the screen may wait.
@@ -21,6 +23,7 @@ struct RecoverySnapshot {
     QString modName;
     QDateTime changedAt;
     std::optional<QString> file;  // the file it was loaded from or last saved to, where known
+    std::optional<FormDraft> form = std::nullopt;
 };
 
 // What an instance of the program that did not end normally left behind.
@@ -35,6 +38,7 @@ struct RecoveryLeftover {
     QString modName;
     QDateTime changedAt;
     std::optional<QString> file;
+    std::optional<FormDraft> form = std::nullopt;  // the form that was open, with what it held
 
     friend bool operator==(const RecoveryLeftover&, const RecoveryLeftover&) = default;
 };

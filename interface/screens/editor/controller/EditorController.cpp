@@ -110,12 +110,12 @@ void EditorController::openPackage(qsizetype row)
     openPackageAt(rowList()[row].position);
 }
 
-void EditorController::openPackageAt(qsizetype documentIndex)
+void EditorController::openPackageAt(qsizetype documentIndex, std::optional<PackageDraft> typed)
 {
     const ModDocument* held = heldDocument();
     if (!held || documentIndex < 0 || documentIndex >= held->packages.size())
         return;
-    OpenedPackage opened{documentIndex, held->packages[documentIndex], std::nullopt};
+    OpenedPackage opened{documentIndex, held->packages[documentIndex], std::nullopt, std::move(typed)};
     if (opened.package.needsResearch()) {
         if (std::optional<ResearchMatch> entry = findResearchByName(held->research, opened.package.name))
             opened.research = std::move(entry->res);
@@ -123,6 +123,23 @@ void EditorController::openPackageAt(qsizetype documentIndex)
     opened_ = std::move(opened);
     emit packageOpened(*opened_);
     setMode(EditorMode::EditPackage);
+}
+
+bool EditorController::resumeForm(const FormDraft& form)
+{
+    const ModDocument* held = heldDocument();
+    if (!held)
+        return false;
+    if (const auto* package = std::get_if<PackageFormDraft>(&form)) {
+        if (package->position < 0 || package->position >= held->packages.size())
+            return false;
+        openPackageAt(package->position, package->draft);
+        return true;
+    }
+    metaCopy_ = std::get<ModMeta>(form);
+    emit settingsOpened(*metaCopy_);
+    setMode(EditorMode::EditMeta);
+    return true;
 }
 
 void EditorController::savePackage(const PackageRecord& edited, const std::optional<ResearchRecord>& research)

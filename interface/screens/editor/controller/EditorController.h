@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "EditorMode.h"
+#include "FormDraft.h"
 #include "ModEdits.h"
 #include "ModStore.h"
 #include "OpenedPackage.h"
@@ -54,6 +55,9 @@ public:
     void headerClicked(const QString& key);
     // Opens the package that table row `row` shows.
     void openPackage(qsizetype row);
+    // Opens the form a recovery copy held open again, with what had been typed into it; nothing
+    // is committed until the user confirms. False when the document has no such package.
+    bool resumeForm(const FormDraft& form);
     // The package form's result: checked by name, then committed, or refused with a message.
     void savePackage(const PackageRecord& edited, const std::optional<ResearchRecord>& research);
     void closeForms();
@@ -86,7 +90,7 @@ private:
     ModDocument* heldDocument() const { return store_.document(); }
     void documentStored();
     void showDocumentSorted();
-    void openPackageAt(qsizetype documentIndex);
+    void openPackageAt(qsizetype documentIndex, std::optional<PackageDraft> typed = std::nullopt);
     const QUndoCommand* commit(const QString& text, ModChange change);
     void setMode(EditorMode mode);
     void setErrorText(const QString& text);

@@ -3,17 +3,20 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "PackageDraft.h"
 #include "PackageRecord.h"
 #include "ResearchRecord.h"
 
 namespace vlt {
 
 // A package opened in the package form: its position in the document and the copies the form
-// starts from, the package and, when it needs research, its research entry if it has one.
+// starts from, the package and, when it needs research, its research entry if it has one; and,
+// for a form opened again from a recovery copy, what had been typed into it.
 struct OpenedPackage {
     qsizetype index = 0;
     PackageRecord package;
     std::optional<ResearchRecord> research;
+    std::optional<PackageDraft> typed = std::nullopt;
 
     friend bool operator==(const OpenedPackage&, const OpenedPackage&) = default;
 };

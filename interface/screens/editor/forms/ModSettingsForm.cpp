@@ -95,8 +95,10 @@ void ModSettingsForm::bind(CountedTextField* field, QString ModMeta::*target, in
     // owner cuts it when it commits.
     field->lineEdit()->setMaxLength(std::max(limit, static_cast<int>((meta_.*target).size())));
     field->setText(meta_.*target);
-    connect(field->lineEdit(), &QLineEdit::textEdited, this,
-            [this, target](const QString& text) { meta_.*target = text; });
+    connect(field->lineEdit(), &QLineEdit::textEdited, this, [this, target](const QString& text) {
+        meta_.*target = text;
+        emit edited();
+    });
 }
 
 void ModSettingsForm::setToSupportedVersion()
@@ -107,6 +109,7 @@ void ModSettingsForm::setToSupportedVersion()
     if (setToSupported_->hasFocus())
         confirm_->setFocus(Qt::TabFocusReason);
     refreshGameVersion();
+    emit edited();
 }
 
 void ModSettingsForm::refreshGameVersion()

@@ -31,6 +31,7 @@ protected:
 signals:
     void saveRequested(const vlt::ModMeta& typed);  // confirm (onSave), with the copy as typed
     void cancelRequested();                         // cancel (onCancel)
+    void edited();                                  // the user changed the copy (meta())
 
 private:
     void bind(CountedTextField* field, QString ModMeta::*target, int limit);

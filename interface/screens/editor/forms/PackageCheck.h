@@ -3,24 +3,9 @@
 #include <QString>
 #include <optional>
 
-#include "PackageRecord.h"
-#include "ResearchRecord.h"
+#include "PackageDraft.h"
 
 namespace vlt {
-
-// What the package form holds when its confirm button is pressed: its working copies of the
-// package and of its research entry, and the parts the name is composed of. A number field the
-// user left empty holds NaN, as does a number a file left out; one too large for a double
-// holds an infinity of its sign.
-struct PackageDraft {
-    PackageRecord package;
-    std::optional<ResearchRecord> research;
-    QString packageType;
-    QString packageName;
-    std::optional<double> numPins;
-
-    friend bool operator==(const PackageDraft&, const PackageDraft&) = default;
-};
 
 // The outcome of the form's save check: the draft with the corrections made up to the first
 // fault (all of them when there is none), and that fault's message as markup, empty when the

@@ -145,6 +145,16 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
 
     connect(cancel_, &QPushButton::clicked, this, &PackageForm::cancelRequested);
     connect(confirm_, &QPushButton::clicked, this, &PackageForm::save);
+    // Told after the handlers above have changed the copies.
+    for (const PackageNumber& number : std::as_const(packageNumbers_))
+        connect(number.field, &NumberField::edited, this, &PackageForm::draftChanged);
+    for (const ResearchNumber& number : std::as_const(researchNumbers_))
+        connect(number.field, &NumberField::edited, this, &PackageForm::draftChanged);
+    connect(pins_, &NumberField::edited, this, &PackageForm::draftChanged);
+    connect(customName_, &QLineEdit::textEdited, this, &PackageForm::draftChanged);
+    for (QComboBox* select : {typeSelect_, imageSelect_, coreSelect_})
+        connect(select, &QComboBox::activated, this, &PackageForm::draftChanged);
+    connect(researched_, &QCheckBox::clicked, this, &PackageForm::draftChanged);
 
     showAll();
 }
@@ -160,6 +170,16 @@ void PackageForm::edit(const PackageRecord& package, const std::optional<Researc
         number.field->setValue(std::nullopt);
     showAll();
     scroll_->verticalScrollBar()->setValue(0);
+}
+
+void PackageForm::resume(const PackageDraft& draft)
+{
+    edit(draft.package, draft.research);
+    // The name's parts as typed, not as the name composed of them reads back (an empty pin count).
+    packageType_ = draft.packageType;
+    packageName_ = draft.packageName;
+    numPins_ = draft.numPins;
+    showAll();
 }
 
 void PackageForm::placeFigures(bool wrapped)
@@ -649,6 +669,7 @@ void PackageForm::save()
     if (research_)
         research_ = check.draft.research;
     if (!check.message.isEmpty()) {
+        emit draftChanged();  // with the corrections made
         report(check.message);
         return;
     }

@@ -38,10 +38,16 @@ public:
     // newly made for them, whatever was done in it before.
     void edit(const PackageRecord& package, const std::optional<ResearchRecord>& research);
 
+    // Starts over on what a form held before (a recovery copy's): the copies and the name's parts
+    // as they were typed.
+    void resume(const PackageDraft& draft);
+
     // The working copies: the package as the form shows it (a number field left empty holds
     // NaN) and its research entry, which the form creates when the user asks for research.
     const PackageRecord& package() const { return package_; }
     const std::optional<ResearchRecord>& research() const { return research_; }
+    // Everything the form holds, as its save check takes it.
+    PackageDraft draft() const { return {package_, research_, packageType_, packageName_, numPins_}; }
 
     // The message currently shown by the owner (markup), empty for none. While it is not empty
     // the form is frozen. The owner calls this when it shows a message (its own or the form's)
@@ -70,6 +76,8 @@ signals:
     // be committed.
     void saveRequested(const vlt::PackageRecord& package, const std::optional<vlt::ResearchRecord>& research);
     void cancelRequested();  // the cancel button (onCancel)
+    // The user changed what the form holds (draft()), by typing, choosing or ticking.
+    void draftChanged();
 
 private:
     // A number field bound to a field of the package or of its research entry.
