@@ -186,13 +186,80 @@ TEST_F(ResearchPreviewTest, CloseButtonFromPointerAndKeyboard)
     QTest::keyClick(preview_->closeButton(), Qt::Key_Space);
     EXPECT_EQ(exits.size(), 3);
 
-    // Tab goes on to the drawing area, which the arrow keys scroll.
+    // Tab goes on to the drawing area, whose canvas takes the keys; the page keys scroll it.
     QTest::keyClick(preview_->closeButton(), Qt::Key_Tab);
     QScrollArea* area = preview_->drawingArea();
     ASSERT_TRUE(area->hasFocus());
-    QTest::keyClick(area, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), preview_->canvas());
+    QTest::keyClick(preview_->canvas(), Qt::Key_PageDown);
     area->findChild<SmoothScroll*>()->finish();
-    EXPECT_GT(area->horizontalScrollBar()->value(), 0);
+    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+}
+
+// What screen readers were told had the focus, in order: the object, and the child (-1: itself).
+QList<std::pair<QObject*, int>>& toldFocus()
+{
+    static QList<std::pair<QObject*, int>> told;
+    return told;
+}
+
+void hearFocus(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::Focus)
+        toldFocus().append({event->object(), event->child()});
+}
+
+TEST_F(ResearchPreviewTest, TheArrowKeysGoFromBoxToBoxEachToldAsItTakesTheFocus)
+{
+    open(modWithEntries());
+    ResearchCanvas* canvas = preview_->canvas();
+    const ResearchTree& tree = canvas->tree();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(canvas);
+    QAccessible::setActive(true);
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&hearFocus);
+    toldFocus().clear();
+
+    canvas->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(canvas->currentBox().has_value());
+    EXPECT_TRUE(list->state().focused);
+
+    // The first arrow takes the first box in view, the top left one; the next go on from it.
+    QTest::keyClick(canvas, Qt::Key_Right);
+    ASSERT_TRUE(canvas->currentBox().has_value());
+    const int first = *canvas->currentBox();
+    EXPECT_EQ(tree.boxes[first].rect.topLeft(), QPointF(24, 24)) << tree.boxes[first].name.toStdString();
+    QTest::keyClick(canvas, Qt::Key_Right);
+    const int second = *canvas->currentBox();
+    EXPECT_GT(tree.boxes[second].rect.left(), tree.boxes[first].rect.left());
+    EXPECT_NEAR(tree.boxes[second].rect.top(), tree.boxes[first].rect.top(), 1);
+    QTest::keyClick(canvas, Qt::Key_Down);
+    EXPECT_GT(tree.boxes[*canvas->currentBox()].rect.top(), tree.boxes[second].rect.top());
+    QTest::keyClick(canvas, Qt::Key_Up);
+    QTest::keyClick(canvas, Qt::Key_Left);
+    EXPECT_EQ(canvas->currentBox(), first);
+    QTest::keyClick(canvas, Qt::Key_Left);  // the edge: it stays
+    EXPECT_EQ(canvas->currentBox(), first);
+
+    // Each box was told as it took the focus; the one that has it says so, alone.
+    ASSERT_GE(toldFocus().size(), 5);
+    EXPECT_EQ(toldFocus().last(), std::make_pair(static_cast<QObject*>(canvas), first));
+    EXPECT_TRUE(list->child(first)->state().focused);
+    EXPECT_FALSE(list->child(second)->state().focused);
+    EXPECT_FALSE(list->state().focused);
+
+    // The far box is scrolled into sight when the keys reach it.
+    const int far = int(BASE_BOXES) + 1;
+    while (canvas->currentBox() != far) {
+        const int at = *canvas->currentBox();
+        QTest::keyClick(canvas, tree.boxes[at].rect.center().y() < tree.boxes[far].rect.center().y() - 1
+                                    ? Qt::Key_Down
+                                    : Qt::Key_Right);
+        ASSERT_NE(canvas->currentBox(), at) << "stuck at " << tree.boxes[at].name.toStdString();
+    }
+    EXPECT_FALSE(list->child(far)->state().offscreen);
+
+    QAccessible::installUpdateHandler(before);
+    QAccessible::setActive(false);
 }
 
 // One notch of the wheel over the drawing area, down (negative) or up.
@@ -332,7 +399,13 @@ TEST_F(ResearchPreviewTest, ScreenReadersHearEachBoxWithItsTooltip)
         QAccessibleInterface* box = list->child(i);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->role(), QAccessible::ListItem);
-        EXPECT_EQ(box->text(QAccessible::Name), tree.boxes[i].name);
+        // The mod's own boxes say so, and whether they overlap others.
+        const QString name = !tree.boxes[i].isMod ? tree.boxes[i].name
+                             : tree.boxes[i].overlapsOthers()
+                                 ? tree.boxes[i].name + u", this mod's entry, overlapping others"
+                                 : tree.boxes[i].name + u", this mod's entry";
+        EXPECT_EQ(box->text(QAccessible::Name), name);
+        EXPECT_EQ(tree.boxes[i].isMod, i >= BASE_BOXES);
         EXPECT_EQ(box->text(QAccessible::Description), researchBoxTooltip(tree, i));
         EXPECT_EQ(list->indexOfChild(box), i);
         EXPECT_EQ(box->parent(), list);
@@ -340,6 +413,9 @@ TEST_F(ResearchPreviewTest, ScreenReadersHearEachBoxWithItsTooltip)
     // The mod's box on "14 pin DIP", with its overlap, where the canvas draws it; the far one
     // is out of sight until scrolled to.
     QAccessibleInterface* mine = list->child(int(BASE_BOXES));
+    EXPECT_EQ(mine->text(QAccessible::Name), QStringLiteral("14 pin MYCHIP, this mod's entry, overlapping others"));
+    EXPECT_EQ(list->child(int(BASE_BOXES) + 1)->text(QAccessible::Name),
+              QStringLiteral("20 pin FAR, this mod's entry"));
     EXPECT_EQ(mine->text(QAccessible::Description),
               QStringLiteral("14 pin MYCHIP\nCost: $0\nResearch needed: 0\nX 2.2, Y 0\nMin. 0 xp, Y0\n"
                              "Overlaps: 14 pin DIP"));
