@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs the screen reader client against the program as a blind user's desktop would: a display
 # of its own (Xvfb), a session bus of its own with the accessibility bus on it, and the client
-# on Debian's own Python, which has the AT-SPI bindings.
+# on Debian's own Python, which has the AT-SPI bindings; xdotool gives the window the keyboard,
+# which no window manager does here.
 # Usage: run_screen_reader_test.sh PROGRAM CLIENT
 set -euo pipefail
 
 program=$1
 client=$2
-for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "missing $tool: scripts/setup installs it" >&2
         exit 1
@@ -21,7 +22,7 @@ cleanup() {
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
     fi
-    rm -rf "$work"
+    [[ -n "${VLT_KEEP_SCREEN_READER_WORK:-}" ]] && cp -r "$work" /tmp/a11y/kept; rm -rf "$work"
 }
 trap cleanup EXIT
 

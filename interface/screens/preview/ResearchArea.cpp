@@ -43,6 +43,7 @@ ResearchArea::ResearchArea(ResearchCanvas* canvas, QWidget* parent) : QWidget(pa
     // The canvas takes the keyboard for the area: the arrow keys move between its boxes.
     scroll_->setFocusProxy(canvas);
     PanelAccessible::mark(scroll_);
+    PanelAccessible::mark(scroll_->viewport());  // whose focus proxy is the area's
     canvas->installEventFilter(this);
     for (QScrollBar* bar : {scroll_->horizontalScrollBar(), scroll_->verticalScrollBar()})
         bar->installEventFilter(this);

@@ -18,6 +18,10 @@ SelectOptionsAccessible::SelectOptionsAccessible(QAbstractItemView* list) : QAcc
 void SelectOptionsAccessible::markOptionsList(QAbstractItemView* list, SelectField* select)
 {
     list->setProperty(SELECT_PROPERTY, QVariant::fromValue(static_cast<QObject*>(select)));
+    // Qt made the list's interface as the list was made, when a screen reader listens.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(list);
+    if (made && !dynamic_cast<SelectOptionsAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 SelectField* SelectOptionsAccessible::selectOf(const QAbstractItemView* list)
