@@ -226,7 +226,7 @@ def check_select(screen, select):
     if selected != [choice]:
         fault(screen, f"the select {select.name!r} tells {choice!r} but its selected items are {selected}")
     if not labels_of(select) and not select.name:
-        fault(screen, f"a select without caption")
+        fault(screen, "a select without caption")
 
 
 def check_counted_fields(program, screen, captions):
@@ -444,7 +444,7 @@ def main():
     whole_task()
     walk_ten_packages()
     if faults:
-        print(f"0 passed, {len(faults)} failed", flush=True)
+        print(f"screen reader walk: {len(faults)} faults", flush=True)
         return 1
     print("screen reader walk: no fault", flush=True)
     return 0
