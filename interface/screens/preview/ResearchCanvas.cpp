@@ -68,8 +68,6 @@ size_t qHash(const BoxPlace& place, size_t seed = 0)
     return qHashMulti(seed, place.x, place.y, place.width, place.height);
 }
 
-}  // namespace
-
 // How far `to` lies from `from` in the direction of `arrow`, the distance across counting
 // twice; none where it does not lie that way.
 std::optional<qreal> distanceTowards(Qt::Key arrow, QPointF from, QPointF to)
@@ -88,6 +86,8 @@ std::optional<qreal> distanceTowards(Qt::Key arrow, QPointF from, QPointF to)
         return std::nullopt;
     return along + 2 * std::abs(across);
 }
+
+}  // namespace
 
 ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* parent)
     // Screen readers' view of the canvas is ready before it is made.
