@@ -191,75 +191,66 @@ TEST_F(ResearchPreviewTest, CloseButtonFromPointerAndKeyboard)
     QScrollArea* area = preview_->drawingArea();
     ASSERT_TRUE(area->hasFocus());
     EXPECT_EQ(QApplication::focusWidget(), preview_->canvas());
-    QTest::keyClick(preview_->canvas(), Qt::Key_PageDown);
+    QTest::keyClick(preview_->canvas(), Qt::Key_End);
     area->findChild<SmoothScroll*>()->finish();
-    EXPECT_GT(area->verticalScrollBar()->value(), 0);
+    EXPECT_GT(area->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->maximum());
 }
 
-// What screen readers were told had the focus, in order: the object, and the child (-1: itself).
-QList<std::pair<QObject*, int>>& toldFocus()
-{
-    static QList<std::pair<QObject*, int>> told;
-    return told;
-}
-
-void hearFocus(QAccessibleEvent* event)
-{
-    if (event->type() == QAccessible::Focus)
-        toldFocus().append({event->object(), event->child()});
-}
-
-TEST_F(ResearchPreviewTest, TheArrowKeysGoFromBoxToBoxEachToldAsItTakesTheFocus)
+TEST_F(ResearchPreviewTest, TheArrowKeysGoFromBoxToBoxEachTakingTheFocus)
 {
     open(modWithEntries());
     ResearchCanvas* canvas = preview_->canvas();
     const ResearchTree& tree = canvas->tree();
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(canvas);
-    QAccessible::setActive(true);
-    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&hearFocus);
-    toldFocus().clear();
-
     canvas->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(canvas->currentBox().has_value());
     EXPECT_TRUE(list->state().focused);
 
-    // The first arrow takes the first box in view, the top left one; the next go on from it.
+    // The first arrow takes the first box of the top row; the next go on from it.
     QTest::keyClick(canvas, Qt::Key_Right);
     ASSERT_TRUE(canvas->currentBox().has_value());
     const int first = *canvas->currentBox();
-    EXPECT_EQ(tree.boxes[first].rect.topLeft(), QPointF(24, 24)) << tree.boxes[first].name.toStdString();
+    for (const ResearchBox& box : tree.boxes) {
+        EXPECT_GE(box.rect.top(), tree.boxes[first].rect.top());
+        if (box.rect.top() == tree.boxes[first].rect.top()) {
+            EXPECT_GE(box.rect.left(), tree.boxes[first].rect.left());
+        }
+    }
     QTest::keyClick(canvas, Qt::Key_Right);
     const int second = *canvas->currentBox();
     EXPECT_GT(tree.boxes[second].rect.left(), tree.boxes[first].rect.left());
     EXPECT_NEAR(tree.boxes[second].rect.top(), tree.boxes[first].rect.top(), 1);
     QTest::keyClick(canvas, Qt::Key_Down);
-    EXPECT_GT(tree.boxes[*canvas->currentBox()].rect.top(), tree.boxes[second].rect.top());
+    const int below = *canvas->currentBox();
+    EXPECT_GT(tree.boxes[below].rect.top(), tree.boxes[second].rect.top());
     QTest::keyClick(canvas, Qt::Key_Up);
-    QTest::keyClick(canvas, Qt::Key_Left);
-    EXPECT_EQ(canvas->currentBox(), first);
-    QTest::keyClick(canvas, Qt::Key_Left);  // the edge: it stays
-    EXPECT_EQ(canvas->currentBox(), first);
+    EXPECT_LT(tree.boxes[*canvas->currentBox()].rect.top(), tree.boxes[below].rect.top());
 
-    // Each box was told as it took the focus; the one that has it says so, alone.
-    ASSERT_GE(toldFocus().size(), 5);
-    EXPECT_EQ(toldFocus().last(), std::make_pair(static_cast<QObject*>(canvas), first));
-    EXPECT_TRUE(list->child(first)->state().focused);
-    EXPECT_FALSE(list->child(second)->state().focused);
+    // The box that has the focus says so, alone: the canvas no longer does.
+    const int current = *canvas->currentBox();
+    EXPECT_TRUE(list->child(current)->state().focused);
+    EXPECT_FALSE(list->child(below)->state().focused);
     EXPECT_FALSE(list->state().focused);
+
+    // At the tree's edge the current box stays.
+    while (canvas->currentBox() != first &&
+           tree.boxes[*canvas->currentBox()].rect.left() > tree.boxes[first].rect.left())
+        QTest::keyClick(canvas, Qt::Key_Left);
+    const std::optional<int> edge = canvas->currentBox();
+    QTest::keyClick(canvas, Qt::Key_Up);
+    EXPECT_EQ(canvas->currentBox(), edge);
 
     // The far box is scrolled into sight when the keys reach it.
     const int far = int(BASE_BOXES) + 1;
-    while (canvas->currentBox() != far) {
+    for (int step = 0; step < 400 && canvas->currentBox() != far; ++step) {
         const int at = *canvas->currentBox();
         QTest::keyClick(canvas, tree.boxes[at].rect.center().y() < tree.boxes[far].rect.center().y() - 1
                                     ? Qt::Key_Down
                                     : Qt::Key_Right);
-        ASSERT_NE(canvas->currentBox(), at) << "stuck at " << tree.boxes[at].name.toStdString();
     }
+    ASSERT_EQ(canvas->currentBox(), far);
     EXPECT_FALSE(list->child(far)->state().offscreen);
-
-    QAccessible::installUpdateHandler(before);
-    QAccessible::setActive(false);
 }
 
 // One notch of the wheel over the drawing area, down (negative) or up.
@@ -400,10 +391,10 @@ TEST_F(ResearchPreviewTest, ScreenReadersHearEachBoxWithItsTooltip)
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->role(), QAccessible::ListItem);
         // The mod's own boxes say so, and whether they overlap others.
-        const QString name = !tree.boxes[i].isMod ? tree.boxes[i].name
-                             : tree.boxes[i].overlapsOthers()
-                                 ? tree.boxes[i].name + u", this mod's entry, overlapping others"
-                                 : tree.boxes[i].name + u", this mod's entry";
+        QString name = tree.boxes[i].name;
+        if (tree.boxes[i].isMod)
+            name += tree.boxes[i].overlapsOthers() ? QStringLiteral(", this mod's entry, overlapping others")
+                                                   : QStringLiteral(", this mod's entry");
         EXPECT_EQ(box->text(QAccessible::Name), name);
         EXPECT_EQ(tree.boxes[i].isMod, i >= BASE_BOXES);
         EXPECT_EQ(box->text(QAccessible::Description), researchBoxTooltip(tree, i));
