@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "EditorSideMenu.h"
 #include "EditorTestKit.h"
@@ -70,7 +71,7 @@ TEST_F(EditorAccessibilityTest, OneThingAtATimeSaysItHasTheFocus)
 
     // The parts that hand the focus on to a control (the table, the forms, the drawing area)
     // never say they have it themselves.
-    child<PackageTableView>(screen.get())->setFocus(Qt::TabFocusReason);
+    screen->table()->view()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(test::focusedAccessibles(screen.get()).size(), 1)
         << test::focusedAccessibles(screen.get()).join(u", ").toStdString();
     screen->openPackage(0);

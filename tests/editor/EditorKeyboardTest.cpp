@@ -18,6 +18,7 @@
 #include "PackageTable.h"
 #include "PackageTableView.h"
 #include "ResearchArea.h"
+#include "ResearchCanvas.h"
 #include "ResearchPreview.h"
 #include "SideMenuEntry.h"
 #include "SmoothScroll.h"
