@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "CaptionedField.h"
+#include "PanelAccessible.h"
 #include "StyleClass.h"
 #include "ThemeEffects.h"
 #include "ThemeMetrics.h"
@@ -19,6 +20,7 @@ constexpr int PANEL_GAP = REM_PX / 2;
 FormPanel::FormPanel(QWidget* parent) : QFrame(parent), column_(new QVBoxLayout(this))
 {
     setAttribute(Qt::WA_StyledBackground);
+    PanelAccessible::mark(this);
     column_->setContentsMargins(PANEL_PADDING, PANEL_PADDING, PANEL_PADDING, PANEL_PADDING);
     column_->setSpacing(0);
     setStyleClasses(this, {styles::FORM});

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "EditorSideMenu.h"
 #include "EditorTestKit.h"
+#include "FocusedAccessibles.h"
 #include "NamelessControls.h"
 #include "NotificationDialog.h"
 #include "PackageForm.h"
@@ -57,6 +61,36 @@ TEST_F(EditorAccessibilityTest, EveryControlTheKeyboardReachesHasANameInEveryVie
     screen->togglePreview();
     deliverPendingAnswers();
     EXPECT_EQ(test::namelessControls(screen.get()), QStringList()) << "preview";
+}
+
+TEST_F(EditorAccessibilityTest, OneThingAtATimeSaysItHasTheFocus)
+{
+    ModDocument document = chipsMod({chip(u"2 pin A"_s, 1), chip(u"4 pin B"_s, 2)});
+    document.meta.gameVersion = u"0.2.11"_s;
+    open(std::move(document));
+
+    // The parts that hand the focus on to a control (the table, the forms, the drawing area)
+    // never say they have it themselves.
+    screen->table()->view()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(test::focusedAccessibles(screen.get()).size(), 1)
+        << test::focusedAccessibles(screen.get()).join(u", ").toStdString();
+    screen->openPackage(0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == u"packageType"_s; },
+        2000));
+    EXPECT_EQ(test::focusedAccessibles(screen.get()),
+              QStringList{u"%1 Package type"_s.arg(int(QAccessible::ComboBox))});
+    screen->closeForms();
+    screen->toggleSettings();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }, 2000));
+    EXPECT_EQ(test::focusedAccessibles(screen.get()).size(), 1)
+        << test::focusedAccessibles(screen.get()).join(u", ").toStdString();
+    screen->toggleSettings();
+    screen->togglePreview();
+    deliverPendingAnswers();
+    screen->preview()->drawingArea()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(test::focusedAccessibles(screen.get()).size(), 1)
+        << test::focusedAccessibles(screen.get()).join(u", ").toStdString();
 }
 
 TEST_F(EditorAccessibilityTest, TheMessageDialogIsAnAlertNamedByItsMessage)

@@ -18,6 +18,7 @@
 #include "PackageTable.h"
 #include "PackageTableView.h"
 #include "ResearchArea.h"
+#include "ResearchCanvas.h"
 #include "ResearchPreview.h"
 #include "SideMenuEntry.h"
 #include "SmoothScroll.h"
@@ -147,7 +148,7 @@ TEST_F(EditorKeyboardTest, ThePreviewTakesTheKeysAndShowsItForTheKeyboardOnly)
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen->mode() == EditorMode::Preview; }, 2000));
     ResearchPreview* preview = screen->preview();
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(focused(), preview->drawingArea());
+    EXPECT_EQ(focused(), preview->canvas());  // the drawing area's keys
     EXPECT_TRUE(preview->drawingPanel()->showsFocus());
     press(Qt::Key_End);
     preview->drawingArea()->findChild<SmoothScroll*>()->finish();
@@ -161,7 +162,7 @@ TEST_F(EditorKeyboardTest, ThePreviewTakesTheKeysAndShowsItForTheKeyboardOnly)
     test::click(entry(EditorSideMenu::Entry::Preview));
     deliverPendingAnswers();
     ASSERT_NE(screen->preview(), nullptr);
-    EXPECT_EQ(focused(), screen->preview()->drawingArea());
+    EXPECT_EQ(focused(), screen->preview()->canvas());
     EXPECT_FALSE(screen->preview()->drawingPanel()->showsFocus());
     press(Qt::Key_Escape);
     EXPECT_EQ(screen->mode(), EditorMode::None);

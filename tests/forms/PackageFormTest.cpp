@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -551,6 +552,37 @@ TEST_F(PackageFormTest, ScreenReadersHearEachControlByItsCaption)
     choose("packageType", QStringLiteral("PGA"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(select("packageType"))->text(QAccessible::Name),
               QStringLiteral("Package type"));
+
+    // The choice is also the select's text, and its option in the list says it is selected; the
+    // options show only while the list is open. Pressing an option chooses it.
+    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(select("packageImage"));
+    ASSERT_NE(image->textInterface(), nullptr);
+    EXPECT_EQ(image->textInterface()->text(0, image->textInterface()->characterCount()), QStringLiteral("DIP40"));
+    ASSERT_EQ(image->childCount(), 1);
+    QAccessibleInterface* options = image->child(0);
+    EXPECT_EQ(options->role(), QAccessible::List);
+    EXPECT_EQ(options->parent(), image);
+    ASSERT_EQ(options->childCount(), select("packageImage")->count());
+    QStringList selected;
+    for (int i = 0; i < options->childCount(); ++i) {
+        QAccessibleInterface* option = options->child(i);
+        EXPECT_EQ(option->role(), QAccessible::ListItem);
+        EXPECT_EQ(option->text(QAccessible::Name), select("packageImage")->itemText(i));
+        EXPECT_EQ(options->indexOfChild(option), i);
+        EXPECT_TRUE(option->state().invisible) << "closed, yet showing: " << i;
+        if (option->state().selected)
+            selected << option->text(QAccessible::Name);
+    }
+    EXPECT_EQ(selected, QStringList{QStringLiteral("DIP40")});
+    QAccessibleInterface* other = options->child(select("packageImage")->findText(QStringLiteral("PLCC24")));
+    other->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(select("packageImage")->currentText(), QStringLiteral("PLCC24"));
+    EXPECT_TRUE(other->state().selected);
+    EXPECT_EQ(image->textInterface()->text(0, -1), QStringLiteral("PLCC24"));
+    select("packageImage")->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return select("packageImage")->view()->isVisible(); }, 2000));
+    EXPECT_FALSE(other->state().invisible);
+    select("packageImage")->hidePopup();
 
     // Number fields tell their number; the tooltips are their descriptions.
     QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(number("maxClock"));

@@ -186,13 +186,71 @@ TEST_F(ResearchPreviewTest, CloseButtonFromPointerAndKeyboard)
     QTest::keyClick(preview_->closeButton(), Qt::Key_Space);
     EXPECT_EQ(exits.size(), 3);
 
-    // Tab goes on to the drawing area, which the arrow keys scroll.
+    // Tab goes on to the drawing area, whose canvas takes the keys; the page keys scroll it.
     QTest::keyClick(preview_->closeButton(), Qt::Key_Tab);
     QScrollArea* area = preview_->drawingArea();
     ASSERT_TRUE(area->hasFocus());
-    QTest::keyClick(area, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), preview_->canvas());
+    QTest::keyClick(preview_->canvas(), Qt::Key_End);
     area->findChild<SmoothScroll*>()->finish();
     EXPECT_GT(area->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->maximum());
+}
+
+TEST_F(ResearchPreviewTest, TheArrowKeysGoFromBoxToBoxEachTakingTheFocus)
+{
+    open(modWithEntries());
+    ResearchCanvas* canvas = preview_->canvas();
+    const ResearchTree& tree = canvas->tree();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(canvas);
+    canvas->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(canvas->currentBox().has_value());
+    EXPECT_TRUE(list->state().focused);
+
+    // The first arrow takes the first box of the top row; the next go on from it.
+    QTest::keyClick(canvas, Qt::Key_Right);
+    ASSERT_TRUE(canvas->currentBox().has_value());
+    const int first = *canvas->currentBox();
+    for (const ResearchBox& box : tree.boxes) {
+        EXPECT_GE(box.rect.top(), tree.boxes[first].rect.top());
+        if (box.rect.top() == tree.boxes[first].rect.top()) {
+            EXPECT_GE(box.rect.left(), tree.boxes[first].rect.left());
+        }
+    }
+    QTest::keyClick(canvas, Qt::Key_Right);
+    const int second = *canvas->currentBox();
+    EXPECT_GT(tree.boxes[second].rect.left(), tree.boxes[first].rect.left());
+    EXPECT_NEAR(tree.boxes[second].rect.top(), tree.boxes[first].rect.top(), 1);
+    QTest::keyClick(canvas, Qt::Key_Down);
+    const int below = *canvas->currentBox();
+    EXPECT_GT(tree.boxes[below].rect.top(), tree.boxes[second].rect.top());
+    QTest::keyClick(canvas, Qt::Key_Up);
+    EXPECT_LT(tree.boxes[*canvas->currentBox()].rect.top(), tree.boxes[below].rect.top());
+
+    // The box that has the focus says so, alone: the canvas no longer does.
+    const int current = *canvas->currentBox();
+    EXPECT_TRUE(list->child(current)->state().focused);
+    EXPECT_FALSE(list->child(below)->state().focused);
+    EXPECT_FALSE(list->state().focused);
+
+    // At the tree's edge the current box stays.
+    while (canvas->currentBox() != first &&
+           tree.boxes[*canvas->currentBox()].rect.left() > tree.boxes[first].rect.left())
+        QTest::keyClick(canvas, Qt::Key_Left);
+    const std::optional<int> edge = canvas->currentBox();
+    QTest::keyClick(canvas, Qt::Key_Up);
+    EXPECT_EQ(canvas->currentBox(), edge);
+
+    // The far box is scrolled into sight when the keys reach it.
+    const int far = int(BASE_BOXES) + 1;
+    for (int step = 0; step < 400 && canvas->currentBox() != far; ++step) {
+        const int at = *canvas->currentBox();
+        QTest::keyClick(canvas, tree.boxes[at].rect.center().y() < tree.boxes[far].rect.center().y() - 1
+                                    ? Qt::Key_Down
+                                    : Qt::Key_Right);
+    }
+    ASSERT_EQ(canvas->currentBox(), far);
+    EXPECT_FALSE(list->child(far)->state().offscreen);
 }
 
 // One notch of the wheel over the drawing area, down (negative) or up.
@@ -332,7 +390,13 @@ TEST_F(ResearchPreviewTest, ScreenReadersHearEachBoxWithItsTooltip)
         QAccessibleInterface* box = list->child(i);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->role(), QAccessible::ListItem);
-        EXPECT_EQ(box->text(QAccessible::Name), tree.boxes[i].name);
+        // The mod's own boxes say so, and whether they overlap others.
+        QString name = tree.boxes[i].name;
+        if (tree.boxes[i].isMod)
+            name += tree.boxes[i].overlapsOthers() ? QStringLiteral(", this mod's entry, overlapping others")
+                                                   : QStringLiteral(", this mod's entry");
+        EXPECT_EQ(box->text(QAccessible::Name), name);
+        EXPECT_EQ(tree.boxes[i].isMod, i >= BASE_BOXES);
         EXPECT_EQ(box->text(QAccessible::Description), researchBoxTooltip(tree, i));
         EXPECT_EQ(list->indexOfChild(box), i);
         EXPECT_EQ(box->parent(), list);
@@ -340,6 +404,9 @@ TEST_F(ResearchPreviewTest, ScreenReadersHearEachBoxWithItsTooltip)
     // The mod's box on "14 pin DIP", with its overlap, where the canvas draws it; the far one
     // is out of sight until scrolled to.
     QAccessibleInterface* mine = list->child(int(BASE_BOXES));
+    EXPECT_EQ(mine->text(QAccessible::Name), QStringLiteral("14 pin MYCHIP, this mod's entry, overlapping others"));
+    EXPECT_EQ(list->child(int(BASE_BOXES) + 1)->text(QAccessible::Name),
+              QStringLiteral("20 pin FAR, this mod's entry"));
     EXPECT_EQ(mine->text(QAccessible::Description),
               QStringLiteral("14 pin MYCHIP\nCost: $0\nResearch needed: 0\nX 2.2, Y 0\nMin. 0 xp, Y0\n"
                              "Overlaps: 14 pin DIP"));

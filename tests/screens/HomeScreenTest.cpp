@@ -530,6 +530,22 @@ TEST_F(HomeScreenTest, ScreenReadersHearEveryControlAndTheErrorAsAnAlert)
     QCoreApplication::processEvents();
     EXPECT_EQ(test::namelessControls(screen.get()), QStringList());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(errorLabel())->role(), QAccessible::AlertMessage);
+
+    // The title is a heading; the footer's two links are links, named by their text, that a
+    // press follows.
+    QAccessibleInterface* title = QAccessible::queryAccessibleInterface(child<QLabel>("homeTitle"));
+    EXPECT_EQ(title->role(), QAccessible::Heading);
+    EXPECT_EQ(title->text(QAccessible::Name), u"Voltaria Mod Tool"_s);
+    auto* footer = screen->findChild<HomeFooter*>();
+    QAccessibleInterface* guide = QAccessible::queryAccessibleInterface(footer->guideLink());
+    EXPECT_EQ(guide->role(), QAccessible::Link);
+    EXPECT_EQ(guide->text(QAccessible::Name), u"Guide"_s);
+    EXPECT_TRUE(guide->state().focusable);
+    QAccessibleInterface* credits = QAccessible::queryAccessibleInterface(footer->creditsLink());
+    EXPECT_EQ(credits->role(), QAccessible::Link);
+    EXPECT_TRUE(credits->text(QAccessible::Name).endsWith(u" by Zedrin on the Test Shop"_s));
+    guide->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(kit.host.openedLinks, QStringList{u"https://guide.example.com/mods"_s});
 }
 
 }  // namespace

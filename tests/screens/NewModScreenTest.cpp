@@ -203,6 +203,18 @@ TEST_F(NewModScreenTest, EscapeLeavesAsCancelAndScreenReadersHearEveryControl)
     EXPECT_EQ(test::namelessControls(screen.get()), QStringList());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(button("newModConfirm"))->text(QAccessible::Name), u"Create mod"_s);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(button("newModCancel"))->text(QAccessible::Name), u"Cancel"_s);
+    QAccessibleInterface* heading =
+        QAccessible::queryAccessibleInterface(screen->findChild<QLabel*>(u"newModHeading"_s));
+    EXPECT_EQ(heading->role(), QAccessible::Heading);
+    EXPECT_EQ(heading->text(QAccessible::Name), u"Create a New Mod"_s);
+
+    // Each field is labelled by its caption and by its counter, which reads in words.
+    type(nameEdit(), QStringLiteral("abc"));
+    QStringList labels;
+    for (const auto& [label, relation] :
+         QAccessible::queryAccessibleInterface(nameEdit())->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, (QStringList{u"Mod name"_s, u"3 of 30 characters"_s}));
 
     // A refusal is an alert that shows with its text.
     QTest::keyClick(nameEdit(), Qt::Key_Return);

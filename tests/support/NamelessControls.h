@@ -9,11 +9,17 @@
 
 namespace vlt::test {
 
-// The controls under `root` that the keyboard reaches (shown, enabled, taking Tab) but that a
-// screen reader would hear without a name: their object names, or class names.
+// The controls under `root` that the keyboard reaches (shown, enabled, taking Tab), and `root`
+// itself if it takes the focus at all, but that a screen reader would hear without a name: their
+// object names, or class names.
 inline QStringList namelessControls(const QWidget* root)
 {
     QStringList nameless;
+    if (root->focusPolicy() != Qt::NoFocus && !root->focusProxy()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(root));
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            nameless << root->objectName();
+    }
     for (QWidget* control : root->findChildren<QWidget*>()) {
         if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible() || !control->isEnabled() ||
             control->focusProxy())

@@ -119,8 +119,22 @@ TEST_F(PackageTableTest, ShowsEachColumnInItsFormat)
     EXPECT_FALSE(model()->index(0, research).data(PackageTableModel::HasResearchRole).toBool());
     EXPECT_TRUE(model()->index(1, research).data(PackageTableModel::HasResearchRole).toBool());
     EXPECT_TRUE(model()->index(2, research).data(PackageTableModel::HasResearchRole).toBool());
-    EXPECT_EQ(model()->index(1, research).data(Qt::AccessibleTextRole).toString(),
-              QStringLiteral("Has associated research"));
+
+    // Screen readers hear words where the cell shows a shorthand, and something in every cell.
+    const CellCase spoken[] = {
+        {0, PackageColumn::Time, "5 days"},
+        {1, PackageColumn::Time, "2.5 days"},
+        {0, PackageColumn::Research, "No associated research"},
+        {1, PackageColumn::Research, "Has associated research"},
+        {0, PackageColumn::Remove, "Remove 14 pin DIP"},
+        {0, PackageColumn::Cost, "$1 234 567"},
+    };
+    for (const CellCase& c : spoken) {
+        const QModelIndex cell = model()->index(c.row, static_cast<int>(c.column));
+        EXPECT_EQ(cell.data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(c.text))
+            << "row " << c.row << " column " << int(c.column);
+        EXPECT_FALSE(cell.data(Qt::AccessibleDescriptionRole).isValid()) << "said twice: " << c.text;
+    }
 
     const QStringList headers = {{},
                                  {},
@@ -520,8 +534,9 @@ TEST_F(PackageTableTest, ScreenReadersSeeTheTitlesTheCellsAndTheAddButton)
     const QList<QAccessibleInterface*> heads = name->tableCellInterface()->columnHeaderCells();
     ASSERT_EQ(heads.size(), 1);
     EXPECT_EQ(heads[0]->text(QAccessible::Name), QStringLiteral("Package"));
-    EXPECT_EQ(grid->cellAt(1, static_cast<int>(PackageColumn::Research))->text(QAccessible::Description),
-              QStringLiteral("Has associated research"));
+    QAccessibleInterface* mark = grid->cellAt(1, static_cast<int>(PackageColumn::Research));
+    EXPECT_EQ(mark->text(QAccessible::Name), QStringLiteral("Has associated research"));
+    EXPECT_EQ(mark->text(QAccessible::Description), QString());
     QAccessibleInterface* bin = grid->cellAt(0, static_cast<int>(PackageColumn::Remove));
     EXPECT_EQ(bin->text(QAccessible::Name), QStringLiteral("Remove 14 pin DIP"));
     QAccessibleInterface* add = table->child(table->childCount() - 1);

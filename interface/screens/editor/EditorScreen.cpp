@@ -99,6 +99,7 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("editorScreen"));
     setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(QStringLiteral("Editor"));
 
     // The header band: the mod's name and, 10 px to its right in smaller text, its version.
     header_ = new QWidget(this);

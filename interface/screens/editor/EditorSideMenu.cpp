@@ -6,6 +6,7 @@
 #include <QVariantAnimation>
 
 #include "Palette.h"
+#include "PanelAccessible.h"
 #include "SideMenuEntry.h"
 #include "Theme.h"
 #include "ThemeMetrics.h"
@@ -36,6 +37,7 @@ constexpr std::array<EntrySpec, 4> ENTRIES = {{
 EditorSideMenu::EditorSideMenu(const Theme& theme, QWidget* parent)
     : QFrame(parent), widening_(new QVariantAnimation(this))
 {
+    PanelAccessible::mark(this);
     setObjectName(QStringLiteral("editorSideMenu"));
     setAttribute(Qt::WA_Hover);
 

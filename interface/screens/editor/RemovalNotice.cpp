@@ -7,6 +7,7 @@
 
 #include "ElidedLabel.h"
 #include "Palette.h"
+#include "PanelAccessible.h"
 #include "Theme.h"
 #include "ThemeMetrics.h"
 #include "WidgetFollower.h"
@@ -22,6 +23,7 @@ constexpr int BAR_HEIGHT = 52;
 RemovalNotice::RemovalNotice(const Theme& theme, QWidget* parent)
     : QFrame(parent), slide_(new QPropertyAnimation(this, "pos", this))
 {
+    PanelAccessible::mark(this);
     setObjectName(QStringLiteral("editorRemovalNotice"));
     setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(BAR_HEIGHT);

@@ -1,7 +1,8 @@
 #include "AlertAccessible.h"
 
 #include <QLabel>
-#include <QTextDocument>
+
+#include "AccessibleMark.h"
 
 namespace vlt {
 
@@ -23,30 +24,15 @@ AlertAccessible::AlertAccessible(QWidget* widget) : QAccessibleWidget(widget, QA
 QString AlertAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        if (const auto* label = qobject_cast<const QLabel*>(widget())) {
-            if (label->textFormat() == Qt::PlainText)
-                return label->text();
-            QTextDocument rich;
-            rich.setHtml(label->text());
-            return rich.toPlainText();
-        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget()))
+            return plainLabelText(label);
     }
     return QAccessibleWidget::text(t);
 }
 
 void AlertAccessible::mark(QWidget* widget)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&alertInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    widget->setProperty(ALERT_PROPERTY, true);
-    // An interface made before the mark (the widget was shown while a screen reader listened)
-    // gives way to the alert's.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-    if (made && !dynamic_cast<AlertAccessible*>(made))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    markAccessible<AlertAccessible>(widget, ALERT_PROPERTY, &alertInterface);
 }
 
 void AlertAccessible::announce(QWidget* widget)

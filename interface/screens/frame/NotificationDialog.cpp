@@ -12,6 +12,7 @@
 #include "AlertAccessible.h"
 #include "MarkupText.h"
 #include "Palette.h"
+#include "PanelAccessible.h"
 #include "RoundMenuButton.h"
 #include "Theme.h"
 #include "ThemeEffects.h"
@@ -35,6 +36,7 @@ NotificationDialog::NotificationDialog(const Theme& theme, QWidget* window) : Ov
 
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("notificationPanel"));
+    PanelAccessible::mark(panel_);
     applyDropShadow(panel_, QPointF(0, 2), 12, palette::FORM_SHADOW, PANEL_RADIUS);
 
     auto* column = new QVBoxLayout(panel_);

@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "HostOperations.h"
+#include "LinkAccessible.h"
+#include "PanelAccessible.h"
 #include "StyleClass.h"
 
 namespace vlt {
@@ -19,6 +21,7 @@ QPushButton* makeLink(const QString& objectName, QWidget* parent)
     link->setFlat(true);
     link->setFocusPolicy(Qt::TabFocus);
     link->setAutoDefault(false);
+    LinkAccessible::mark(link);
     return link;
 }
 
@@ -35,6 +38,7 @@ HomeFooter::HomeFooter(HostOperations& host, HomeLinks links, QWidget* parent)
 {
     setObjectName(QStringLiteral("homeFooter"));
     setAttribute(Qt::WA_StyledBackground);
+    PanelAccessible::mark(this);
     credits_ = makeLink(QStringLiteral("homeCreditsLink"), this);
     guide_ = makeLink(QStringLiteral("homeGuideLink"), this);
     guide_->setText(QStringLiteral("Guide"));

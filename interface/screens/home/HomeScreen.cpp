@@ -8,6 +8,7 @@
 #include "AlertAccessible.h"
 #include "ElidedTextButton.h"
 #include "ErrorBand.h"
+#include "HeadingAccessible.h"
 #include "HomeFooter.h"
 #include "HostOperations.h"
 #include "ModConstants.h"
@@ -54,10 +55,12 @@ HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
     setObjectName(QStringLiteral("homeScreen"));
     // The screen itself holds the focus, so no menu entry starts out lit.
     setFocusPolicy(Qt::ClickFocus);
+    setAccessibleName(QStringLiteral("Home"));
 
     auto* title = new QLabel(QStringLiteral("Voltaria Mod Tool"), this);
     title->setObjectName(QStringLiteral("homeTitle"));
     title->setAlignment(Qt::AlignCenter);
+    HeadingAccessible::mark(title);
 
     // The subtitle starts at the middle of the window, under the title's right half.
     auto* subtitle = new QLabel(QStringLiteral("for Voltaria ") + SUPPORTED_GAME_VERSION.toString(), this);

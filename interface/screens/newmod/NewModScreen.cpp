@@ -13,6 +13,7 @@
 #include "ErrorBand.h"
 #include "FlexLayout.h"
 #include "FormPanel.h"
+#include "HeadingAccessible.h"
 #include "HostOperations.h"
 #include "ModConstants.h"
 #include "ModStore.h"
@@ -37,6 +38,7 @@ NewModScreen::NewModScreen(ScreenContext& context, QWidget* parent)
     heading->setObjectName(QStringLiteral("newModHeading"));
     setStyleClasses(heading, {styles::H1});
     heading->setAlignment(Qt::AlignCenter);
+    HeadingAccessible::mark(heading);
 
     auto* form = new FormPanel(this);
     form->setObjectName(QStringLiteral("newModForm"));

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "PanelAccessible.h"
 #include "Palette.h"
 #include "ResearchCanvas.h"
 #include "SmoothScroll.h"
@@ -39,7 +40,11 @@ ResearchArea::ResearchArea(ResearchCanvas* canvas, QWidget* parent) : QWidget(pa
     scroll_->horizontalScrollBar()->setSingleStep(RESEARCH_GRID_STEP / 3);
     scroll_->verticalScrollBar()->setSingleStep(RESEARCH_GRID_STEP / 3);
     new SmoothScroll(scroll_);
-    scroll_->installEventFilter(this);
+    // The canvas takes the keyboard for the area: the arrow keys move between its boxes.
+    scroll_->setFocusProxy(canvas);
+    PanelAccessible::mark(scroll_);
+    PanelAccessible::mark(scroll_->viewport());  // whose focus proxy is the area's
+    canvas->installEventFilter(this);
     for (QScrollBar* bar : {scroll_->horizontalScrollBar(), scroll_->verticalScrollBar()})
         bar->installEventFilter(this);
 
@@ -50,19 +55,19 @@ ResearchArea::ResearchArea(ResearchCanvas* canvas, QWidget* parent) : QWidget(pa
 
 bool ResearchArea::showsFocus() const
 {
-    return showsFocus_ && scroll_->hasFocus();
+    return showsFocus_ && scroll_->hasFocus();  // the canvas's focus
 }
 
 bool ResearchArea::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == scroll_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    if (watched == scroll_->widget() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // As a browser shows focus: for the keyboard, not for a click into the area. Focus
         // that comes back with the window or from a popup shows as it did before.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (event->type() == QEvent::FocusIn && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             showsFocus_ = reason != Qt::MouseFocusReason;
         update();
-    } else if (watched != scroll_) {
+    } else if (watched != scroll_->widget()) {
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Hide:

@@ -28,7 +28,13 @@ QString ResearchBoxAccessible::text(QAccessible::Text t) const
     if (!isValid())
         return {};
     switch (t) {
-    case QAccessible::Name: return canvas_->tree().boxes[box_].name;
+    case QAccessible::Name: {
+        const ResearchBox& box = canvas_->tree().boxes[box_];
+        if (!box.isMod)
+            return box.name;
+        return box.name + (box.overlapsOthers() ? QStringLiteral(", this mod's entry, overlapping others")
+                                                : QStringLiteral(", this mod's entry"));
+    }
     case QAccessible::Description: return researchBoxTooltip(canvas_->tree(), box_);
     default: return {};
     }
@@ -60,6 +66,8 @@ QAccessible::State ResearchBoxAccessible::state() const
     state.offscreen = !shown.intersects(box);
     state.invisible = !canvas_->isVisible() || state.offscreen;
     state.readOnly = true;
+    state.focusable = true;
+    state.focused = canvas_->hasFocus() && canvas_->currentBox() == box_;
     return state;
 }
 

@@ -9,8 +9,9 @@ namespace vlt {
 
 class ResearchCanvas;
 
-// One box of the research tree, for screen readers: the entry's name, and the lines its
-// tooltip shows (costs, position, unlock conditions, overlaps) as its description.
+// One box of the research tree, for screen readers: the entry's name (for the mod's own, saying
+// so and whether it overlaps others), and the lines its tooltip shows (costs, position, unlock
+// conditions, overlaps) as its description. It has the focus while it is the canvas's current box.
 class ResearchBoxAccessible : public PaintedItemAccessible {
 public:
     ResearchBoxAccessible(ResearchCanvas* canvas, int box);

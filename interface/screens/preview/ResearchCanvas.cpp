@@ -3,10 +3,13 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStaticText>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -65,6 +68,25 @@ size_t qHash(const BoxPlace& place, size_t seed = 0)
     return qHashMulti(seed, place.x, place.y, place.width, place.height);
 }
 
+// How far `to` lies from `from` in the direction of `arrow`, the distance across counting
+// twice; none where it does not lie that way.
+std::optional<qreal> distanceTowards(Qt::Key arrow, QPointF from, QPointF to)
+{
+    const QPointF step = to - from;
+    qreal along = 0;
+    qreal across = 0;
+    switch (arrow) {
+    case Qt::Key_Right: along = step.x(), across = step.y(); break;
+    case Qt::Key_Left: along = -step.x(), across = step.y(); break;
+    case Qt::Key_Down: along = step.y(), across = step.x(); break;
+    case Qt::Key_Up: along = -step.y(), across = step.x(); break;
+    default: return std::nullopt;
+    }
+    if (along <= 0.5)
+        return std::nullopt;
+    return along + 2 * std::abs(across);
+}
+
 }  // namespace
 
 ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* parent)
@@ -74,7 +96,7 @@ ResearchCanvas::ResearchCanvas(ResearchTree tree, const Theme& theme, QWidget* p
     setObjectName(QStringLiteral("researchCanvas"));
     setAccessibleName(QStringLiteral("Research & Development"));
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 
     for (const int px : {16, 14, 11}) {
         labelFonts_[fontSlot(px)] = theme.font(px, LABEL_WEIGHT);
@@ -97,6 +119,8 @@ void ResearchCanvas::showPicture(ResearchPicture picture, bool told)
     hover(std::nullopt);
     texts_.clear();
     picture_ = std::move(picture);
+    if (current_ >= picture_.tree.boxes.size())
+        current_ = -1;
     images_.clear();
     for (const ResearchBoxImage& image : std::as_const(picture_.images)) {
         images_.append(image.kind == ResearchBoxImage::Kind::Package
@@ -165,6 +189,107 @@ void ResearchCanvas::paintEvent(QPaintEvent* event)
             paintBox(painter, index);
     }
     lastPaintedBoxCount_ = int(boxes.size());
+
+    if (hasFocus() && current_ >= 0) {
+        // The current box, ringed as a focused field is.
+        painter.setPen(QPen(palette::FOCUS_BORDER, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(picture_.tree.boxes[current_].rect.adjusted(-1, -1, 1, 1));
+    }
+}
+
+std::optional<int> ResearchCanvas::currentBox() const
+{
+    return current_ >= 0 ? std::optional<int>(current_) : std::nullopt;
+}
+
+std::optional<int> ResearchCanvas::nextBox(Qt::Key arrow) const
+{
+    const QList<ResearchBox>& boxes = picture_.tree.boxes;
+    if (boxes.isEmpty())
+        return std::nullopt;
+    if (current_ < 0) {
+        // The first box in view, by rows then columns; the first of all when none is.
+        const QRectF shown = visibleRegion().boundingRect();
+        std::optional<int> first;
+        for (int i = 0; i < boxes.size(); ++i) {
+            const QRectF& rect = boxes[i].rect;
+            if (!shown.intersects(rect.toAlignedRect()))
+                continue;
+            if (!first ||
+                std::pair(rect.top(), rect.left()) < std::pair(boxes[*first].rect.top(), boxes[*first].rect.left()))
+                first = i;
+        }
+        return first ? first : std::optional<int>(0);
+    }
+    const QPointF from = boxes[current_].rect.center();
+    std::optional<int> best;
+    qreal bestDistance = 0;
+    for (int i = 0; i < boxes.size(); ++i) {
+        const std::optional<qreal> distance = distanceTowards(arrow, from, boxes[i].rect.center());
+        // Of equally near boxes, the one drawn on top.
+        if (distance && (!best || *distance <= bestDistance)) {
+            best = i;
+            bestDistance = *distance;
+        }
+    }
+    return best;
+}
+
+void ResearchCanvas::keyPressEvent(QKeyEvent* event)
+{
+    const auto arrow = static_cast<Qt::Key>(event->key());
+    const bool isArrow =
+        arrow == Qt::Key_Left || arrow == Qt::Key_Right || arrow == Qt::Key_Up || arrow == Qt::Key_Down;
+    if (!isArrow || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);  // the drawing area scrolls
+        return;
+    }
+    if (const std::optional<int> next = nextBox(arrow))
+        setCurrentBox(*next);
+}
+
+void ResearchCanvas::setCurrentBox(int box)
+{
+    const QList<ResearchBox>& boxes = picture_.tree.boxes;
+    if (current_ >= 0)
+        update(boxes[current_].rect.toAlignedRect().adjusted(-2, -2, 2, 2));
+    current_ = box;
+    const QRect rect = boxes[box].rect.toAlignedRect();
+    update(rect.adjusted(-2, -2, 2, 2));
+    // Into sight, with room for its ring.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            area->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 8, rect.height() / 2 + 8);
+            break;
+        }
+    }
+    tellFocus();
+}
+
+void ResearchCanvas::tellFocus()
+{
+    if (!QAccessible::isActive() || current_ < 0 || !hasFocus())
+        return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(current_);
+    QAccessible::updateAccessibility(&focused);
+}
+
+void ResearchCanvas::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Qt tells of the canvas's focus once this returns: the current box's comes after it.
+    QTimer::singleShot(0, this, &ResearchCanvas::tellFocus);
+    if (current_ >= 0)
+        update();
+}
+
+void ResearchCanvas::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (current_ >= 0)
+        update();
 }
 
 QStaticText ResearchCanvas::staticText(const QString& text, const QFont& font)

@@ -17,7 +17,9 @@ namespace vlt {
 class Theme;
 
 // The research tree drawn as one widget as large as the tree: it paints only the boxes in the
-// region being repainted and shows a box's tooltip while the pointer rests on it.
+// region being repainted and shows a box's tooltip while the pointer rests on it. It takes the
+// keyboard for the drawing area: the arrow keys move from box to box (the current box), each
+// marked, scrolled into sight and told to screen readers as it gets the focus.
 class ResearchCanvas : public QWidget {
     Q_OBJECT
 public:
@@ -43,9 +45,17 @@ public:
     // Whether boxes covered by a later one of exactly their place are drawn whole, as the
     // pictures are compared with, or only as much as still shows of them (the default).
     void setDrawsCoveredBoxesWhole(bool whole) { drawsCoveredBoxesWhole_ = whole; }
+    // The box the arrow keys are on, if they have been used since the canvas took the focus.
+    std::optional<int> currentBox() const;
+    // The box nearest the current one in the direction of an arrow key (the first box in view
+    // when there is none); none at the tree's edge.
+    std::optional<int> nextBox(Qt::Key arrow) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -63,6 +73,9 @@ private:
     void showPicture(ResearchPicture picture, bool told);
     void paintBox(QPainter& painter, int index) const;
     void hover(std::optional<int> box);
+    void setCurrentBox(int box);
+    // Tells screen readers that the current box has the focus.
+    void tellFocus();
 
     const Theme& theme_;
     ResearchPicture picture_;
@@ -75,6 +88,7 @@ private:
     qreal tailFontHeight_ = 0;
     mutable QHash<int, BoxTexts> texts_;
     int hovered_ = -1;
+    int current_ = -1;
     int lastPaintedBoxCount_ = 0;
     bool drawsCoveredBoxesWhole_ = false;
 };

@@ -35,6 +35,14 @@ ResearchCanvas* ResearchCanvasAccessible::canvas() const
     return static_cast<ResearchCanvas*>(widget());
 }
 
+QAccessible::State ResearchCanvasAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (canvas()->currentBox())
+        state.focused = false;  // the box has it
+    return state;
+}
+
 QAccessibleInterface* ResearchCanvasAccessible::childAt(int x, int y) const
 {
     const std::optional<int> box = canvas()->boxAt(canvas()->mapFromGlobal(QPoint(x, y)));

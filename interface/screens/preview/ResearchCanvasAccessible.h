@@ -9,11 +9,13 @@ namespace vlt {
 class ResearchCanvas;
 
 // What screen readers are told of the research tree: a list of its boxes, in drawing order,
-// each named by its entry with the lines of its tooltip as its description.
+// each named by its entry (the mod's saying so, and whether they overlap others) with the lines
+// of its tooltip as its description. The current box holds the canvas's focus.
 class ResearchCanvasAccessible : public QAccessibleWidget {
 public:
     explicit ResearchCanvasAccessible(ResearchCanvas* canvas);
 
+    QAccessible::State state() const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "HeadingAccessible.h"
 #include "ModStore.h"
 #include "PageArea.h"
 #include "Palette.h"
@@ -53,6 +54,7 @@ ResearchPreview::ResearchPreview(const ModStore& store, const Theme& theme, QWid
     title->setTextFormat(Qt::PlainText);
     title->setTextInteractionFlags(Qt::NoTextInteraction);
     title->setFont(theme.font(TITLE_PX));
+    HeadingAccessible::mark(title);
 
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(BAR_PADDING, BAR_PADDING, BAR_PADDING, BAR_PADDING);
@@ -124,9 +126,8 @@ void ResearchPreview::showEvent(QShowEvent* event)
     QWidget* shell = window();
     if (shell != this && (!windowFollower_ || windowFollower_->target() != shell)) {
         delete windowFollower_;
-        windowFollower_ = new WidgetFollower(shell, WidgetFollower::Resized, this, [this](WidgetFollower::Change) {
-            placeColumn();
-        });
+        windowFollower_ =
+            new WidgetFollower(shell, WidgetFollower::Resized, this, [this](WidgetFollower::Change) { placeColumn(); });
     }
     placeColumn();
 }

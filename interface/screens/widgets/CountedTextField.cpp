@@ -26,6 +26,8 @@ CountedTextField::CountedTextField(const QString& caption, int limit, Bar bar, Q
     edit_->setProperty("fieldError", false);
 
     counter_ = new QLabel(this);
+    // Screen readers hear the counter with the field, as a second label of it.
+    counter_->setBuddy(edit_);
     auto* counterRow = new QHBoxLayout;
     counterRow->setContentsMargins(0, 0, 0, 0);
     addTextLength(counterRow, counter_);
@@ -75,6 +77,7 @@ void CountedTextField::followLength()
     if (bar_)
         bar_->setLength(length);
     counter_->setText(QStringLiteral("%1/%2").arg(length).arg(limit_));
+    counter_->setAccessibleName(QStringLiteral("%1 of %2 characters").arg(length).arg(limit_));
 }
 
 }  // namespace vlt

@@ -9,9 +9,9 @@ namespace vlt {
 
 class LengthBar;
 
-// A captioned single-line field with a length limit, its counter ("12/30")
-// and optionally a bar showing the share of the limit in use. It can carry an
-// error mark, which goes when the user changes the field and leaves it.
+// A captioned single-line field with a length limit, its counter ("12/30", which screen readers
+// hear as a second label of the field) and optionally a bar showing the share of the limit in
+// use. It can carry an error mark, which goes when the user changes the field and leaves it.
 class CountedTextField : public QWidget {
     Q_OBJECT
 public:

@@ -1,9 +1,11 @@
 #include "SelectField.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QWheelEvent>
 
 #include "SelectFieldAccessible.h"
+#include "SelectOptionsAccessible.h"
 
 namespace vlt {
 
@@ -13,6 +15,8 @@ QAccessibleInterface* selectFieldInterface(const QString& className, QObject* ob
 {
     if (className == QLatin1String(SelectField::staticMetaObject.className()) && object)
         return new SelectFieldAccessible(static_cast<SelectField*>(object));
+    if (auto* list = qobject_cast<QAbstractItemView*>(object); list && SelectOptionsAccessible::selectOf(list))
+        return new SelectOptionsAccessible(list);
     return nullptr;
 }
 
@@ -33,6 +37,17 @@ SelectField::SelectField(QWidget* parent) : QComboBox(withInterfaceInstalled(par
 {
     // Only a click or the keyboard brings the user into it; a wheel passing over does not.
     setFocusPolicy(Qt::StrongFocus);
+    SelectOptionsAccessible::markOptionsList(view(), this);
+}
+
+void SelectField::choose(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    hidePopup();
+    setCurrentIndex(index);
+    emit activated(index);
+    emit textActivated(itemText(index));
 }
 
 void SelectField::wheelEvent(QWheelEvent* event)

@@ -6,11 +6,15 @@ namespace vlt {
 
 // A select of a form. Turning the wheel over it while it is closed and the user is not in it
 // scrolls what holds it, as over a number field, instead of changing its choice. Screen
-// readers hear it by its accessible name (the caption of its field) and its choice as its value.
+// readers hear it by its accessible name (the caption of its field), its choice as its text,
+// and its options, the chosen one selected, in its list.
 class SelectField : public QComboBox {
     Q_OBJECT
 public:
     explicit SelectField(QWidget* parent = nullptr);
+
+    // Takes the option at `index` as the user's choice, as a click on it in the open list does.
+    void choose(int index);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

@@ -1,6 +1,7 @@
 #include "SelectFieldAccessible.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 
 #include "SelectField.h"
 
@@ -27,6 +28,13 @@ QAccessible::State SelectFieldAccessible::state() const
     state.expanded = select()->view() && select()->view()->isVisible();
     state.collapsed = !state.expanded;
     return state;
+}
+
+void* SelectFieldAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
 }
 
 int SelectFieldAccessible::childCount() const
@@ -61,6 +69,33 @@ void SelectFieldAccessible::doAction(const QString& actionName)
         return;
     }
     QAccessibleWidget::doAction(actionName);
+}
+
+void SelectFieldAccessible::selection(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString SelectFieldAccessible::text(int startOffset, int endOffset) const
+{
+    const QString choice = select()->currentText();
+    if (endOffset < 0 || endOffset > choice.size())
+        endOffset = int(choice.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return choice.mid(startOffset, endOffset - startOffset);
+}
+
+int SelectFieldAccessible::characterCount() const
+{
+    return int(select()->currentText().size());
+}
+
+QString SelectFieldAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
 }
 
 }  // namespace vlt

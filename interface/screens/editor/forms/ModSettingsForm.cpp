@@ -9,6 +9,7 @@
 
 #include "CountedTextField.h"
 #include "FlexLayout.h"
+#include "PanelAccessible.h"
 #include "FormPanel.h"
 #include "ModConstants.h"
 #include "Palette.h"
@@ -51,6 +52,8 @@ ModSettingsForm::ModSettingsForm(const ModMeta& meta, const Theme& theme, QWidge
     theme.setButtonIcon(setToSupported_, u"arrow-circle-up");
     // Lit under the pointer or keyboard focus: a click must not leave it lit.
     setToSupported_->setFocusPolicy(Qt::TabFocus);
+    // Screen readers hear the version line with the button that changes it.
+    gameVersion_->setBuddy(setToSupported_);
 
     auto* buttons = new QWidget(form);
     cancel_ = makeRoundMenuButton(theme, u"clear", styles::BUTTON_CANCEL, buttons);
@@ -80,6 +83,7 @@ ModSettingsForm::ModSettingsForm(const ModMeta& meta, const Theme& theme, QWidge
     outer->addStretch(1);
 
     setFocusProxy(name->lineEdit());  // an owner that focuses the form starts at the name
+    PanelAccessible::mark(this);
 
     for (CountedTextField* field : {name, author, version})
         connect(field, &CountedTextField::submitted, this, &ModSettingsForm::submit);

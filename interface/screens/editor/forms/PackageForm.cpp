@@ -18,7 +18,9 @@
 
 #include "CaptionedField.h"
 #include "FlexLayout.h"
+#include "PanelAccessible.h"
 #include "FormPanel.h"
+#include "HeadingAccessible.h"
 #include "ImageCatalogue.h"
 #include "ModConstants.h"
 #include "NumberConversion.h"
@@ -100,6 +102,7 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     heading_->setTextFormat(Qt::PlainText);
     heading_->setAlignment(Qt::AlignCenter);
     setStyleClasses(heading_, {styles::H1, styles::UNSELECTABLE});
+    HeadingAccessible::mark(heading_);
 
     QVBoxLayout* column = panel->column();
     column->addWidget(heading_);
@@ -142,6 +145,7 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     outer->addWidget(scroll);
 
     setFocusProxy(typeSelect_);  // an owner that focuses the form starts at its first control
+    PanelAccessible::mark(this);
 
     connect(cancel_, &QPushButton::clicked, this, &PackageForm::cancelRequested);
     connect(confirm_, &QPushButton::clicked, this, &PackageForm::save);

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include "PanelAccessible.h"
 #include "PackageCellGeometry.h"
 #include "PackageColumns.h"
 #include "PackageHeaderView.h"
@@ -35,6 +36,7 @@ PackageTable::PackageTable(PackageTableModel& model, const Theme& theme, QWidget
 {
     setStyleClasses(this, {styles::PACKAGE_TABLE});
     setFocusProxy(view_);
+    PanelAccessible::mark(this);
     connect(view_, &PackageTableView::rowActivated, this, &PackageTable::rowActivated);
     connect(view_, &PackageTableView::removeRequested, this, &PackageTable::removeRequested);
     connect(view_, &PackageTableView::addRequested, this, &PackageTable::addRequested);

@@ -36,6 +36,23 @@ QString PackageTableModel::cellText(const PackageRecord& package, int row, int c
     return {};
 }
 
+QString PackageTableModel::spokenText(const PackageRecord& package, int row, int column) const
+{
+    // In words where the cell shows a shorthand; every cell says something, so that none that
+    // takes the focus is silent.
+    switch (static_cast<PackageColumn>(column)) {
+    case PackageColumn::Time:
+        return formatNumber(package.time) + (package.time == 1 ? QStringLiteral(" day") : QStringLiteral(" days"));
+    case PackageColumn::Image: return package.img;
+    case PackageColumn::Research:
+        // The research mark's tooltip, else what its absence means.
+        return package.needsResearch() ? QStringLiteral("Has associated research")
+                                       : QStringLiteral("No associated research");
+    case PackageColumn::Remove: return QStringLiteral("Remove %1").arg(package.name);
+    default: return cellText(package, row, column);
+    }
+}
+
 QVariant PackageTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
@@ -56,19 +73,7 @@ QVariant PackageTableModel::data(const QModelIndex& index, int role) const
     case ImageKeyRole: return package.img;
     case HasResearchRole: return package.needsResearch();
     case AddRowRole: return false;
-    case Qt::AccessibleDescriptionRole:
-        // The tooltip of the research mark.
-        if (column == static_cast<int>(PackageColumn::Research) && package.needsResearch())
-            return QStringLiteral("Has associated research");
-        return {};
-    case Qt::AccessibleTextRole:
-        if (column == static_cast<int>(PackageColumn::Research))
-            return package.needsResearch() ? QStringLiteral("Has associated research") : QString();
-        if (column == static_cast<int>(PackageColumn::Remove))
-            return QStringLiteral("Remove %1").arg(package.name);
-        if (column == static_cast<int>(PackageColumn::Image))
-            return package.img;
-        return cellText(package, row, column);
+    case Qt::AccessibleTextRole: return spokenText(package, row, column);
     default: return {};
     }
 }

@@ -42,6 +42,8 @@ public:
 
 private:
     QString cellText(const PackageRecord& package, int row, int column) const;
+    // What screen readers read of a cell.
+    QString spokenText(const PackageRecord& package, int row, int column) const;
 
     QList<PackageRow> rows_;
 };
