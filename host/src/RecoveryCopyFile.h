@@ -37,7 +37,28 @@ struct RecoveryCopyFile {
     friend bool operator==(const RecoveryCopyFile&, const RecoveryCopyFile&) = default;
 };
 
+// What a copy's header says of it, read without its text: enough to offer it.
+struct RecoveryCopyHeader {
+    RecoveryCopyFile::Kind kind = RecoveryCopyFile::Kind::UnsavedMod;
+    QDateTime changedAt;
+    QString modName;
+    std::optional<QString> file;
+
+    friend bool operator==(const RecoveryCopyHeader&, const RecoveryCopyHeader&) = default;
+};
+
 QByteArray encodeRecoveryCopyFile(const RecoveryCopyFile& copy);
+
+// The longest header a copy may have, its first line included.
+inline constexpr qsizetype MAX_RECOVERY_HEADER_BYTES = qsizetype(1) << 20;
+
+// True once `start`, the first bytes of a file, holds the whole header (or enough to tell it is
+// no copy): decodeRecoveryCopyHeader needs no more.
+bool holdsRecoveryCopyHeader(QByteArrayView start);
+
+// The header at the start of a file of `fileSize` bytes, or why it is no copy. The checksum is
+// not checked (the text is not read), but the file's size must be what the header says.
+std::variant<RecoveryCopyHeader, QString> decodeRecoveryCopyHeader(QByteArrayView start, qint64 fileSize);
 
 // The copy the bytes hold, or why they hold none (a short text for a line on standard error).
 // The text is taken as it is; whether it is UTF-8 is the reader's to tell.
