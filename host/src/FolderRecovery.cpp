@@ -212,8 +212,9 @@ struct FolderRecovery::Worker {
 
 void FolderRecovery::Worker::run()
 {
-    yieldToTheScreen();
+    // The start's look at the folder is what the offer waits for: it runs at the screen's priority.
     start();
+    yieldToTheScreen();
     for (;;) {
         std::unique_lock guard(shared->mutex);
         shared->working = false;

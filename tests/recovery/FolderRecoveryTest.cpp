@@ -385,7 +385,9 @@ TEST_F(FolderRecoveryTest, ThousandsOfLeftoversAreOfferedWithoutADescriptorEach)
         plantCopy(folder, QByteArray::number(0x1000000000000000ULL + quint64(i), 16), u"Mod %1"_s.arg(i),
                   at(0).addSecs(i));
     const int before = openDescriptors();
-    auto next = start();
+    auto next = std::make_unique<FolderRecovery>(data, lines.reporter());
+    ASSERT_TRUE(next->waitUntilIdle(std::chrono::seconds(60)));
+    QCoreApplication::processEvents();
     ASSERT_EQ(next->leftovers().size(), MANY);
     EXPECT_EQ(next->leftovers()[0].modName, u"Mod %1"_s.arg(MANY - 1));
     EXPECT_LT(openDescriptors() - before, 10);
@@ -396,7 +398,7 @@ TEST_F(FolderRecoveryTest, ThousandsOfLeftoversAreOfferedWithoutADescriptorEach)
         ids.append(leftover.id);
     next->discardLeftovers(ids.mid(1));
     EXPECT_EQ(next->leftovers().size(), 1);
-    settle(*next);
+    EXPECT_TRUE(next->waitUntilIdle(std::chrono::seconds(60)));
     EXPECT_EQ(folderEntries().size(), 3);  // this instance's lock, and the last leftover with its lock
 }
 

@@ -152,13 +152,13 @@ bool choose(vlt::AppSession& session, const QString& path)
     if (!dialog)
         return false;
     dialog->selectFile(path);
-    dialog->accept();
+    static_cast<QDialog*>(dialog)->accept();  // as its button does: the dialog's own accept runs
     return true;
 }
 
 int throughDialogs(vlt::AppSession& session, vlt::ScreenFrame& frame, const QString& folder)
 {
-    if (!session.recovery().waitUntilIdle())
+    if (!session.recovery().waitUntilIdle(std::chrono::seconds(60)))
         return 5;
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();

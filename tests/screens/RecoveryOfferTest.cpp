@@ -352,6 +352,7 @@ TEST_F(RecoveryOfferTest, OldContentIsWrittenBackByteForByteBeforeTheCopyGoes)
         } else {
             EXPECT_TRUE(kit.host.writeRequests.isEmpty());
             recovery.byteAnswers.clear();
+            kit.host.writeAnswers.clear();
         }
         EXPECT_EQ(recovery.calls.contains(u"discard f"_s), c.discarded);
         EXPECT_EQ(shownError(), c.error);
