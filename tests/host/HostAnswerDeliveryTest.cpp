@@ -37,7 +37,7 @@ TEST(HostAnswerDelivery, DialogsShowTheModFilterAndTitleAndGrantBeforeAnswering)
     EXPECT_EQ(std::get<QString>(*readBack), u"picked"_s);
 
     EXPECT_EQ(harness.choose(FileDialogKind::Save, harness.path(u"saved.vltmod"_s)), harness.path(u"saved.vltmod"_s));
-    const FileDialogOptions titled{{modFileFilter()}, QStringLiteral("Save Chips 1.2")};
+    const FileDialogOptions titled{{modFileFilter()}, QStringLiteral("Save Chips 1.2"), {}};
     harness.await(harness.host().saveFileDialog(titled));
 
     const auto& requests = harness.dialogs().requests;
