@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QSessionManager>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "AppRoutes.h"
@@ -20,6 +21,16 @@ QIcon windowIcon(const EmbeddedAssets& assets, const QString& key)
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
+// The program keeps no history and no settings. Qt's file dialog would read and write the folders
+// visited in the user's settings ("QtProject.conf"): the user's settings are placed where no file
+// can ever be (under a file that is no folder), so each dialog starts afresh and leaves nothing.
+void keepNoSettings()
+{
+    const QString nowhere = QStringLiteral("/dev/null");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+}
+
 }  // namespace
 
 AppSession::AppSession(QApplication& app, const std::optional<QString>& launchFile)
@@ -34,6 +45,7 @@ AppSession::AppSession(QApplication& app, const std::optional<QString>& launchFi
     // D-Bus call at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 #endif
+    keepNoSettings();
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     // A file rewritten in place keeps its old content beside the recovery copies meanwhile.
     host_ = std::make_unique<QtHostOperations>(identity_, std::make_shared<OldContentCopies>(dataFolder));

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 #ifdef __linux__
 #include <sys/xattr.h>
 #endif
@@ -161,7 +162,8 @@ class Save {
 public:
     Save(int folderFd, const FileLocation& location, const QString& shownPath, const ByteSource& contents,
          const OldContentKeeper& keeper)
-        : folderFd_(folderFd), name_(location.name), shownPath_(shownPath), contents_(contents), keeper_(keeper)
+        : folderFd_(folderFd), folderPath_(location.folderPath), name_(location.name), shownPath_(shownPath),
+          contents_(contents), keeper_(keeper)
     {
     }
 
@@ -182,6 +184,7 @@ private:
     HostFailure pathFailure(const QString& reason) const { return HostFailure{pathFailureText(shownPath_, reason)}; }
 
     int folderFd_;
+    const QByteArray& folderPath_;
     const QByteArray& name_;
     const QString& shownPath_;
     const ByteSource& contents_;
@@ -224,9 +227,26 @@ HostResult<HostDone> Save::run()
 
 Save::Replacement Save::replaceThroughTemporary(const std::optional<struct stat>& existing)
 {
+    // Noted before it is made, so that a start after a kill removes it; the note goes after it.
+    struct Note {
+        OldContentKeeper::Removal remove;
+        ~Note()
+        {
+            if (remove)
+                remove();
+        }
+    } note;
+    const auto noteTemporary = [this, &note](const QByteArray& name) {
+        if (note.remove)
+            std::exchange(note.remove, {})();
+        QByteArray path = folderPath_;
+        if (!path.endsWith('/'))
+            path += '/';
+        note.remove = keeper_.noteTemporary(path + name);
+    };
     SiblingTemporaryFile temporary(folderFd_, name_);
     // Private while it is written when it replaces a file; a new file starts as any new file would.
-    if (const int error = temporary.create(existing ? 0600 : 0666); error != 0)
+    if (const int error = temporary.create(existing ? 0600 : 0666, noteTemporary); error != 0)
         return {pathFailure(error), leavesWritingInPlace(error)};
     if (existing) {
         // A file of another owner, or of a group the user is not in, is rewritten where it is.

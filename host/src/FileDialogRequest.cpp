@@ -4,7 +4,7 @@ namespace vlt {
 
 FileDialogRequest FileDialogRequest::fromOptions(FileDialogKind kind, const FileDialogOptions& options, QWidget* parent)
 {
-    FileDialogRequest request{kind, options.title, {}, parent};
+    FileDialogRequest request{kind, options.title, {}, parent, options.presetPath};
     for (const FileFilter& filter : options.filters) {
         QStringList patterns;
         for (const QString& extension : filter.extensions)

@@ -18,6 +18,7 @@ struct FileDialogRequest {
     QString title;            // empty: the platform's default title
     QStringList nameFilters;  // "Mod file (*.vltmod)"; empty: every file can be chosen
     QPointer<QWidget> parent;
+    QString presetPath;  // the file a save dialog starts on; empty: none
 
     static FileDialogRequest fromOptions(FileDialogKind kind, const FileDialogOptions& options, QWidget* parent);
 };

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <set>
 #include <variant>
 #ifdef __linux__
 #include <pthread.h>
@@ -24,6 +25,7 @@
 #include "RecoveryCopyWriter.h"
 #include "RecoveryFolder.h"
 #include "RecoveryNames.h"
+#include "SaveTemporaryNotes.h"
 #include "StrictUtf8Decoder.h"
 #include "TextFileReader.h"
 
@@ -37,6 +39,7 @@ using recovery_names::ID_LENGTH;
 using recovery_names::LOCK_SUFFIX;
 using recovery_names::lockName;
 using recovery_names::newId;
+using recovery_names::SAVE_NOTE_SUFFIX;
 using recovery_names::TEMPORARY_SUFFIX;
 using recovery_names::temporaryName;
 
@@ -75,7 +78,7 @@ std::optional<QByteArray> instanceOf(const QByteArray& name)
 {
     if (name.size() <= ID_LENGTH || name[ID_LENGTH] != '.' || !isId(QByteArrayView(name).first(ID_LENGTH)))
         return std::nullopt;
-    if (name.endsWith(LOCK_SUFFIX) || isUnfinished(name) || isLeftoverName(name))
+    if (name.endsWith(LOCK_SUFFIX) || isUnfinished(name) || isLeftoverName(name) || name.endsWith(SAVE_NOTE_SUFFIX))
         return name.first(ID_LENGTH);
     return std::nullopt;
 }
@@ -110,7 +113,7 @@ struct KeepTask {
 };
 struct RemoveTask {};
 struct DiscardTask {
-    QString id;
+    QStringList ids;
 };
 struct AdoptTask {
     QString id;
@@ -119,13 +122,16 @@ struct ReadTask {
     QString id;
     std::shared_ptr<QPromise<HostResult<QString>>> promise;
 };
+struct ReadBytesTask {
+    QString id;
+    std::shared_ptr<QPromise<HostResult<QByteArray>>> promise;
+};
 struct EndTask {};
-using Task = std::variant<KeepTask, RemoveTask, DiscardTask, AdoptTask, ReadTask, EndTask>;
+using Task = std::variant<KeepTask, RemoveTask, DiscardTask, AdoptTask, ReadTask, ReadBytesTask, EndTask>;
 
-// A leftover read back: its file, and its text as a chosen file's text is made.
+// A leftover read back whole.
 struct ReadBack {
     RecoveryCopyFile copy;
-    QString text;
 };
 // The system could not read it: it stays where it is.
 struct Unreadable {
@@ -179,30 +185,36 @@ struct FolderRecovery::Worker {
     std::optional<RecoveryFolder> folder;  // none while copies are off
     QByteArray id;
     FileDescriptor lock;
-    std::map<QByteArray, FileDescriptor> claimed;  // the ended instances whose leftovers this one offers
-    std::map<QString, QByteArray> offered;         // each leftover offered, by its name, and its instance
+    std::set<QString> offered;  // each leftover offered, by its name
+    // The ended instances whose leftover the user is restoring: their locks are held from the
+    // read to the end of the restore. Only as many as the user started restores.
+    std::map<QByteArray, FileDescriptor> claimed;
     bool ended = false;
     QString lastWriteFailure;  // said once, until a write succeeds again
 
     void run();
     void start();
-    QList<RecoveryLeftover> claimLeftovers();
-    void claim(const QByteArray& instance, const QList<QByteArray>& names, QList<RecoveryLeftover>& found);
+    QList<RecoveryLeftover> listLeftovers();
+    void look(const QByteArray& instance, const QList<QByteArray>& names, QList<RecoveryLeftover>& found);
+    std::optional<RecoveryLeftover> offerable(const QByteArray& name);
     ReadOutcome readBack(const QByteArray& name) const;
     void moveAside(const QByteArray& name, const QString& fault) const;
+    bool claim(const QString& leftover);
     void release(const QString& leftover);
     void perform(Task& task);
     void keep(RecoverySnapshot snapshot);
     void discard(const QString& leftover);
     void adopt(const QString& leftover);
-    void read(ReadTask& task);
+    template <typename T>
+    void read(const QString& leftover, QPromise<HostResult<T>>& promise);
     void end();
 };
 
 void FolderRecovery::Worker::run()
 {
-    yieldToTheScreen();
+    // The start's look at the folder is what the offer waits for: it runs at the screen's priority.
     start();
+    yieldToTheScreen();
     for (;;) {
         std::unique_lock guard(shared->mutex);
         shared->working = false;
@@ -242,13 +254,13 @@ void FolderRecovery::Worker::start()
         const std::lock_guard guard(shared->mutex);
         shared->copyPath = folder->pathOf(copyName(id));
     }
-    QList<RecoveryLeftover> found = claimLeftovers();
+    QList<RecoveryLeftover> found = listLeftovers();
     std::stable_sort(found.begin(), found.end(),
                      [](const RecoveryLeftover& a, const RecoveryLeftover& b) { return a.changedAt > b.changedAt; });
     shared->post([found = std::move(found)](FolderRecovery& owner) mutable { owner.setLeftovers(std::move(found)); });
 }
 
-QList<RecoveryLeftover> FolderRecovery::Worker::claimLeftovers()
+QList<RecoveryLeftover> FolderRecovery::Worker::listLeftovers()
 {
     std::map<QByteArray, QList<QByteArray>> namesByInstance;
     for (const QByteArray& name : folder->names()) {
@@ -257,45 +269,71 @@ QList<RecoveryLeftover> FolderRecovery::Worker::claimLeftovers()
     }
     QList<RecoveryLeftover> found;
     for (const auto& [instance, names] : namesByInstance)
-        claim(instance, names, found);
+        look(instance, names, found);
     return found;
 }
 
-// Takes over what `instance` left, if it has ended: its leftovers that read back are offered.
-void FolderRecovery::Worker::claim(const QByteArray& instance, const QList<QByteArray>& names,
-                                   QList<RecoveryLeftover>& found)
+// Offers what `instance` left, if it has ended. Its lock is held only while it is looked at, so
+// that nothing is held for a leftover until the user restores or discards it.
+void FolderRecovery::Worker::look(const QByteArray& instance, const QList<QByteArray>& names,
+                                  QList<RecoveryLeftover>& found)
 {
     // A running instance holds its lock: what it keeps is not left over.
-    std::optional<FileDescriptor> instanceLock = folder->claimLock(lockName(instance));
+    const std::optional<FileDescriptor> instanceLock = folder->claimLock(lockName(instance));
     if (!instanceLock)
         return;
-    qsizetype offeredBefore = found.size();
+    bool remains = false;
     for (const QByteArray& name : names) {
         if (isUnfinished(name)) {
             folder->remove(name);  // a write its instance never finished
-            continue;
+        } else if (name.endsWith(SAVE_NOTE_SUFFIX)) {
+            removeSaveTemporary(*folder, name);
+            folder->remove(name);
+        } else if (isLeftoverName(name)) {
+            std::optional<RecoveryLeftover> leftover = offerable(name);
+            remains = remains || leftover || folder->contains(name);
+            if (leftover) {
+                offered.insert(leftover->id);
+                found.append(std::move(*leftover));
+            }
         }
-        if (!isLeftoverName(name))
-            continue;
-        ReadOutcome outcome = readBack(name);
-        if (const auto* damaged = std::get_if<Damaged>(&outcome)) {
-            moveAside(name, damaged->fault);
-            continue;
-        }
-        if (const auto* unreadable = std::get_if<Unreadable>(&outcome)) {
-            report(QStringLiteral("A recovery copy could not be read: ") +
-                   pathFailureText(folder->pathOf(name), osErrorReason(unreadable->error)));
-            continue;
-        }
-        const RecoveryCopyFile& copy = std::get<ReadBack>(outcome).copy;
-        const QString leftover = QFile::decodeName(name);
-        found.append({leftover, leftoverKind(copy.kind), copy.modName, copy.changedAt, copy.file, copy.form});
-        offered.emplace(leftover, instance);
     }
-    if (found.size() > offeredBefore)
-        claimed.emplace(instance, std::move(*instanceLock));
-    else
-        folder->remove(lockName(instance));  // nothing left to offer: the instance is gone for good
+    if (!remains)
+        folder->remove(lockName(instance));  // nothing left: the instance is gone for good
+}
+
+// The leftover `name` as its header tells it, or nothing when it is no copy of this user's (then
+// it is moved aside) or cannot be read (then it stays); either is said in one line.
+std::optional<RecoveryLeftover> FolderRecovery::Worker::offerable(const QByteArray& name)
+{
+    try {
+        auto start = folder->readStart(name, MAX_TEXT_FILE_BYTES + HEADER_ROOM, MAX_RECOVERY_HEADER_BYTES,
+                                       holdsRecoveryCopyHeader);
+        if (const int* error = std::get_if<int>(&start)) {
+            if (*error == ENOENT)
+                return std::nullopt;  // taken by another instance since the folder was listed
+            report(QStringLiteral("A recovery copy could not be read: ") +
+                   pathFailureText(folder->pathOf(name), osErrorReason(*error)));
+            return std::nullopt;
+        }
+        if (const QString* fault = std::get_if<QString>(&start)) {
+            moveAside(name, *fault);
+            return std::nullopt;
+        }
+        const RecoveryFolder::Start& read = std::get<RecoveryFolder::Start>(start);
+        auto decoded = decodeRecoveryCopyHeader(read.bytes, read.fileSize);
+        if (const QString* fault = std::get_if<QString>(&decoded)) {
+            moveAside(name, *fault);
+            return std::nullopt;
+        }
+        RecoveryCopyHeader& header = std::get<RecoveryCopyHeader>(decoded);
+        return RecoveryLeftover{QFile::decodeName(name), leftoverKind(header.kind), std::move(header.modName),
+                                header.changedAt, std::move(header.file), std::move(header.form)};
+    } catch (const std::bad_alloc&) {
+        report(QStringLiteral("A recovery copy could not be read: ") +
+               pathFailureText(folder->pathOf(name), OUT_OF_MEMORY_REASON.toString()));
+        return std::nullopt;
+    }
 }
 
 ReadOutcome FolderRecovery::Worker::readBack(const QByteArray& name) const
@@ -307,18 +345,13 @@ ReadOutcome FolderRecovery::Worker::readBack(const QByteArray& name) const
         if (const QString* fault = std::get_if<QString>(&bytes))
             return Damaged{*fault};
         auto decoded = decodeRecoveryCopyFile(std::get<QByteArray>(bytes));
+        bytes = QString();
         if (const QString* fault = std::get_if<QString>(&decoded))
             return Damaged{*fault};
-        ReadBack read{std::move(std::get<RecoveryCopyFile>(decoded)), QString()};
-        // The limits and the strictness of a chosen file's reading.
+        ReadBack read{std::move(std::get<RecoveryCopyFile>(decoded))};
+        // The limits of a chosen file's reading.
         if (read.copy.text.size() > MAX_TEXT_FILE_BYTES)
             return Damaged{fileTooLargeReason(MAX_TEXT_FILE_BYTES)};
-        StrictUtf8Decoder decoder;
-        decoder.reserve(read.copy.text.size());
-        std::optional<QString> text = decoder.feed(read.copy.text) ? decoder.finish() : std::nullopt;
-        if (!text)
-            return Damaged{INVALID_UTF8_REASON.toString()};
-        read.text = std::move(*text);
         return read;
     } catch (const std::bad_alloc&) {
         return Unreadable{ENOMEM};
@@ -327,35 +360,53 @@ ReadOutcome FolderRecovery::Worker::readBack(const QByteArray& name) const
 
 void FolderRecovery::Worker::moveAside(const QByteArray& name, const QString& fault) const
 {
+    const QString what = fault == RecoveryFolder::OTHER_OWNER_REASON ? QStringLiteral("A recovery copy")
+                                                                     : QStringLiteral("A damaged recovery copy");
     if (const std::optional<QByteArray> aside = folder->moveAside(name))
-        report(QStringLiteral("A damaged recovery copy was moved aside to ") + folder->pathOf(*aside) +
-               QStringLiteral(": ") + fault);
+        report(what + QStringLiteral(" was moved aside to ") + folder->pathOf(*aside) + QStringLiteral(": ") + fault);
     else
-        report(QStringLiteral("A damaged recovery copy could not be moved aside: ") +
-               pathFailureText(folder->pathOf(name), fault));
+        report(what + QStringLiteral(" could not be moved aside: ") + pathFailureText(folder->pathOf(name), fault));
 }
 
-// The leftover is no longer offered; an instance with nothing more to offer is let go.
+// Takes the lock of the instance that left `leftover`, for as long as the user restores or
+// discards it; false when another instance holds it, or the leftover is gone since it was offered.
+bool FolderRecovery::Worker::claim(const QString& leftover)
+{
+    if (!offered.contains(leftover))
+        return false;
+    const QByteArray name = QFile::encodeName(leftover);
+    const QByteArray instance = name.left(ID_LENGTH);
+    if (!claimed.contains(instance)) {
+        std::optional<FileDescriptor> instanceLock = folder->claimLock(lockName(instance));
+        if (!instanceLock)
+            return false;
+        claimed.emplace(instance, std::move(*instanceLock));
+    }
+    if (folder->contains(name))
+        return true;
+    release(leftover);
+    return false;
+}
+
+// The leftover is no longer offered; its instance's lock, if held, goes.
 void FolderRecovery::Worker::release(const QString& leftover)
 {
-    const auto entry = offered.find(leftover);
-    if (entry == offered.end())
+    offered.erase(leftover);
+    const QByteArray instance = QFile::encodeName(leftover).left(ID_LENGTH);
+    const auto held = claimed.find(instance);
+    if (held == claimed.end())
         return;
-    const QByteArray instance = entry->second;
-    offered.erase(entry);
-    for (const auto& [name, owner] : offered) {
-        if (owner == instance)
-            return;
-    }
     // The name goes while the lock is still held, so nobody takes it for a leftover meanwhile.
     folder->remove(lockName(instance));
-    claimed.erase(instance);
+    claimed.erase(held);
 }
 
 void FolderRecovery::Worker::perform(Task& task)
 {
     if (auto* reading = std::get_if<ReadTask>(&task))
-        return read(*reading);
+        return read(reading->id, *reading->promise);
+    if (auto* reading = std::get_if<ReadBytesTask>(&task))
+        return read(reading->id, *reading->promise);
     // Once the session ended, or while copies are off, nothing is written.
     if (!folder || ended)
         return;
@@ -365,8 +416,11 @@ void FolderRecovery::Worker::perform(Task& task)
         folder->remove(copyName(id));
         return;
     }
-    if (const auto* discarding = std::get_if<DiscardTask>(&task))
-        return discard(discarding->id);
+    if (const auto* discarding = std::get_if<DiscardTask>(&task)) {
+        for (const QString& leftover : discarding->ids)
+            discard(leftover);
+        return;
+    }
     if (const auto* adopting = std::get_if<AdoptTask>(&task))
         return adopt(adopting->id);
     if (std::holds_alternative<EndTask>(task))
@@ -403,8 +457,9 @@ void FolderRecovery::Worker::keep(RecoverySnapshot snapshot)
 
 void FolderRecovery::Worker::discard(const QString& leftover)
 {
-    if (!offered.contains(leftover))
-        return;
+    // Another instance may have restored or discarded it since: then it is simply no longer offered.
+    if (!claim(leftover))
+        return release(leftover);
     const QByteArray name = QFile::encodeName(leftover);
     if (const int error = folder->remove(name); error != 0)
         report(QStringLiteral("A recovery copy could not be discarded: ") +
@@ -414,10 +469,13 @@ void FolderRecovery::Worker::discard(const QString& leftover)
 
 void FolderRecovery::Worker::adopt(const QString& leftover)
 {
-    if (!offered.contains(leftover))
-        return;
-    // Renamed, not copied: at every moment one of the two names holds the copy.
     const QByteArray name = QFile::encodeName(leftover);
+    if (!claim(leftover)) {
+        release(leftover);
+        report(QStringLiteral("A restored recovery copy was taken by another instance: ") + folder->pathOf(name));
+        return;
+    }
+    // Renamed, not copied: at every moment one of the two names holds the copy.
     if (const int error = folder->rename(name, copyName(id)); error != 0) {
         report(QStringLiteral("A restored recovery copy stays where it was: ") +
                pathFailureText(folder->pathOf(name), osErrorReason(error)));
@@ -426,33 +484,69 @@ void FolderRecovery::Worker::adopt(const QString& leftover)
     release(leftover);
 }
 
-void FolderRecovery::Worker::read(ReadTask& task)
+namespace {
+
+// What a restore is handed of a copy: its text, read as a chosen file's text is read, or its
+// bytes as they are.
+std::optional<QString> handedOver(QByteArray bytes, QString*)
 {
-    const auto answer = [this, &task](HostResult<QString> result) {
+    StrictUtf8Decoder decoder;
+    decoder.reserve(bytes.size());
+    return decoder.feed(bytes) ? decoder.finish() : std::nullopt;
+}
+
+std::optional<QByteArray> handedOver(QByteArray bytes, QByteArray*)
+{
+    return bytes;
+}
+
+}  // namespace
+
+template <typename T>
+void FolderRecovery::Worker::read(const QString& leftover, QPromise<HostResult<T>>& promise)
+{
+    const auto answer = [this, &promise](HostResult<T> result) {
         // Under the lock, so the owner cannot go between the look and the answer; once it is
         // gone the read ends without one.
         const std::lock_guard guard(shared->mutex);
         if (shared->owner)
-            task.promise->addResult(std::move(result));
+            promise.addResult(std::move(result));
         else
-            task.promise->future().cancel();
-        task.promise->finish();
+            promise.future().cancel();
+        promise.finish();
     };
-    if (!folder || !offered.contains(task.id))
+    const auto forget = [this, &leftover] {
+        release(leftover);
+        shared->post([leftover](FolderRecovery& owner) { owner.forget(leftover); });
+    };
+    if (!folder || !claim(leftover)) {
+        if (folder)
+            forget();
         return answer(HostFailure{QStringLiteral("This recovery copy is no longer there.")});
-    const QByteArray name = QFile::encodeName(task.id);
+    }
+    const QByteArray name = QFile::encodeName(leftover);
     const QString path = folder->pathOf(name);
     ReadOutcome outcome = readBack(name);
     if (const auto* unreadable = std::get_if<Unreadable>(&outcome))
         return answer(HostFailure{pathFailureText(path, osErrorReason(unreadable->error))});
     if (const auto* damaged = std::get_if<Damaged>(&outcome)) {
-        // Damaged since the start's search found it whole.
+        // Its header was whole, the rest is not: it is checked only now.
         moveAside(name, damaged->fault);
-        release(task.id);
-        shared->post([leftover = task.id](FolderRecovery& owner) { owner.forget(leftover); });
+        forget();
         return answer(HostFailure{pathFailureText(path, damaged->fault)});
     }
-    answer(std::move(std::get<ReadBack>(outcome).text));
+    std::optional<T> handed;
+    try {
+        handed = handedOver(std::move(std::get<ReadBack>(outcome).copy.text), static_cast<T*>(nullptr));
+    } catch (const std::bad_alloc&) {
+        return answer(HostFailure{pathFailureText(path, OUT_OF_MEMORY_REASON.toString())});
+    }
+    if (!handed) {
+        moveAside(name, INVALID_UTF8_REASON.toString());
+        forget();
+        return answer(HostFailure{pathFailureText(path, INVALID_UTF8_REASON.toString())});
+    }
+    answer(std::move(*handed));
 }
 
 void FolderRecovery::Worker::end()
@@ -563,13 +657,31 @@ HostFuture<QString> FolderRecovery::readLeftover(const QString& id)
     return promise->future();
 }
 
+HostFuture<QByteArray> FolderRecovery::readLeftoverBytes(const QString& id)
+{
+    auto promise = std::make_shared<QPromise<HostResult<QByteArray>>>();
+    promise->start();
+    const std::lock_guard guard(shared_->mutex);
+    shared_->tasks.emplace_back(ReadBytesTask{id, promise});
+    shared_->wake.notify_all();
+    return promise->future();
+}
+
 void FolderRecovery::discardLeftover(const QString& id)
 {
-    if (ended_)
+    discardLeftovers({id});
+}
+
+void FolderRecovery::discardLeftovers(const QStringList& ids)
+{
+    if (ended_ || ids.isEmpty())
         return;
-    forget(id);
+    const std::set<QString> gone(ids.begin(), ids.end());
+    QList<RecoveryLeftover> remaining = leftovers_;
+    remaining.removeIf([&gone](const RecoveryLeftover& leftover) { return gone.contains(leftover.id); });
+    setLeftovers(std::move(remaining));
     const std::lock_guard guard(shared_->mutex);
-    shared_->tasks.emplace_back(DiscardTask{id});
+    shared_->tasks.emplace_back(DiscardTask{ids});
     shared_->wake.notify_all();
 }
 

@@ -17,9 +17,12 @@ namespace vlt {
 // beside it ("<id>.vltrecovery"); what bears the id of an instance whose lock nobody holds was
 // left by an instance without a normal end, and is offered as a leftover named by its file's
 // name. One worker thread does all the disk work, in the order asked; the screen's thread only
-// queues. At start the worker takes this instance's lock and claims every ended instance it can
-// lock (so that two instances never offer the same leftover), reads each leftover back whole, and
-// moves a damaged one aside ("<name>.damaged") rather than deleting it.
+// queues. At start the worker takes this instance's lock, and lists what every ended instance (one
+// whose lock it can take for a moment) left: it reads each leftover's header only, and moves one
+// that is no copy of this user's aside ("<name>.damaged") rather than deleting it. Nothing is held
+// open for a leftover: its instance's lock is taken again when the user restores or discards it
+// (another instance may have taken it meanwhile), and the whole copy is read and checked then.
+// A save's temporary file noted here by an ended instance is removed (see SaveTemporaryNotes).
 // Whenever something goes wrong (no folder, no room, a damaged copy) the program goes on and one
 // line on standard error says why.
 class FolderRecovery : public QObject, public RecoveryOperations {
@@ -54,7 +57,9 @@ public:
     QList<RecoveryLeftover> leftovers() const override { return leftovers_; }
     void watchLeftovers(QObject* receiver, std::function<void()> changed) override;
     HostFuture<QString> readLeftover(const QString& id) override;
+    HostFuture<QByteArray> readLeftoverBytes(const QString& id) override;
     void discardLeftover(const QString& id) override;
+    void discardLeftovers(const QStringList& ids) override;
     void adoptLeftover(const QString& id) override;
 
 signals:

@@ -15,6 +15,8 @@ void NativeFileDialogPresenter::present(const FileDialogRequest& request, Chosen
     auto* dialog = new HostFileDialog(request.parent, systemTitle(request.title), request.kind, request.nameFilters);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(request.parent ? Qt::WindowModal : Qt::ApplicationModal);
+    if (!request.presetPath.isEmpty())
+        dialog->selectFile(request.presetPath);
 
     // Answered once: by the dialog's end or, should the dialog go away without one
     // (its window closed under it), as a cancel.

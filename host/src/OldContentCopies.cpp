@@ -14,6 +14,7 @@
 #include "RecoveryFolder.h"
 #include "RecoveryNames.h"
 #include "RegularFileContent.h"
+#include "SaveTemporaryNotes.h"
 #include "TextFileReader.h"
 
 namespace vlt {
@@ -80,6 +81,11 @@ std::variant<OldContentKeeper::Removal, QString> OldContentCopies::keep(int fd, 
     } catch (const std::bad_alloc&) {
         return OUT_OF_MEMORY_REASON.toString();
     }
+}
+
+OldContentKeeper::Removal OldContentCopies::noteTemporary(const QByteArray& temporaryPath) const
+{
+    return noteSaveTemporary(dataFolder_, temporaryPath);
 }
 
 }  // namespace vlt

@@ -137,51 +137,105 @@ QByteArray encodeRecoveryCopyFile(const RecoveryCopyFile& copy)
     return bytes;
 }
 
-std::variant<RecoveryCopyFile, QString> decodeRecoveryCopyFile(QByteArrayView bytes)
+namespace {
+
+const QString& damagedHeader()
+{
+    static const QString reason = QStringLiteral("its header is damaged");
+    return reason;
+}
+
+// The header lines of `lines` up to and including the empty line, and the text's length they
+// state.
+std::variant<std::pair<RecoveryCopyHeader, qint64>, QString> readHeader(HeaderLines& lines)
+{
+    RecoveryCopyHeader header;
+    const auto kind = lines.value("kind");
+    if (!kind)
+        return damagedHeader();
+    const std::optional<RecoveryCopyFile::Kind> known = kindNamed(*kind);
+    if (!known)
+        return QStringLiteral("it is of a kind this program does not know");
+    header.kind = *known;
+    const auto changed = lines.value("changed");
+    if (!changed)
+        return damagedHeader();
+    header.changedAt = QDateTime::fromString(QString::fromLatin1(*changed), Qt::ISODateWithMs);
+    const auto name = lines.value("name");
+    const auto file = lines.value("file");
+    const auto form = lines.optionalValue("form");
+    const auto length = lines.value("text");
+    if (!header.changedAt.isValid() || !name || !file || !length || !lines.blankLine())
+        return damagedHeader();
+    if (form)
+        header.form = readFormDraftText(*form);
+    const auto modName = decodedText(*name);
+    const auto path = decodedText(*file);
+    bool numeric = false;
+    const qint64 textLength = length->toLongLong(&numeric);
+    if (!modName || !path || !numeric || textLength < 0)
+        return damagedHeader();
+    header.modName = *modName;
+    if (!path->isEmpty())
+        header.file = *path;
+    return std::pair{std::move(header), textLength};
+}
+
+bool startsLikeACopy(QByteArrayView bytes)
 {
     const qsizetype firstEnd = bytes.indexOf('\n');
-    const bool firstVersion = bytes.startsWith(MAGIC_1);
-    if (!(bytes.startsWith(MAGIC) || firstVersion) || firstEnd != MAGIC.size() + DIGEST_HEX_LENGTH)
+    return (bytes.startsWith(MAGIC) || bytes.startsWith(MAGIC_1)) && firstEnd == MAGIC.size() + DIGEST_HEX_LENGTH;
+}
+
+}  // namespace
+
+bool holdsRecoveryCopyHeader(QByteArrayView start)
+{
+    return start.size() >= MAGIC.size() + DIGEST_HEX_LENGTH + 1 &&
+           (!startsLikeACopy(start) || start.indexOf("\n\n") >= 0);
+}
+
+std::variant<RecoveryCopyHeader, QString> decodeRecoveryCopyHeader(QByteArrayView start, qint64 fileSize)
+{
+    if (!startsLikeACopy(start))
         return QStringLiteral("it is not a recovery copy");
+    const qsizetype bodyStart = MAGIC.size() + DIGEST_HEX_LENGTH + 1;
+    HeaderLines lines(start.sliced(bodyStart));
+    auto read = readHeader(lines);
+    if (auto* fault = std::get_if<QString>(&read))
+        return std::move(*fault);
+    auto& [header, textLength] = std::get<std::pair<RecoveryCopyHeader, qint64>>(read);
+    // A copy cut short, or grown, tells by its size alone.
+    if (bodyStart + qint64(start.size() - bodyStart - lines.rest().size()) + textLength != fileSize)
+        return QStringLiteral("it is cut short or damaged");
+    return std::move(header);
+}
+
+std::variant<RecoveryCopyFile, QString> decodeRecoveryCopyFile(QByteArrayView bytes)
+{
+    if (!startsLikeACopy(bytes))
+        return QStringLiteral("it is not a recovery copy");
+    const qsizetype firstEnd = bytes.indexOf('\n');
+    const bool firstVersion = bytes.startsWith(MAGIC_1);
     const QByteArrayView body = bytes.sliced(firstEnd + 1);
     if (bytes.sliced(MAGIC.size(), DIGEST_HEX_LENGTH) !=
         digestHex(body, firstVersion ? QCryptographicHash::Sha256 : RECOVERY_COPY_DIGEST))
         return QStringLiteral("it is cut short or damaged");
 
     // The checksum matched: what follows was written by this program, but is checked all the same.
-    const QString damagedHeader = QStringLiteral("its header is damaged");
     HeaderLines lines(body);
-    RecoveryCopyFile copy;
-    const auto kind = lines.value("kind");
-    if (!kind)
-        return damagedHeader;
-    const std::optional<RecoveryCopyFile::Kind> known = kindNamed(*kind);
-    if (!known)
-        return QStringLiteral("it is of a kind this program does not know");
-    copy.kind = *known;
-    const auto changed = lines.value("changed");
-    if (!changed)
-        return damagedHeader;
-    copy.changedAt = QDateTime::fromString(QString::fromLatin1(*changed), Qt::ISODateWithMs);
-    const auto name = lines.value("name");
-    const auto file = lines.value("file");
-    const auto form = lines.optionalValue("form");
-    const auto length = lines.value("text");
-    if (!copy.changedAt.isValid() || !name || !file || !length || !lines.blankLine())
-        return damagedHeader;
-    const auto modName = decodedText(*name);
-    const auto path = decodedText(*file);
-    bool numeric = false;
-    const qsizetype textLength = length->toLongLong(&numeric);
-    if (!modName || !path || !numeric || textLength != lines.rest().size())
-        return damagedHeader;
-    copy.modName = *modName;
-    if (!path->isEmpty())
-        copy.file = *path;
-    copy.text = lines.rest().toByteArray();
-    if (form)
-        copy.form = readFormDraftText(*form);
-    return copy;
+    auto read = readHeader(lines);
+    if (auto* fault = std::get_if<QString>(&read))
+        return std::move(*fault);
+    auto& [header, textLength] = std::get<std::pair<RecoveryCopyHeader, qint64>>(read);
+    if (textLength != lines.rest().size())
+        return damagedHeader();
+    return RecoveryCopyFile{header.kind,
+                            header.changedAt,
+                            std::move(header.modName),
+                            std::move(header.file),
+                            lines.rest().toByteArray(),
+                            std::move(header.form)};
 }
 
 }  // namespace vlt

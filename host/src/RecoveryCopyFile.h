@@ -43,6 +43,17 @@ struct RecoveryCopyFile {
     friend bool operator==(const RecoveryCopyFile&, const RecoveryCopyFile&) = default;
 };
 
+// What a copy's header says of it, read without its text: enough to offer it.
+struct RecoveryCopyHeader {
+    RecoveryCopyFile::Kind kind = RecoveryCopyFile::Kind::UnsavedMod;
+    QDateTime changedAt;
+    QString modName;
+    std::optional<QString> file;
+    std::optional<FormDraft> form = std::nullopt;
+
+    friend bool operator==(const RecoveryCopyHeader&, const RecoveryCopyHeader&) = default;
+};
+
 QByteArray encodeRecoveryCopyFile(const RecoveryCopyFile& copy);
 
 // The parts of the file, for a writer that makes the text as it writes it (RecoveryCopyWriter).
@@ -55,6 +66,17 @@ inline constexpr qsizetype RECOVERY_COPY_FIRST_LINE_LENGTH = 29 + 64 + 1;
 // bytes (copy.text is not looked at). `fixedWidth`: the length is written with leading zeros to
 // a width that fits any length, so that the header's size is known before the text is made.
 QByteArray recoveryCopyHeader(const RecoveryCopyFile& copy, qint64 textLength, bool fixedWidth = false);
+
+// The longest header a copy may have, its first line included.
+inline constexpr qsizetype MAX_RECOVERY_HEADER_BYTES = qsizetype(1) << 20;
+
+// True once `start`, the first bytes of a file, holds the whole header (or enough to tell it is
+// no copy): decodeRecoveryCopyHeader needs no more.
+bool holdsRecoveryCopyHeader(QByteArrayView start);
+
+// The header at the start of a file of `fileSize` bytes, or why it is no copy. The checksum is
+// not checked (the text is not read), but the file's size must be what the header says.
+std::variant<RecoveryCopyHeader, QString> decodeRecoveryCopyHeader(QByteArrayView start, qint64 fileSize);
 
 // The copy the bytes hold, or why they hold none (a short text for a line on standard error).
 // The text is taken as it is; whether it is UTF-8 is the reader's to tell.

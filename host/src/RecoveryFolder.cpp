@@ -14,6 +14,7 @@
 
 #include "HostFailureText.h"
 #include "RegularFileContent.h"
+#include "TrustedPathResolution.h"
 
 namespace vlt {
 
@@ -23,6 +24,7 @@ constexpr mode_t PRIVATE_FOLDER = 0700;
 constexpr mode_t PRIVATE_FILE = 0600;
 constexpr size_t LARGEST_SINGLE_WRITE = size_t(1) << 30;
 constexpr int ASIDE_ATTEMPTS = 100;
+constexpr qsizetype START_PIECE = qsizetype(64) << 10;
 
 // A folder that is only walked through needs search permission, not read permission.
 #ifdef O_PATH
@@ -31,11 +33,11 @@ constexpr int WALK_FLAGS = O_PATH | O_DIRECTORY | O_CLOEXEC;
 constexpr int WALK_FLAGS = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 #endif
 
-// The folder `name` inside `parentFd`, made when it is missing. Without `followLink`, a
-// symbolic link there is refused rather than followed.
-std::variant<FileDescriptor, int> openOrMakeFolder(int parentFd, const QByteArray& name, int flags, bool followLink)
+// The folder `name` inside `parentFd`, made when it is missing. A symbolic link there is refused
+// rather than followed.
+std::variant<FileDescriptor, int> openOrMakeFolder(int parentFd, const QByteArray& name, int flags)
 {
-    const int openFlags = flags | (followLink ? 0 : O_NOFOLLOW);
+    const int openFlags = flags | O_NOFOLLOW;
     int fd = ::openat(parentFd, name.constData(), openFlags);
     if (fd < 0 && errno == ENOENT) {
         if (::mkdirat(parentFd, name.constData(), PRIVATE_FOLDER) != 0 && errno != EEXIST)
@@ -50,6 +52,19 @@ std::variant<FileDescriptor, int> openOrMakeFolder(int parentFd, const QByteArra
         return errno;
     if (!S_ISDIR(info.st_mode))  // a link opened as itself
         return ENOTDIR;
+    return folder;
+}
+
+// The folder the link at `path` leads to, reached through links of the user's own and root's only.
+std::variant<FileDescriptor, int> followTrustedLink(const QByteArray& path)
+{
+    auto resolved = resolveTrustedPath(path);
+    if (const int* error = std::get_if<int>(&resolved))
+        return *error;
+    const FileLocation& location = std::get<FileLocation>(resolved);
+    FileDescriptor folder(::openat(location.folder.get(), location.name.constData(), WALK_FLAGS | O_NOFOLLOW));
+    if (!folder.isOpen())
+        return errno;
     return folder;
 }
 
@@ -127,22 +142,36 @@ std::variant<RecoveryFolder, QString> RecoveryFolder::open(const QString& dataFo
     if (!current.isOpen())
         return QStringLiteral("/: ") + osErrorReason(errno);
     QString walked;
+    QByteArray walkedBytes;
     for (const QByteArray& component : components) {
         walked += u'/' + QFile::decodeName(component);
-        auto next = openOrMakeFolder(current.get(), component, WALK_FLAGS, true);
+        walkedBytes += '/' + component;
+        // A link on the way is the user's own or root's, as a save's path follows them; another
+        // user's may have been planted to lead the copies elsewhere.
+        struct stat named {};
+        if (fstatat(current.get(), component.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(named.st_mode)) {
+            if (named.st_uid != geteuid() && named.st_uid != 0)
+                return walked + QStringLiteral(" is a symbolic link of another user");
+            auto next = followTrustedLink(walkedBytes);
+            if (const int* error = std::get_if<int>(&next))
+                return walked + QStringLiteral(": ") + osErrorReason(*error);
+            current = std::move(std::get<FileDescriptor>(next));
+            continue;
+        }
+        auto next = openOrMakeFolder(current.get(), component, WALK_FLAGS);
         if (const int* error = std::get_if<int>(&next))
             return folderRefusal(current.get(), component, walked, *error);
         current = std::move(std::get<FileDescriptor>(next));
     }
 
     const QString dataPath = walked + u'/' + QFile::decodeName(ownFolder);
-    auto data = openOrMakeFolder(current.get(), ownFolder, WALK_FLAGS, false);
+    auto data = openOrMakeFolder(current.get(), ownFolder, WALK_FLAGS);
     if (const int* error = std::get_if<int>(&data))
         return folderRefusal(current.get(), ownFolder, dataPath, *error);
 
     const QString recoveryPath = dataPath + u'/' + QString::fromLatin1(NAME);
     const int dataFd = std::get<FileDescriptor>(data).get();
-    auto recovery = openOrMakeFolder(dataFd, NAME.toByteArray(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, false);
+    auto recovery = openOrMakeFolder(dataFd, NAME.toByteArray(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (const int* error = std::get_if<int>(&recovery))
         return folderRefusal(dataFd, NAME.toByteArray(), recoveryPath, *error);
     FileDescriptor folder = std::move(std::get<FileDescriptor>(recovery));
@@ -209,6 +238,12 @@ std::optional<FileDescriptor> RecoveryFolder::createLocked(const QByteArray& nam
 
 std::optional<FileDescriptor> RecoveryFolder::claimLock(const QByteArray& name) const
 {
+    // Looked at before it is opened: only a plain file of this user's is a lock (or nothing yet).
+    struct stat named {};
+    if (fstatat(folder_.get(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            ? !S_ISREG(named.st_mode) || named.st_uid != geteuid()
+            : errno != ENOENT)
+        return std::nullopt;
     FileDescriptor file(::openat(folder_.get(), name.constData(),
                                  O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, PRIVATE_FILE));
     if (!file.isOpen())
@@ -253,9 +288,20 @@ int RecoveryFolder::write(const QByteArray& name, const QByteArray& temporaryNam
     return 0;
 }
 
-std::variant<QByteArray, int, QString> RecoveryFolder::read(const QByteArray& name, qint64 maxBytes) const
+std::variant<RecoveryFolder::OwnFile, int, QString> RecoveryFolder::openOwnFile(const QByteArray& name,
+                                                                                qint64 maxBytes) const
 {
-    // Never through a link, and never waiting on a pipe put in a copy's place.
+    // Looked at before it is opened: opening a device may do something, or wait.
+    struct stat named {};
+    if (fstatat(folder_.get(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    if (S_ISLNK(named.st_mode))
+        return QStringLiteral("it is a symbolic link");
+    if (!S_ISREG(named.st_mode))
+        return NOT_REGULAR_FILE_REASON.toString();
+    if (named.st_uid != geteuid())
+        return OTHER_OWNER_REASON.toString();
+    // Never through a link, and never waiting on a pipe put in its place since.
     FileDescriptor file(
         ::openat(folder_.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!file.isOpen()) {
@@ -266,7 +312,56 @@ std::variant<QByteArray, int, QString> RecoveryFolder::read(const QByteArray& na
     struct stat info {};
     if (fstat(file.get(), &info) != 0)
         return errno;
-    return regularFileContent(file.get(), info, maxBytes);
+    if (!S_ISREG(info.st_mode))
+        return NOT_REGULAR_FILE_REASON.toString();
+    if (info.st_uid != geteuid())
+        return OTHER_OWNER_REASON.toString();
+    if (info.st_size > maxBytes)
+        return fileTooLargeReason(maxBytes);
+    return OwnFile{std::move(file), qint64(info.st_size)};
+}
+
+std::variant<QByteArray, int, QString> RecoveryFolder::read(const QByteArray& name, qint64 maxBytes) const
+{
+    auto opened = openOwnFile(name, maxBytes);
+    if (const int* error = std::get_if<int>(&opened))
+        return *error;
+    if (QString* reason = std::get_if<QString>(&opened))
+        return std::move(*reason);
+    const int fd = std::get<OwnFile>(opened).fd.get();
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        return errno;
+    return regularFileContent(fd, info, maxBytes);
+}
+
+std::variant<RecoveryFolder::Start, int, QString>
+RecoveryFolder::readStart(const QByteArray& name, qint64 maxBytes, qsizetype maxStart,
+                          const std::function<bool(QByteArrayView)>& enough) const
+{
+    auto opened = openOwnFile(name, maxBytes);
+    if (const int* error = std::get_if<int>(&opened))
+        return *error;
+    if (QString* reason = std::get_if<QString>(&opened))
+        return std::move(*reason);
+    const OwnFile& file = std::get<OwnFile>(opened);
+    Start start{QByteArray(), file.size};
+    while (start.bytes.size() < maxStart && !enough(start.bytes)) {
+        const qsizetype at = start.bytes.size();
+        const qsizetype room = std::min(START_PIECE, maxStart - at);
+        start.bytes.resize(at + room);
+        const ssize_t got = ::pread(file.fd.get(), start.bytes.data() + at, size_t(room), off_t(at));
+        if (got < 0) {
+            start.bytes.resize(at);
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        start.bytes.resize(at + got);
+        if (got == 0)
+            break;
+    }
+    return start;
 }
 
 int RecoveryFolder::remove(const QByteArray& name) const

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <optional>
 #include <variant>
@@ -23,8 +24,8 @@ public:
     static constexpr QByteArrayView NEW_LOCK_SUFFIX = ".new";
 
     // Opens `<dataFolder>/recovery`, making it (mode 0700) and whatever is missing of the way
-    // there. The data folder's parents may be links the user set up; the data folder, which is
-    // the program's own, and the recovery folder may not be. The recovery folder must belong to
+    // there. The data folder's parents may be links the user (or root) set up, never another
+    // user's; the data folder, which is the program's own, and the recovery folder may not be. The recovery folder must belong to
     // the user, and is made private to them when it is not. On failure, why, for one line:
     // "/home/ann/.local/share/App/recovery is a symbolic link".
     static std::variant<RecoveryFolder, QString> open(const QString& dataFolder);
@@ -35,6 +36,9 @@ public:
     // The names of everything in the folder.
     QList<QByteArray> names() const;
     bool contains(const QByteArray& name) const;
+
+    // Why a name bears no file of this user's, as openOwnFile says.
+    static constexpr QStringView OTHER_OWNER_REASON = u"it belongs to another user";
 
     // A new empty file `name`, locked for as long as the descriptor is open, which appears
     // under its name already locked. Nothing when it cannot be made (errno tells).
@@ -50,10 +54,28 @@ public:
     // argument; `fill` answers 0 or the error number, and nothing takes the name unless it is 0.
     int write(const QByteArray& name, const QByteArray& temporaryName, const std::function<int(int fd)>& fill) const;
 
-    // The bytes of the plain file `name`, at most `maxBytes` of them. Otherwise the error number
-    // when the system could not read it, or what is wrong with what bears the name (a link, a
-    // pipe, too many bytes) as a short text.
+    // The plain file `name` of this user, opened for reading. What bears the name is looked at
+    // before it is opened, so that no device is ever opened, and no link followed. Otherwise the
+    // error number when the system could not open it, or what is wrong with what bears the name
+    // (a link, a pipe, another user's file, more than `maxBytes`) as a short text.
+    struct OwnFile {
+        FileDescriptor fd;
+        qint64 size = 0;
+    };
+    std::variant<OwnFile, int, QString> openOwnFile(const QByteArray& name, qint64 maxBytes) const;
+
+    // The bytes of the plain file `name` of this user, at most `maxBytes` of them; otherwise as
+    // openOwnFile.
     std::variant<QByteArray, int, QString> read(const QByteArray& name, qint64 maxBytes) const;
+
+    // Its first bytes, a piece at a time, until `enough` says they are enough, the file ends or
+    // `maxStart` bytes were read; and the file's size. Otherwise as openOwnFile.
+    struct Start {
+        QByteArray bytes;
+        qint64 fileSize = 0;
+    };
+    std::variant<Start, int, QString> readStart(const QByteArray& name, qint64 maxBytes, qsizetype maxStart,
+                                                const std::function<bool(QByteArrayView)>& enough) const;
 
     // 0 or the error number; a name already gone counts as removed.
     int remove(const QByteArray& name) const;

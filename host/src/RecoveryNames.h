@@ -8,11 +8,13 @@ namespace vlt::recovery_names {
 
 // Names in the recovery folder, each starting with the id of the instance, or of the save, it
 // belongs to (16 lower-case hex digits): "<id>.lock", held while it runs; "<id>.vltrecovery", what
-// it keeps; "<id>.vltrecovery.tmp", a copy being written. What bears an id whose lock nobody holds
-// was left behind.
+// it keeps; "<id>.vltrecovery.tmp", a copy being written; "<id>.savenote", where a save's
+// temporary file is (see SaveTemporaryNotes). What bears an id whose lock nobody holds was left
+// behind.
 inline constexpr QByteArrayView LOCK_SUFFIX = ".lock";
 inline constexpr QByteArrayView COPY_SUFFIX = ".vltrecovery";
 inline constexpr QByteArrayView TEMPORARY_SUFFIX = ".tmp";
+inline constexpr QByteArrayView SAVE_NOTE_SUFFIX = ".savenote";
 inline constexpr qsizetype ID_LENGTH = 16;
 
 inline QByteArray lockName(const QByteArray& id)
@@ -23,6 +25,11 @@ inline QByteArray lockName(const QByteArray& id)
 inline QByteArray copyName(const QByteArray& id)
 {
     return id + COPY_SUFFIX.toByteArray();
+}
+
+inline QByteArray saveNoteName(const QByteArray& id)
+{
+    return id + SAVE_NOTE_SUFFIX.toByteArray();
 }
 
 inline QByteArray temporaryName(const QByteArray& name)

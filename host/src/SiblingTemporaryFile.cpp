@@ -50,7 +50,7 @@ bool stillNamed(int folderFd, const char* name, int fd)
 }
 
 // Removes `name` if it is a temporary file of ours that no save holds any longer.
-void removeIfLeftOver(int folderFd, const char* name)
+void removeUnheld(int folderFd, const char* name)
 {
     struct stat info {};
     if (fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid())
@@ -71,7 +71,7 @@ SiblingTemporaryFile::~SiblingTemporaryFile()
     file_.close();
 }
 
-int SiblingTemporaryFile::create(mode_t mode)
+int SiblingTemporaryFile::create(mode_t mode, const std::function<void(const QByteArray& name)>& beforeCreating)
 {
     const QByteArray prefix = namePrefix(targetName_);
     int error = EEXIST;
@@ -79,6 +79,8 @@ int SiblingTemporaryFile::create(mode_t mode)
         const QByteArray candidate =
             prefix +
             QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(RANDOM_DIGITS, '0');
+        if (beforeCreating)
+            beforeCreating(candidate);
         FileDescriptor file(::openat(folderFd_, candidate.constData(),
                                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
         if (!file.isOpen()) {
@@ -123,9 +125,21 @@ void SiblingTemporaryFile::removeLeftovers(int folderFd, const QByteArray& targe
     while (const dirent* entry = readdir(listing)) {
         const QByteArrayView name(entry->d_name);
         if (name.startsWith(prefix) && isRandomPart(name.sliced(prefix.size())))
-            removeIfLeftOver(folderFd, entry->d_name);
+            removeUnheld(folderFd, entry->d_name);
     }
     closedir(listing);
+}
+
+bool SiblingTemporaryFile::isTemporaryName(QByteArrayView name)
+{
+    const qsizetype mark = name.lastIndexOf(QByteArrayView(MARK));
+    return name.startsWith('.') && mark > 1 && isRandomPart(name.sliced(mark + qsizetype(sizeof MARK - 1)));
+}
+
+void SiblingTemporaryFile::removeIfLeftOver(int folderFd, const QByteArray& name)
+{
+    if (isTemporaryName(name) && !name.contains('/'))
+        removeUnheld(folderFd, name.constData());
 }
 
 }  // namespace vlt

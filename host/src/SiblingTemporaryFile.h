@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <functional>
 #include <sys/types.h>
 
 #include "FileDescriptor.h"
@@ -22,8 +24,9 @@ public:
     SiblingTemporaryFile& operator=(const SiblingTemporaryFile&) = delete;
 
     // Each of these answers the system's error number, 0 on success.
-    // `mode` is given to the kernel, which takes the umask off.
-    int create(mode_t mode);
+    // `mode` is given to the kernel, which takes the umask off. `beforeCreating` hears each
+    // name just before a file of that name is made.
+    int create(mode_t mode, const std::function<void(const QByteArray& name)>& beforeCreating = {});
     int renameOverTarget();
 
     int fd() const { return file_.get(); }
@@ -31,6 +34,12 @@ public:
     // Removes from the folder what earlier saves to `targetName` left behind: files named like
     // their temporary files, owned by this user, whose lock nobody holds. Best effort.
     static void removeLeftovers(int folderFd, const QByteArray& targetName);
+
+    // Whether `name` is named as a temporary file of some save is.
+    static bool isTemporaryName(QByteArrayView name);
+    // Removes `name` from the folder if it is such a file, owned by this user, whose lock nobody
+    // holds.
+    static void removeIfLeftOver(int folderFd, const QByteArray& name);
 
 private:
     int folderFd_;

@@ -27,7 +27,7 @@ TEST(HostAnswerDelivery, DialogsShowTheModFilterAndTitleAndGrantBeforeAnswering)
     harness.dialogs().choose(file);
     std::optional<HostResult<QString>> readBack;
     QObject receiver;
-    thenOn(harness.host().openFileDialog({{modFileFilter()}, {}}), &receiver,
+    thenOn(harness.host().openFileDialog({{modFileFilter()}, {}, {}}), &receiver,
            [&](HostResult<std::optional<QString>> chosen) {
                ASSERT_EQ(std::get<std::optional<QString>>(chosen), file);
                thenOn(harness.host().readFileText(file), &receiver,
@@ -37,7 +37,7 @@ TEST(HostAnswerDelivery, DialogsShowTheModFilterAndTitleAndGrantBeforeAnswering)
     EXPECT_EQ(std::get<QString>(*readBack), u"picked"_s);
 
     EXPECT_EQ(harness.choose(FileDialogKind::Save, harness.path(u"saved.vltmod"_s)), harness.path(u"saved.vltmod"_s));
-    const FileDialogOptions titled{{modFileFilter()}, QStringLiteral("Save Chips 1.2")};
+    const FileDialogOptions titled{{modFileFilter()}, QStringLiteral("Save Chips 1.2"), {}};
     harness.await(harness.host().saveFileDialog(titled));
 
     const auto& requests = harness.dialogs().requests;
@@ -123,7 +123,7 @@ TEST(HostAnswerDelivery, AReceiverDestroyedBeforeTheAnswerGetsNothing)
         thenOn(harness.host().readFileText(file), receiver.get(), [&](HostResult<Utf8Text>) { ++answered; });
         thenOn(harness.host().writeFileText(file, [] { return QByteArray("y"); }), receiver.get(),
                [&](HostResult<HostDone>) { ++answered; });
-        thenOn(harness.host().openFileDialog({{modFileFilter()}, {}}), receiver.get(),
+        thenOn(harness.host().openFileDialog({{modFileFilter()}, {}, {}}), receiver.get(),
                [&](HostResult<std::optional<QString>>) { ++answered; });
         thenOn(harness.host().appVersion(), receiver.get(), [&](HostResult<QString>) { ++answered; });
         receiver.reset();

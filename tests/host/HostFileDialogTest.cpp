@@ -69,7 +69,7 @@ protected:
     // Shows a save dialog in the test's folder, types `name` and presses Enter.
     QFileDialog* typeIntoSaveDialog(const QString& name, const QStringList& filters = {u"Mod file (*.vltmod)"_s})
     {
-        presenter.present({FileDialogKind::Save, u"Save Chips 1.2"_s, filters, &window},
+        presenter.present({FileDialogKind::Save, u"Save Chips 1.2"_s, filters, &window, {}},
                           [this](std::optional<QString> chosen) { answers.append(std::move(chosen)); });
         QFileDialog* dialog = shownDialog();
         if (!dialog)
@@ -185,7 +185,8 @@ TEST_F(HostFileDialogTest, NeverOpensAFileToTellItsTypeOrIcon)
     ASSERT_TRUE(opened.watching());
 
     for (const FileDialogKind kind : {FileDialogKind::Save, FileDialogKind::Open}) {
-        presenter.present({kind, {}, {}, &window}, [this](std::optional<QString> chosen) { answers.append(chosen); });
+        presenter.present({kind, {}, {}, &window, {}},
+                          [this](std::optional<QString> chosen) { answers.append(chosen); });
         QFileDialog* dialog = shownDialog();
         ASSERT_NE(dialog, nullptr);
         dialog->setViewMode(QFileDialog::Detail);

@@ -43,7 +43,7 @@ QString HostHarness::makeFile(const QString& name, const QByteArray& bytes) cons
 std::optional<QString> HostHarness::choose(FileDialogKind kind, std::optional<QString> choice)
 {
     dialogs_->choose(std::move(choice));
-    const FileDialogOptions options{{modFileFilter()}, {}};
+    const FileDialogOptions options{{modFileFilter()}, {}, {}};
     const auto result =
         await(kind == FileDialogKind::Open ? host_->openFileDialog(options) : host_->saveFileDialog(options));
     const auto* answered = std::get_if<std::optional<QString>>(&result);

@@ -41,7 +41,7 @@ TEST(NativeFileDialogPresenter, ShowsTheRequestedDialogAndAnswersOnceWithTheChoi
     QList<std::optional<QString>> answers;
     const auto record = [&](std::optional<QString> chosen) { answers.append(std::move(chosen)); };
 
-    presenter.present({FileDialogKind::Save, QStringLiteral("Save Chips 1.2"), {u"Mod file (*.vltmod)"_s}, &window},
+    presenter.present({FileDialogKind::Save, QStringLiteral("Save Chips 1.2"), {u"Mod file (*.vltmod)"_s}, &window, {}},
                       record);
     QFileDialog* save = openDialog();
     ASSERT_NE(save, nullptr);
@@ -54,7 +54,7 @@ TEST(NativeFileDialogPresenter, ShowsTheRequestedDialogAndAnswersOnceWithTheChoi
     static_cast<QDialog*>(save)->accept();  // what the dialog's own button does
     ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000));
 
-    presenter.present({FileDialogKind::Open, {}, {u"Mod file (*.vltmod)"_s}, &window}, record);
+    presenter.present({FileDialogKind::Open, {}, {u"Mod file (*.vltmod)"_s}, &window, {}}, record);
     QFileDialog* open = openDialog();
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
@@ -66,7 +66,7 @@ TEST(NativeFileDialogPresenter, ShowsTheRequestedDialogAndAnswersOnceWithTheChoi
     {
         QWidget doomed;
         doomed.show();
-        presenter.present({FileDialogKind::Open, {}, {}, &doomed}, record);
+        presenter.present({FileDialogKind::Open, {}, {}, &doomed, {}}, record);
         ASSERT_NE(openDialog(), nullptr);
     }
     QTest::qWait(50);

@@ -80,7 +80,7 @@ TEST(QtDialogLook, FileDialogsAndTheAboutBoxKeepQtsLookWhileTheScreensKeepTheirs
 
     // The dialogs the host shows for saving and loading.
     for (const bool save : {true, false}) {
-        const FileDialogOptions options{{modFileFilter()}, save ? u"Save Chips 1.2"_s : QString()};
+        const FileDialogOptions options{{modFileFilter()}, save ? u"Save Chips 1.2"_s : QString(), {}};
         if (save)
             session.host().saveFileDialog(options);
         else

@@ -18,7 +18,9 @@
 #include <mutex>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
+#include <unistd.h>
 
 #include "OldContentCopies.h"
 #include "RecoveryCopyFile.h"
@@ -177,25 +179,41 @@ TEST_F(FolderRecoveryTest, WhatAnEndedInstanceLeftIsOfferedNewestFirstAndAsItWas
     EXPECT_EQ(*read, HostResult<QString>(u"[newer]"_s));
 }
 
-TEST_F(FolderRecoveryTest, TheCopyOfARunningInstanceIsNotOfferedAndTwoStartingTogetherOfferALeftoverOnce)
+// Nothing is held for a leftover while it is offered: two instances may offer the same one, and
+// the first to restore it takes it; the other finds it gone.
+TEST_F(FolderRecoveryTest, TheCopyOfARunningInstanceIsNotOfferedAndALeftoverGoesToTheFirstToRestoreIt)
 {
     auto running = start();
     running->keepCopy(snapshot("[live]", u"Live"_s, at(9)));
     settle(*running);
     leaveCopy("[left]", u"Left"_s, at(8));
 
-    // Two instances starting at the same moment: each leftover goes to one of them.
     FolderRecovery first(data, lines.reporter());
     FolderRecovery second(data, lines.reporter());
     settle(first);
     settle(second);
-    QStringList offered;
     for (const FolderRecovery* instance : {&first, &second}) {
-        for (const RecoveryLeftover& leftover : instance->leftovers())
-            offered << leftover.modName;
+        ASSERT_EQ(instance->leftovers().size(), 1);
+        EXPECT_EQ(instance->leftovers()[0].modName, u"Left"_s);
     }
-    EXPECT_EQ(offered, QStringList{u"Left"_s});
+    const QString id = first.leftovers()[0].id;
+    std::optional<HostResult<QString>> firstRead;
+    std::optional<HostResult<QString>> secondRead;
+    QObject receiver;
+    thenOn(first.readLeftover(id), &receiver, [&firstRead](HostResult<QString> answer) { firstRead = answer; });
+    settle(first);
+    thenOn(second.readLeftover(id), &receiver, [&secondRead](HostResult<QString> answer) { secondRead = answer; });
+    settle(second);
+    EXPECT_EQ(firstRead, HostResult<QString>(u"[left]"_s));
+    EXPECT_EQ(secondRead, HostResult<QString>(HostFailure{u"This recovery copy is no longer there."_s}));
+    EXPECT_TRUE(second.leftovers().isEmpty());
+    first.adoptLeftover(id);
+    second.discardLeftover(id);
+    settle(first);
+    settle(second);
+    EXPECT_TRUE(QFile::exists(first.copyPath()));
     EXPECT_TRUE(QFile::exists(running->copyPath()));
+    EXPECT_TRUE(lines.said().isEmpty()) << lines.said().join(u'\n').toStdString();
 }
 
 TEST_F(FolderRecoveryTest, ARestoredLeftoverBecomesTheInstancesCopyAndADiscardedOneGoes)
@@ -302,9 +320,20 @@ TEST_F(FolderRecoveryTest, WhatDoesNotReadBackIsMovedAsideWithALineSayingWhy)
         ASSERT_TRUE(oversized.resize(qint64(300) << 20));
     }
 
+    // The start reads headers only: a copy whose text is not UTF-8 is found out when it is restored.
     auto next = start();
-    ASSERT_EQ(next->leftovers().size(), 1);
+    ASSERT_EQ(next->leftovers().size(), 2);
     EXPECT_EQ(next->leftovers()[0].modName, u"Whole"_s);
+    EXPECT_EQ(next->leftovers()[1].modName, u"Bytes"_s);
+    EXPECT_EQ(lines.said().size(), 3);
+    std::optional<HostResult<QString>> read;
+    QObject receiver;
+    thenOn(next->readLeftover(next->leftovers()[1].id), &receiver,
+           [&read](HostResult<QString> answer) { read = std::move(answer); });
+    settle(*next);
+    ASSERT_TRUE(read && std::holds_alternative<HostFailure>(*read));
+    EXPECT_TRUE(std::get<HostFailure>(*read).message.endsWith(u": stream did not contain valid UTF-8"_s));
+    EXPECT_EQ(next->leftovers().size(), 1);
     const QStringList said = lines.said();
     ASSERT_EQ(said.size(), 4);
     EXPECT_TRUE(said.contains(u"A damaged recovery copy was moved aside to %1/0123456789abcdef.vltrecovery.damaged: "
@@ -363,6 +392,94 @@ TEST_F(FolderRecoveryTest, AFullDiskIsSaidOnceAndKeepsTheCopyWrittenBefore)
     ASSERT_EQ(next->leftovers().size(), 1);
     EXPECT_EQ(next->leftovers()[0].changedAt, at(9));
     next->endSession();
+}
+
+// How many descriptors this process holds open.
+int openDescriptors()
+{
+    return int(QDir(u"/proc/self/fd"_s).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+// A copy put straight into the folder, as an ended instance of id `id` left it.
+void plantCopy(const QString& folder, const QByteArray& id, const QString& name, const QDateTime& changedAt)
+{
+    QFile file(folder + u'/' + QString::fromLatin1(id) + u".vltrecovery"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(encodeRecoveryCopyFile({RecoveryCopyFile::Kind::UnsavedMod, changedAt, name, std::nullopt, "[text]"}));
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Thousands of leftovers cost no descriptor each: each is listed by its header, and only the one
+// being restored has its instance's lock held.
+TEST_F(FolderRecoveryTest, ThousandsOfLeftoversAreOfferedWithoutADescriptorEach)
+{
+    start()->endSession();  // makes the folder
+    constexpr int MANY = 2000;
+    for (int i = 0; i < MANY; ++i)
+        plantCopy(folder, QByteArray::number(0x1000000000000000ULL + quint64(i), 16), u"Mod %1"_s.arg(i),
+                  at(0).addSecs(i));
+    const int before = openDescriptors();
+    auto next = std::make_unique<FolderRecovery>(data, lines.reporter());
+    ASSERT_TRUE(next->waitUntilIdle(std::chrono::seconds(60)));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(next->leftovers().size(), MANY);
+    EXPECT_EQ(next->leftovers()[0].modName, u"Mod %1"_s.arg(MANY - 1));
+    EXPECT_LT(openDescriptors() - before, 10);
+    EXPECT_TRUE(lines.said().isEmpty());
+
+    QStringList ids;
+    for (const RecoveryLeftover& leftover : next->leftovers())
+        ids.append(leftover.id);
+    next->discardLeftovers(ids.mid(1));
+    EXPECT_EQ(next->leftovers().size(), 1);
+    EXPECT_TRUE(next->waitUntilIdle(std::chrono::seconds(60)));
+    EXPECT_EQ(folderEntries().size(), 3);  // this instance's lock, and the last leftover with its lock
+}
+
+// Only the user's own plain files are read or offered: another user's file, a device or a pipe
+// planted as a copy is moved aside unopened, with one line; a lock that is not the user's leaves
+// its instance alone.
+TEST_F(FolderRecoveryTest, WhatIsNotTheUsersOwnPlainFileIsNeverOffered)
+{
+    start()->endSession();
+    const bool root = geteuid() == 0;
+    constexpr uid_t OTHER_USER = 65534;
+    const QString whole = folder + u"/1000000000000001.vltrecovery"_s;
+    const QString foreign = folder + u"/1000000000000002.vltrecovery"_s;
+    const QString device = folder + u"/1000000000000003.vltrecovery"_s;
+    const QString foreignLock = folder + u"/1000000000000004.lock"_s;
+    plantCopy(folder, "1000000000000001", u"Own"_s, at(9));
+    plantCopy(folder, "1000000000000002", u"Planted"_s, at(10));
+    plantCopy(folder, "1000000000000004", u"Behind a planted lock"_s, at(11));
+    {
+        QFile lock(foreignLock);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    }
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), OTHER_USER, OTHER_USER), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(foreignLock).constData(), OTHER_USER, OTHER_USER), 0);
+        ASSERT_EQ(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);  // a null device
+    } else {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(device).constData(), 0600), 0);
+    }
+
+    auto next = start();
+    QStringList offered;
+    for (const RecoveryLeftover& leftover : next->leftovers())
+        offered << leftover.modName;
+    QStringList expectedOffer{u"Own"_s};
+    QStringList expectedLines{
+        u"A damaged recovery copy was moved aside to %1.damaged: not a regular file"_s.arg(device)};
+    if (root)
+        expectedLines << u"A recovery copy was moved aside to %1.damaged: it belongs to another user"_s.arg(foreign);
+    else
+        expectedOffer = QStringList{u"Behind a planted lock"_s, u"Planted"_s, u"Own"_s};
+    EXPECT_EQ(offered, expectedOffer);
+    QStringList said = lines.said();
+    said.sort();
+    expectedLines.sort();
+    EXPECT_EQ(said, expectedLines);
+    EXPECT_TRUE(QFile::exists(whole));
 }
 
 }  // namespace

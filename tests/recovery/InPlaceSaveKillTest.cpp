@@ -1,5 +1,5 @@
 // A save that rewrites a file in place, killed at any moment, leaves the file's old content or its
-// new one: in the file itself, or in the copy the next start offers.
+// new one: in the file itself, or in the copy the next start offers, byte for byte.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -69,13 +69,14 @@ QList<QByteArray> offeredOldContents(const QString& data, const QString& target)
     for (const RecoveryLeftover& leftover : next.leftovers()) {
         EXPECT_EQ(leftover.kind, RecoveryLeftover::Kind::FileBeforeSave);
         EXPECT_EQ(leftover.file, target);
-        std::optional<HostResult<QString>> read;
-        thenOn(next.readLeftover(leftover.id), &receiver,
-               [&read](HostResult<QString> answer) { read = std::move(answer); });
+        // Read back as the bytes they were: the old content need not be a mod the reader takes.
+        std::optional<HostResult<QByteArray>> read;
+        thenOn(next.readLeftoverBytes(leftover.id), &receiver,
+               [&read](HostResult<QByteArray> answer) { read = std::move(answer); });
         EXPECT_TRUE(next.waitUntilIdle(std::chrono::seconds(30)));
         QCoreApplication::processEvents();
-        const QString* text = read ? std::get_if<QString>(&*read) : nullptr;
-        offered.append(text ? text->toUtf8() : QByteArray("(unread)"));
+        const QByteArray* bytes = read ? std::get_if<QByteArray>(&*read) : nullptr;
+        offered.append(bytes ? *bytes : QByteArray("(unread)"));
         next.discardLeftover(leftover.id);
     }
     next.endSession();
@@ -89,8 +90,9 @@ TEST(InPlaceSaveKill, AKilledSaveAlwaysLeavesTheOldOrTheNewContentToBeHad)
     const QString data = temp.filePath(u"data"_s);
     const QString target = temp.filePath(u"mod.vltmod"_s);
     // Another name for the file makes every save rewrite it in place. The new text is the longer
-    // by far, so that most kills fall while it is being written.
-    const QByteArray oldText = textOf("old line \xc3\xa9\n"_ba, 256 << 10);
+    // by far, so that most kills fall while it is being written. The old one is no mod the reader
+    // would take (line ends of two bytes, a byte that is no UTF-8): it comes back byte for byte.
+    const QByteArray oldText = textOf("old line \xc3\xa9\r\n\xff"_ba, 256 << 10);
     const QByteArray newText = textOf("the new line\n"_ba, 24 << 20);
     rewrite(target, oldText);
     ASSERT_EQ(

@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <sys/resource.h>
 
 #include "RecoveryCopyFile.h"
 
@@ -24,13 +26,21 @@ constexpr int WAIT_MS = 60'000;  // a sanitized build on a busy machine is slow 
 
 class ProgramEndTest : public ::testing::Test {
 protected:
-    void startProgram(QProcess& program, const QString& mode)
+    void startProgram(QProcess& program, const QString& mode, const QStringList& more = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"XDG_DATA_HOME"_s, temp.path());
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        for (const auto& [name, value] : std::as_const(extraEnvironment))
+            environment.insert(name, value);
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(VLT_RECOVERY_PROBE), {mode});
+        if (openFileLimit > 0) {
+            program.setChildProcessModifier([limit = openFileLimit] {
+                const rlimit lowered{rlim_t(limit), rlim_t(limit)};
+                setrlimit(RLIMIT_NOFILE, &lowered);
+            });
+        }
+        program.start(QStringLiteral(VLT_RECOVERY_PROBE), QStringList{mode} + more);
         ASSERT_TRUE(program.waitForStarted(WAIT_MS));
     }
 
@@ -92,6 +102,8 @@ protected:
 
     QTemporaryDir temp;
     QString folder = temp.path() + u"/Voltaria Mod Tool/recovery"_s;
+    QList<std::pair<QString, QString>> extraEnvironment;
+    int openFileLimit = 0;  // none: the test's own
 };
 
 TEST_F(ProgramEndTest, AnEditSurvivesAKillAndIsRestoredByteForByteOnTheNextStart)
@@ -187,6 +199,53 @@ TEST_F(ProgramEndTest, APlantedLinkTurnsTheCopiesOffWithOneLineAndTheProgramGoes
     said.removeIf([](const QByteArray& line) { return !line.contains("ecovery"); });
     EXPECT_EQ(said, QList<QByteArray>{"Recovery copies are off: " + QFile::encodeName(folder) + " is a symbolic link"});
     EXPECT_TRUE(QDir(elsewhere).isEmpty());
+}
+
+// Thousands of leftovers with the usual limit of open files: the program starts, offers them all,
+// loads and saves through the real dialogs, holding few descriptors. The dialogs keep no history:
+// the user's settings are neither read nor written.
+TEST_F(ProgramEndTest, ThousandsOfLeftoversUnderTheUsualFileLimitAndDialogsThatKeepNothing)
+{
+    constexpr int MANY = 5000;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int i = 0; i < MANY; ++i) {
+        QFile file(folder + u'/' + QString::number(0x1000000000000000ULL + quint64(i), 16) + u".vltrecovery"_s);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(encodeRecoveryCopyFile({RecoveryCopyFile::Kind::UnsavedMod,
+                                           QDateTime(QDate(2024, 5, 12), QTime(9, 0), Qt::UTC).addSecs(i),
+                                           u"Mod %1"_s.arg(i), std::nullopt, "[text]"}));
+    }
+    const QString home = temp.path() + u"/home"_s;
+    const QString config = home + u"/.config"_s;
+    ASSERT_TRUE(QDir().mkpath(config));
+    const QByteArray settings = "[FileDialog]\nlastVisited=file:///somewhere/else\n";
+    {
+        QFile file(config + u"/QtProject.conf"_s);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(settings);
+    }
+    const QDateTime settingsChanged = QFileInfo(config + u"/QtProject.conf"_s).lastModified();
+    const QString work = temp.path() + u"/work"_s;
+    ASSERT_TRUE(QDir().mkpath(work));
+    extraEnvironment = {{u"HOME"_s, home}, {u"XDG_CONFIG_HOME"_s, config}};
+    openFileLimit = 1024;
+
+    QProcess program;
+    startProgram(program, u"dialogs"_s, {work});
+    EXPECT_EQ(lineStartingWith(program, "offered "), QByteArray::number(MANY));
+    lineStartingWith(program, "saved");
+    EXPECT_LT(lineStartingWith(program, "descriptors ").toInt(), 100);
+    ASSERT_TRUE(program.waitForFinished(WAIT_MS));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().constData();
+    EXPECT_TRUE(QFile::exists(work + u"/saved.vltmod"_s));
+
+    EXPECT_EQ(QDir(config).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{u"QtProject.conf"_s});
+    QFile file(config + u"/QtProject.conf"_s);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), settings);
+    EXPECT_EQ(QFileInfo(file).lastModified(), settingsChanged);
 }
 
 }  // namespace

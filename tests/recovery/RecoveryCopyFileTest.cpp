@@ -142,5 +142,42 @@ TEST(RecoveryCopyFile, ACopyWrittenAsItsTextIsMadeReadsBackAsOneMadeWhole)
     EXPECT_EQ(writeRecoveryCopy(stopped.handle(), expected, text, [&asked] { return ++asked < 3; }), ECANCELED);
 }
 
+// What the start reads of a copy: its header alone, from its first bytes, with the file's size
+// telling a cut or a growth.
+TEST(RecoveryCopyFile, TheHeaderReadsFromTheFirstBytesAndTheSizeTellsACut)
+{
+    RecoveryCopyFile copy = sample(u"/mods/tiny.vltmod"_s);
+    copy.kind = RecoveryCopyFile::Kind::FileBeforeSave;
+    copy.text = QByteArray(200'000, 'x');
+    const QByteArray whole = encodeRecoveryCopyFile(copy);
+    const qsizetype headerEnd = whole.indexOf("\n\n") + 2;
+    const QByteArrayView start = QByteArrayView(whole).first(headerEnd);
+    EXPECT_FALSE(holdsRecoveryCopyHeader(start.chopped(1)));
+    ASSERT_TRUE(holdsRecoveryCopyHeader(start));
+
+    const auto header = decodeRecoveryCopyHeader(start, whole.size());
+    ASSERT_TRUE(std::holds_alternative<RecoveryCopyHeader>(header)) << std::get<QString>(header).toStdString();
+    EXPECT_EQ(std::get<RecoveryCopyHeader>(header),
+              (RecoveryCopyHeader{copy.kind, copy.changedAt, copy.modName, copy.file}));
+
+    const struct {
+        const char* label;
+        QByteArrayView start;
+        qint64 size;
+        QString fault;
+    } cases[] = {
+        {"cut short", start, whole.size() - 1, u"it is cut short or damaged"_s},
+        {"grown", start, whole.size() + 1, u"it is cut short or damaged"_s},
+        {"no copy", "[Author: Ann][Name: Tiny]\n--x--\nPackages{\n\n", 100, u"it is not a recovery copy"_s},
+        {"cut inside the header", start.first(headerEnd - 20), headerEnd - 20, u"its header is damaged"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto decoded = decodeRecoveryCopyHeader(c.start, c.size);
+        ASSERT_TRUE(std::holds_alternative<QString>(decoded));
+        EXPECT_EQ(std::get<QString>(decoded), c.fault);
+    }
+}
+
 }  // namespace
 }  // namespace vlt

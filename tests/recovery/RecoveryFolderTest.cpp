@@ -113,11 +113,20 @@ TEST_F(RecoveryFolderTest, RefusesAFolderThatIsNotItsOwnAndFollowsNoLinkPlantedF
              }
          },
          geteuid() == 0 ? data + u"/recovery belongs to another user"_s : QString()},
+        {"another user's link on the way to the data folder",
+         [&] {
+             QFile::link(elsewhere, temp.path() + u"/share"_s);
+             if (geteuid() == 0) {
+                 ASSERT_EQ(lchown(QFile::encodeName(temp.path() + u"/share"_s).constData(), NOBODY, NOBODY), 0);
+             }
+         },
+         geteuid() == 0 ? temp.path() + u"/share is a symbolic link of another user"_s : QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         if (c.reason.isEmpty())
             continue;  // needs a user who may give a folder away
+        QFile::remove(temp.path() + u"/share"_s);
         QDir(temp.path() + u"/share"_s).removeRecursively();
         QFile::remove(data);
         c.plant();
@@ -128,6 +137,7 @@ TEST_F(RecoveryFolderTest, RefusesAFolderThatIsNotItsOwnAndFollowsNoLinkPlantedF
     }
 
     // Links the user set up on the way to the data folder are theirs, and are followed.
+    QFile::remove(temp.path() + u"/share"_s);
     QDir(temp.path() + u"/share"_s).removeRecursively();
     ASSERT_TRUE(QFile::link(elsewhere, temp.path() + u"/share"_s));
     opened(data);

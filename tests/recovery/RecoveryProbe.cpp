@@ -12,10 +12,18 @@
 //   close   the same, then closes the window;
 //   restore prints "offered <name>" for each mod it offers on its home screen, restores the first
 //           with its Restore button, prints "restored <base64 of the editor's mod's text>" once
-//           the editor shows it, "form <cost>" when it shows a package form too, and quits.
+//           the editor shows it, "form <cost>" when it shows a package form too, and quits;
+//   dialogs <folder>
+//           prints "offered <how many>", writes a mod file into the folder, loads it through the
+//           real open dialog and saves it under another name through the real save dialog,
+//           prints "saved" and "descriptors <how many the process holds open>", and quits.
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -173,6 +181,65 @@ int restore(vlt::AppSession& session, vlt::ScreenFrame& frame)
     return QApplication::exec();
 }
 
+// The file dialog showing, once it shows.
+QFileDialog* shownDialog(vlt::AppSession& session)
+{
+    QFileDialog* shown = nullptr;
+    waitFor([&] {
+        for (QFileDialog* dialog : session.window().findChildren<QFileDialog*>()) {
+            if (dialog->isVisible())
+                shown = dialog;
+        }
+        return shown != nullptr;
+    });
+    return shown;
+}
+
+bool choose(vlt::AppSession& session, const QString& path)
+{
+    QFileDialog* dialog = shownDialog(session);
+    if (!dialog)
+        return false;
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();  // as its button does: the dialog's own accept runs
+    return true;
+}
+
+int throughDialogs(vlt::AppSession& session, vlt::ScreenFrame& frame, const QString& folder)
+{
+    if (!session.recovery().waitUntilIdle(std::chrono::seconds(60)))
+        return 5;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    auto* offer = frame.currentScreen()->findChild<vlt::RecoveryOffer*>();
+    say("offered " + QByteArray::number(offer ? offer->leftovers().size() : 0));
+    const QString loaded = folder + u"/chips.vltmod"_s;
+    {
+        QFile file(loaded);
+        if (!file.open(QIODevice::WriteOnly))
+            return 6;
+        file.write(vlt::serializeModFile(loadedMod()).toUtf8());
+    }
+    auto* load = frame.currentScreen()->findChild<QPushButton*>(u"homeLoadButton"_s);
+    if (!load)
+        return 7;
+    load->click();
+    if (!choose(session, loaded) || !waitFor([&] { return frame.currentRoute() == u"/edit"_s; }))
+        return 8;
+    auto* editor = qobject_cast<vlt::EditorScreen*>(frame.currentScreen());
+    if (!editor)
+        return 9;
+    editor->saveModFile();
+    if (!choose(session, folder + u"/saved.vltmod"_s) || !waitFor([&] { return frame.store().isSaved(); }))
+        return 10;
+    say("saved");
+    say("descriptors " +
+        QByteArray::number(
+            QDir(u"/proc/self/fd"_s).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size()));
+    QTimer::singleShot(0, &QApplication::quit);
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -190,5 +257,7 @@ int main(int argc, char** argv)
         return open(session, *frame);
     if (mode == u"form"_s)
         return typeIntoForm(session, *frame);
+    if (mode == u"dialogs"_s && argc > 2)
+        return throughDialogs(session, *frame, QString::fromLocal8Bit(argv[2]));
     return edit(session, *frame, mode);
 }

@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -104,8 +106,8 @@ TEST_F(RecoveryOfferTest, EachLeftoverIsOfferedInTurnWithItsNameAndTheTimeOfItsL
     EXPECT_EQ(restores[2]->plainText(), u"Restore old.vltmod as it was before a save that did not finish"_s);
     const QList<QLabel*> times = screen->findChildren<QLabel*>(u"recoveryChangedAt"_s);
     ASSERT_EQ(times.size(), 3);
-    EXPECT_EQ(times[0]->text(), u"Last changed 12 May 2024 at 16:02 \u00b7 big.vltmod"_s);
-    EXPECT_EQ(times[1]->text(), u"Last changed 12 May 2024 at 09:02"_s);
+    EXPECT_EQ(times[0]->text(), u"Last changed 12 May 2024 at 16:02:00 \u00b7 big.vltmod"_s);
+    EXPECT_EQ(times[1]->text(), u"Last changed 12 May 2024 at 09:02:00"_s);
     EXPECT_EQ(times[0]->textFormat(), Qt::PlainText);
     EXPECT_EQ(discardButtons().size(), 3);
 }
@@ -235,6 +237,127 @@ TEST_F(RecoveryOfferTest, EachButtonIsNamedForItsModAndEnterPressesIt)
     restoreButtons()[0]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(restoreButtons()[0], Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(recovery.calls, (QStringList{u"discard b"_s, u"read a"_s}));
+}
+
+// A name or path from a file shows on one line, in the order it was typed; two copies of one mod
+// from the same minute differ by their seconds.
+TEST_F(RecoveryOfferTest, NamesShowOnOneLineInTypedOrderAndTimesToTheSecond)
+{
+    RecoveryLeftover first =
+        leftover(u"a"_s, u"Tiny\nChips\u202Eevil\u2066x\u2069\u2028end"_s, 9, u"/mods/two\nlines\u202Bname.vltmod"_s);
+    first.changedAt = first.changedAt.addSecs(7);
+    RecoveryLeftover second = leftover(u"b"_s, u"Tiny\nChips\u202Eevil\u2066x\u2069\u2028end"_s, 9);
+    second.changedAt = second.changedAt.addSecs(41);
+    recovery.offer({second, first});
+    openScreen(context);
+    const QList<ElidedTextButton*> restores = restoreButtons();
+    ASSERT_EQ(restores.size(), 2);
+    EXPECT_EQ(restores[1]->plainText(), u"Restore unsaved mod Tiny Chipsevilx end"_s);
+    const QList<QLabel*> times = screen->findChildren<QLabel*>(u"recoveryChangedAt"_s);
+    ASSERT_EQ(times.size(), 2);
+    EXPECT_EQ(times[0]->text(), u"Last changed 12 May 2024 at 09:02:41"_s);
+    EXPECT_EQ(times[1]->text(), u"Last changed 12 May 2024 at 09:02:07 \u00b7 two linesname.vltmod"_s);
+}
+
+// With thousands left, the newest few have rows; the rest are counted, listed on demand, and can
+// all be discarded at once after a question.
+TEST_F(RecoveryOfferTest, ThousandsOfLeftoversShowTheNewestFewAndReachTheRest)
+{
+    QList<RecoveryLeftover> many;
+    for (int i = 0; i < 5000; ++i)
+        many.append(leftover(QString::number(i), u"Mod %1"_s.arg(i), 9));
+    recovery.offer(many);
+    openScreen(context);
+    ASSERT_EQ(restoreButtons().size(), RecoveryOffer::SHOWN_ROWS);
+    EXPECT_EQ(screen->findChild<QLabel*>(u"recoveryMoreCount"_s)->text(), u"4,997 more recovery copies"_s);
+    EXPECT_TRUE(test::namelessControls(screen.get()).isEmpty());
+
+    // Every one is in the list, and the one chosen there is restored as from its row.
+    QTest::mouseClick(screen->findChild<QPushButton*>(u"recoveryShowAllButton"_s), Qt::LeftButton);
+    auto* list = screen->findChild<QListWidget*>(u"recoveryList"_s);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 5000);
+    EXPECT_EQ(list->item(4321)->text(), u"Restore unsaved mod Mod 4321 \u2014 Last changed 12 May 2024 at 09:02:00"_s);
+    list->setCurrentRow(4321);
+    QTest::mouseClick(screen->findChild<QPushButton*>(u"recoveryListDiscardButton"_s), Qt::LeftButton);
+    deliverPendingAnswers();
+    EXPECT_EQ(recovery.calls, QStringList{u"discard 4321"_s});
+    EXPECT_EQ(list->count(), 4999);
+    list->setCurrentRow(4400);
+    QTest::mouseClick(screen->findChild<QPushButton*>(u"recoveryListRestoreButton"_s), Qt::LeftButton);
+    EXPECT_EQ(recovery.calls.last(), u"read 4401"_s);
+    EXPECT_FALSE(list->isVisible());
+
+    // Discard all asks first; Cancel keeps them.
+    recovery.calls.clear();
+    const auto answerDiscardAll = [this](bool discard) {
+        QTest::mouseClick(screen->findChild<QPushButton*>(u"recoveryDiscardAllButton"_s), Qt::LeftButton);
+        const QList<QMessageBox*> questions = screen->findChildren<QMessageBox*>(u"recoveryDiscardAllQuestion"_s);
+        ASSERT_FALSE(questions.isEmpty());
+        QMessageBox* question = questions.last();
+        EXPECT_EQ(question->text(), u"Discard all 4,999 recovery copies? They cannot be brought back."_s);
+        QAbstractButton* button = question->button(QMessageBox::Cancel);
+        for (QAbstractButton* offered : question->buttons()) {
+            if (discard && offered->text() == u"Discard all"_s)
+                button = offered;
+        }
+        button->click();
+        deliverPendingAnswers();
+    };
+    answerDiscardAll(false);
+    EXPECT_TRUE(recovery.calls.isEmpty());
+    answerDiscardAll(true);
+    EXPECT_EQ(recovery.calls.size(), 4999);
+    EXPECT_FALSE(offer()->isVisible());
+}
+
+// A file's old content goes back as the bytes it was, through a save dialog on the file's own
+// name, whether or not it reads as a mod; the copy goes only once they are written.
+TEST_F(RecoveryOfferTest, OldContentIsWrittenBackByteForByteBeforeTheCopyGoes)
+{
+    RecoveryLeftover before = leftover(u"f"_s, u"crlf.vltmod"_s, 8, u"/mods/crlf.vltmod"_s);
+    before.kind = RecoveryLeftover::Kind::FileBeforeSave;
+    const QByteArray kept = "[Author: Ann]\r\nnot a mod \xff\r\n";
+    const struct {
+        const char* label;
+        std::optional<QString> chosen;
+        HostResult<HostDone> written;
+        QString error;
+        bool discarded;
+    } cases[] = {
+        {"written", u"/mods/crlf.vltmod"_s, HostDone{}, QString(), true},
+        {"cancelled", std::nullopt, HostDone{}, QString(), false},
+        {"not written", u"/mods/crlf.vltmod"_s, HostFailure{u"path: /mods/crlf.vltmod: No space"_s},
+         u"path: /mods/crlf.vltmod: No space"_s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        recovery.calls.clear();
+        kit.host.writeRequests.clear();
+        kit.host.saveDialogRequests.clear();
+        recovery.offer({before});
+        openScreen(context);
+        kit.host.saveDialogAnswers.push_back(c.chosen);
+        kit.host.writeAnswers.push_back(c.written);
+        recovery.byteAnswers.push_back(kept);
+        QTest::mouseClick(restoreButtons().value(0), Qt::LeftButton);
+        deliverPendingAnswers();
+        ASSERT_EQ(kit.host.saveDialogRequests.size(), 1);
+        EXPECT_EQ(kit.host.saveDialogRequests[0].presetPath, u"/mods/crlf.vltmod"_s);
+        EXPECT_TRUE(kit.host.saveDialogRequests[0].filters.isEmpty());  // no extension is added
+        if (c.chosen) {
+            ASSERT_EQ(kit.host.writeRequests.size(), 1);
+            EXPECT_EQ(kit.host.writeRequests[0], std::pair(*c.chosen, kept));
+        } else {
+            EXPECT_TRUE(kit.host.writeRequests.isEmpty());
+            recovery.byteAnswers.clear();
+            kit.host.writeAnswers.clear();
+        }
+        EXPECT_EQ(recovery.calls.contains(u"discard f"_s), c.discarded);
+        EXPECT_EQ(shownError(), c.error);
+        EXPECT_EQ(kit.store.document(), nullptr);
+        EXPECT_TRUE(kit.navigator.routes.isEmpty());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "FakeRecoveryOperations.h"
 
 #include <QMetaObject>
+#include <QSet>
 
 namespace vlt::test {
 
@@ -26,36 +27,55 @@ void FakeRecoveryOperations::watchLeftovers(QObject* receiver, std::function<voi
     watchers_.push_back({receiver, std::move(changed)});
 }
 
-HostFuture<QString> FakeRecoveryOperations::readLeftover(const QString& id)
+template <typename T>
+HostFuture<T> FakeRecoveryOperations::answer(std::deque<HostResult<T>>& answers)
 {
-    calls.append(QStringLiteral("read ") + id);
-    auto promise = std::make_shared<QPromise<HostResult<QString>>>();
+    auto promise = std::make_shared<QPromise<HostResult<T>>>();
     promise->start();
-    if (readAnswers.empty()) {
+    if (answers.empty()) {
         unanswered_.push_back(promise);
         return promise->future();
     }
-    promise->addResult(std::move(readAnswers.front()));
-    readAnswers.pop_front();
+    promise->addResult(std::move(answers.front()));
+    answers.pop_front();
     promise->finish();
     return promise->future();
 }
 
+HostFuture<QString> FakeRecoveryOperations::readLeftover(const QString& id)
+{
+    calls.append(QStringLiteral("read ") + id);
+    return answer(readAnswers);
+}
+
+HostFuture<QByteArray> FakeRecoveryOperations::readLeftoverBytes(const QString& id)
+{
+    calls.append(QStringLiteral("read bytes ") + id);
+    return answer(byteAnswers);
+}
+
 void FakeRecoveryOperations::discardLeftover(const QString& id)
 {
-    calls.append(QStringLiteral("discard ") + id);
-    forget(id);
+    discardLeftovers({id});
+}
+
+void FakeRecoveryOperations::discardLeftovers(const QStringList& ids)
+{
+    for (const QString& id : ids)
+        calls.append(QStringLiteral("discard ") + id);
+    forget(ids);
 }
 
 void FakeRecoveryOperations::adoptLeftover(const QString& id)
 {
     calls.append(QStringLiteral("adopt ") + id);
-    forget(id);
+    forget({id});
 }
 
-void FakeRecoveryOperations::forget(const QString& id)
+void FakeRecoveryOperations::forget(const QStringList& ids)
 {
-    leftovers_.removeIf([&id](const RecoveryLeftover& leftover) { return leftover.id == id; });
+    const QSet<QString> gone(ids.begin(), ids.end());
+    leftovers_.removeIf([&gone](const RecoveryLeftover& leftover) { return gone.contains(leftover.id); });
     tellWatchers();
 }
 

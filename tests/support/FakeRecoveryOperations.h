@@ -19,8 +19,10 @@ namespace vlt::test {
 class FakeRecoveryOperations : public RecoveryOperations {
 public:
     std::deque<HostResult<QString>> readAnswers;
+    std::deque<HostResult<QByteArray>> byteAnswers;  // for readLeftoverBytes, the same way
 
-    // What was asked, in order: "keep", "remove", "discard <id>", "adopt <id>", "read <id>".
+    // What was asked, in order: "keep", "remove", "discard <id>" (for each id of a discard of
+    // many too), "adopt <id>", "read <id>", "read bytes <id>".
     QStringList calls;
     std::vector<RecoverySnapshot> kept;
 
@@ -32,7 +34,9 @@ public:
     QList<RecoveryLeftover> leftovers() const override { return leftovers_; }
     void watchLeftovers(QObject* receiver, std::function<void()> changed) override;
     HostFuture<QString> readLeftover(const QString& id) override;
+    HostFuture<QByteArray> readLeftoverBytes(const QString& id) override;
     void discardLeftover(const QString& id) override;
+    void discardLeftovers(const QStringList& ids) override;
     void adoptLeftover(const QString& id) override;
 
     // The number of snapshots asked for, and the text the latest one makes.
@@ -40,8 +44,10 @@ public:
     QByteArray latestText() const { return kept.empty() ? QByteArray() : kept.back().text(); }
 
 private:
-    void forget(const QString& id);
+    void forget(const QStringList& ids);
     void tellWatchers();
+    template <typename T>
+    HostFuture<T> answer(std::deque<HostResult<T>>& answers);
 
     struct Watcher {
         QPointer<QObject> receiver;
@@ -49,7 +55,7 @@ private:
     };
     QList<RecoveryLeftover> leftovers_;
     std::vector<Watcher> watchers_;
-    std::vector<std::shared_ptr<QPromise<HostResult<QString>>>> unanswered_;  // their futures stay open
+    std::vector<std::shared_ptr<void>> unanswered_;  // promises whose futures stay open
 };
 
 }  // namespace vlt::test

@@ -49,7 +49,7 @@ Button* makeMenuButton(const QString& objectName, QWidget* parent)
 }  // namespace
 
 HomeScreen::HomeScreen(ScreenContext& context, HomeLinks links, QWidget* parent)
-    : QWidget(parent), store_(context.store), navigator_(context.navigator), theme_(context.theme),
+    : QWidget(parent), store_(context.store), navigator_(context.navigator), theme_(context.theme), host_(context.host),
       loader_(new ModFileLoader(context.host, this)), recovery_(context.recovery)
 {
     setObjectName(QStringLiteral("homeScreen"));
@@ -182,6 +182,8 @@ void HomeScreen::restore(const RecoveryLeftover& leftover)
 {
     if (navigating_ || versionWarning_ || !recovery_)
         return;
+    if (leftover.kind == RecoveryLeftover::Kind::FileBeforeSave)
+        return restoreOldContent(leftover);
     const quint64 restore = ++restoreCount_;
     setErrorText(QString());
     // The copy's text goes the way a chosen file's does: the same reader, limits and messages.
@@ -214,11 +216,49 @@ void HomeScreen::finishRestore(const RecoveryLeftover& leftover, ModFileLoadOutc
     open(std::move(*document), leftover.file, ModStore::Origin::Restored);
 }
 
-void HomeScreen::discard(const QString& id)
+// A file's old content need not be a mod the reader takes: it goes back as the bytes it was, to a
+// file the user names (its own name offered), and the copy goes only once they are written.
+void HomeScreen::restoreOldContent(const RecoveryLeftover& leftover)
+{
+    const quint64 restore = ++restoreCount_;
+    setErrorText(QString());
+    FileDialogOptions options;
+    options.title = QStringLiteral("Restore ") + RecoveryOffer::leftoverText(leftover);
+    options.presetPath = leftover.file.value_or(leftover.modName);
+    thenOn(host_.saveFileDialog(options), this, [this, restore, leftover](HostResult<std::optional<QString>> answer) {
+        if (restore != restoreCount_ || navigating_)
+            return;
+        if (const auto* failure = std::get_if<HostFailure>(&answer))
+            return setErrorText(failure->message);
+        if (const auto& path = std::get<std::optional<QString>>(answer))
+            writeOldContent(leftover, *path);
+    });
+}
+
+void HomeScreen::writeOldContent(const RecoveryLeftover& leftover, const QString& path)
+{
+    const quint64 restore = restoreCount_;
+    thenOn(recovery_->operations().readLeftoverBytes(leftover.id), this,
+           [this, restore, leftover, path](HostResult<QByteArray> answer) {
+               if (restore != restoreCount_ || navigating_)
+                   return;
+               if (const auto* failure = std::get_if<HostFailure>(&answer))
+                   return setErrorText(failure->message);
+               FileBytes bytes([kept = std::get<QByteArray>(std::move(answer))] { return kept; });
+               thenOn(host_.writeFileText(path, std::move(bytes)), this,
+                      [this, id = leftover.id](HostResult<HostDone> written) {
+                          if (const auto* failure = std::get_if<HostFailure>(&written))
+                              return setErrorText(failure->message);
+                          recovery_->operations().discardLeftover(id);
+                      });
+           });
+}
+
+void HomeScreen::discard(const QStringList& ids)
 {
     if (navigating_ || versionWarning_ || !recovery_)
         return;
-    recovery_->operations().discardLeftover(id);
+    recovery_->operations().discardLeftovers(ids);
 }
 
 void HomeScreen::open(ModDocument document, std::optional<QString> file, ModStore::Origin origin)

@@ -39,7 +39,9 @@ private:
     void finishLoad(ModFileLoadOutcome outcome);
     void restore(const RecoveryLeftover& leftover);
     void finishRestore(const RecoveryLeftover& leftover, ModFileLoadOutcome outcome);
-    void discard(const QString& id);
+    void restoreOldContent(const RecoveryLeftover& leftover);
+    void writeOldContent(const RecoveryLeftover& leftover, const QString& path);
+    void discard(const QStringList& ids);
     void open(ModDocument document, std::optional<QString> file, ModStore::Origin origin = ModStore::Origin::Read);
     void showVersionWarning();
     void leaveFor(QStringView route);
@@ -49,6 +51,7 @@ private:
     ModStore& store_;
     Navigator& navigator_;
     const Theme& theme_;
+    HostOperations& host_;
     ModFileLoader* loader_;
     RecoveryKeeper* recovery_;  // null where the program keeps no recovery copies
     quint64 restoreCount_ = 0;  // a restore whose copy arrives after a newer load or restore is dropped

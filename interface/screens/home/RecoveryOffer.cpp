@@ -5,11 +5,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ElidedTextButton.h"
+#include "OneLineText.h"
 #include "Palette.h"
+#include "RecoveryListDialog.h"
 #include "StyleClass.h"
 #include "ThemeMetrics.h"
 
@@ -59,21 +63,23 @@ RecoveryOffer::RecoveryOffer(QWidget* parent) : QScrollArea(parent)
 QString RecoveryOffer::changedText(const RecoveryLeftover& leftover)
 {
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    // Seconds too: two copies of one mod from the same minute are told apart.
     QString text = QStringLiteral("Last changed ") +
-                   english.toString(leftover.changedAt.toLocalTime(), QStringLiteral("d MMMM yyyy 'at' HH:mm"));
+                   english.toString(leftover.changedAt.toLocalTime(), QStringLiteral("d MMMM yyyy 'at' HH:mm:ss"));
     if (leftover.file)
-        text += QStringLiteral(" \u00b7 ") + QFileInfo(*leftover.file).fileName();
+        text += QStringLiteral(" \u00b7 ") + oneLineInTypedOrder(QFileInfo(*leftover.file).fileName());
     return text;
 }
 
 QString RecoveryOffer::leftoverText(const RecoveryLeftover& leftover)
 {
+    const QString name = oneLineInTypedOrder(leftover.modName);
     switch (leftover.kind) {
     case RecoveryLeftover::Kind::UnsavedMod: break;
     case RecoveryLeftover::Kind::FileBeforeSave:
-        return leftover.modName + QStringLiteral(" as it was before a save that did not finish");
+        return name + QStringLiteral(" as it was before a save that did not finish");
     }
-    return QStringLiteral("unsaved mod ") + leftover.modName;
+    return QStringLiteral("unsaved mod ") + name;
 }
 
 void RecoveryOffer::setLeftovers(const QList<RecoveryLeftover>& leftovers)
@@ -94,8 +100,13 @@ void RecoveryOffer::setLeftovers(const QList<RecoveryLeftover>& leftovers)
         old->hide();
         old->deleteLater();
     }
-    for (qsizetype i = 0; i < leftovers_.size(); ++i)
+    const qsizetype shown = std::min(leftovers_.size(), SHOWN_ROWS);
+    for (qsizetype i = 0; i < shown; ++i)
         rowLayout_->insertWidget(int(i), makeRow(leftovers_[i]));
+    if (leftovers_.size() > shown)
+        rowLayout_->insertWidget(int(shown), makeMoreRow(leftovers_.size() - shown));
+    if (list_)
+        list_->setLeftovers(leftovers_);
     // Made after the rest of the screen, they would come last in the focus chain.
     QWidget* previous = tabPredecessor_;
     for (QWidget* button : std::as_const(buttons_)) {
@@ -144,7 +155,7 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
     band->addWidget(discard, 0, Qt::AlignVCenter);
 
     connect(restore, &QPushButton::clicked, this, [this, leftover] { emit restoreRequested(leftover); });
-    connect(discard, &QPushButton::clicked, this, [this, id = leftover.id] { emit discardRequested(id); });
+    connect(discard, &QPushButton::clicked, this, [this, id = leftover.id] { emit discardRequested({id}); });
 
     // Centred as the menu's text is; a narrow window gives it all the width it has.
     row->setMaximumWidth(ROW_WIDTH);
@@ -154,6 +165,77 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
     centred->setSpacing(0);
     centred->addWidget(row);
     return holder;
+}
+
+QWidget* RecoveryOffer::makeMoreRow(qsizetype more)
+{
+    auto* row = new QWidget(rows_);
+    row->setObjectName(QStringLiteral("recoveryOfferMore"));
+    auto* count =
+        new QLabel(QLocale(QLocale::English, QLocale::UnitedKingdom).toString(more) +
+                       (more == 1 ? QStringLiteral(" more recovery copy") : QStringLiteral(" more recovery copies")),
+                   row);
+    count->setObjectName(QStringLiteral("recoveryMoreCount"));
+    setStyleClasses(count, {styles::RECOVERY_CHANGED});
+    count->setTextFormat(Qt::PlainText);
+    count->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* showAll = makeButton<QPushButton>(QStringLiteral("recoveryShowAllButton"), styles::RECOVERY_DISCARD, row);
+    showAll->setText(QStringLiteral("Show all\u2026"));
+    auto* discardAll =
+        makeButton<QPushButton>(QStringLiteral("recoveryDiscardAllButton"), styles::RECOVERY_DISCARD, row);
+    discardAll->setText(QStringLiteral("Discard all"));
+    buttons_ << showAll << discardAll;
+
+    auto* band = new QHBoxLayout(row);
+    band->setContentsMargins(6, 0, 6, 0);
+    band->setSpacing(ROW_SPACING);
+    band->addWidget(count, 1);
+    band->addWidget(showAll, 0, Qt::AlignVCenter);
+    band->addWidget(discardAll, 0, Qt::AlignVCenter);
+    connect(showAll, &QPushButton::clicked, this, &RecoveryOffer::showAll);
+    connect(discardAll, &QPushButton::clicked, this, &RecoveryOffer::confirmDiscardAll);
+
+    row->setMaximumWidth(ROW_WIDTH);
+    auto* holder = new QWidget(rows_);
+    auto* centred = new QHBoxLayout(holder);
+    centred->setContentsMargins(SIDE_MARGIN, 0, SIDE_MARGIN, 0);
+    centred->setSpacing(0);
+    centred->addWidget(row);
+    return holder;
+}
+
+void RecoveryOffer::showAll()
+{
+    if (!list_) {
+        list_ = new RecoveryListDialog(this);
+        connect(list_, &RecoveryListDialog::restoreRequested, this, &RecoveryOffer::restoreRequested);
+        connect(list_, &RecoveryListDialog::discardRequested, this, &RecoveryOffer::discardRequested);
+    }
+    list_->setLeftovers(leftovers_);
+    list_->open();
+}
+
+void RecoveryOffer::confirmDiscardAll()
+{
+    QStringList ids;
+    ids.reserve(leftovers_.size());
+    for (const RecoveryLeftover& leftover : std::as_const(leftovers_))
+        ids.append(leftover.id);
+    const QString count = QLocale(QLocale::English, QLocale::UnitedKingdom).toString(ids.size());
+    auto* question = new QMessageBox(QMessageBox::Warning, QStringLiteral("Discard all recovery copies"),
+                                     QStringLiteral("Discard all ") + count +
+                                         QStringLiteral(" recovery copies? They cannot be brought back."),
+                                     QMessageBox::Cancel, this);
+    question->setObjectName(QStringLiteral("recoveryDiscardAllQuestion"));
+    question->setTextFormat(Qt::PlainText);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* discard = question->addButton(QStringLiteral("Discard all"), QMessageBox::DestructiveRole);
+    question->setDefaultButton(QMessageBox::Cancel);
+    connect(question, &QMessageBox::finished, this, [this, question, discard, ids] {
+        if (question->clickedButton() == discard)
+            emit discardRequested(ids);
+    });
+    question->open();
 }
 
 }  // namespace vlt

@@ -43,7 +43,8 @@ struct FileFilter {
 
 struct FileDialogOptions {
     QList<FileFilter> filters;
-    QString title;  // empty: the platform's default title
+    QString title;       // empty: the platform's default title
+    QString presetPath;  // a save dialog opens in its folder with its name typed in; empty: none
 };
 
 // The one filter every dialog of this program offers.

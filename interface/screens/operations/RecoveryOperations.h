@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -63,8 +64,12 @@ public:
     // The leftover's mod file text, read back as a chosen file is read: same limits, strict
     // UTF-8. A failure is a plain text to show.
     virtual HostFuture<QString> readLeftover(const QString& id) = 0;
+    // The leftover's bytes exactly as they were kept (a file's old content need not be a mod).
+    virtual HostFuture<QByteArray> readLeftoverBytes(const QString& id) = 0;
     // Deletes the leftover.
     virtual void discardLeftover(const QString& id) = 0;
+    // Deletes these leftovers, all at once.
+    virtual void discardLeftovers(const QStringList& ids) = 0;
     // The leftover has been restored: it becomes this instance's copy, in place of its own.
     virtual void adoptLeftover(const QString& id) = 0;
 };
