@@ -37,11 +37,8 @@ SelectField::SelectField(QWidget* parent) : QComboBox(withInterfaceInstalled(par
 
 void SelectField::wheelEvent(QWheelEvent* event)
 {
-    if (!hasFocus()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::wheelEvent(event);
+    // Left to what holds it, which scrolls.
+    event->ignore();
 }
 
 }  // namespace vlt
