@@ -142,9 +142,10 @@ TEST_F(EditorKeyboardTest, TheRowWithTheKeyboardShowsItAfterAFormOpenedByAClickO
     test::click(view()->addButton());
     deliverPendingAnswers();
     ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
-    test::click(child<QPushButton>(screen->packageForm(), "packageConfirm"));
-    deliverPendingAnswers();
-    ASSERT_EQ(screen->mode(), EditorMode::None);
+    test::retype(child<QWidget>(screen->packageForm(), "pinCount"), u"42"_s);  // the base game has "14 pin DIP"
+    child<QWidget>(screen->packageForm(), "packageConfirm")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_EQ(screen->mode(), EditorMode::None) << screen->notifText().toStdString();
     ASSERT_EQ(document().packages.size(), 1);
     EXPECT_EQ(focused(), view());
     EXPECT_EQ(currentRow(), 0);

@@ -97,7 +97,7 @@ protected:
     }
 
     ModStore store;
-    FakeHostOperations host;
+    test::FakeHostOperations host;
     test::RecordingNavigator navigator;
     ScreenContext context{store, host, navigator, test::installedTheme()};
 };
