@@ -20,7 +20,13 @@ double roundHalfUp(double value)
     return value - floor >= 0.5 ? floor + 1 : floor;
 }
 
-double roundHalfUpToCents(double value)
+namespace {
+
+enum class CentsRounding { HalfUp, Down };
+
+// The value cut to hundredths as its shortest decimal text reads, so 12.345 is taken as
+// 12.345 although the double just below it is stored.
+double toCents(double value, CentsRounding rounding)
 {
     if (!std::isfinite(value) || value == 0)
         return value;
@@ -29,7 +35,9 @@ double roundHalfUpToCents(double value)
     const bool negative = value < 0;
     if (digits.find('e') != std::string_view::npos) {
         // Exponent forms are either whole (1e+21 and above) or far below a cent.
-        return std::fabs(value) >= 1 ? value : std::copysign(0.0, value);
+        if (std::fabs(value) >= 1)
+            return value;
+        return rounding == CentsRounding::Down && negative ? -0.01 : std::copysign(0.0, value);
     }
     const std::size_t point = digits.find('.');
     if (point == std::string_view::npos || digits.size() - point - 1 <= 2)
@@ -45,8 +53,17 @@ double roundHalfUpToCents(double value)
     }
     const char next = digits[point + 3];
     const bool moreAfterNext = digits.size() > point + 4;  // a shortest text ends in a non-zero digit
-    // Halves go towards +infinity: up in size for positives, down in size for negatives.
-    const bool awayFromZero = negative ? (next > '5' || (next == '5' && moreAfterNext)) : next >= '5';
+    bool awayFromZero = false;
+    switch (rounding) {
+    case CentsRounding::HalfUp:
+        // Halves go towards +infinity: up in size for positives, down in size for negatives.
+        awayFromZero = negative ? (next > '5' || (next == '5' && moreAfterNext)) : next >= '5';
+        break;
+    case CentsRounding::Down:
+        // Towards -infinity: a negative with anything past the cents grows by one.
+        awayFromZero = negative;
+        break;
+    }
     if (awayFromZero)
         ++hundredths;
 
@@ -67,6 +84,18 @@ double roundHalfUpToCents(double value)
     double result = 0;
     std::from_chars(rounded, out, result);
     return result;
+}
+
+}  // namespace
+
+double roundHalfUpToCents(double value)
+{
+    return toCents(value, CentsRounding::HalfUp);
+}
+
+double floorToCents(double value)
+{
+    return toCents(value, CentsRounding::Down);
 }
 
 QString groupThousands(double value)

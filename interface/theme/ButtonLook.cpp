@@ -15,8 +15,12 @@ namespace vlt {
 namespace {
 
 // Named styles whose fill changes under the pointer or with focus.
-constexpr StyleClassName FADING_STYLES[] = {styles::BUTTON_OUTLINE, styles::BUTTON_MENU, styles::BUTTON_MENU_RECT,
-                                            styles::BUTTON_CONFIRM, styles::BUTTON_CANCEL};
+constexpr StyleClassName FADING_STYLES[] = {styles::BUTTON_OUTLINE, styles::BUTTON_MENU,   styles::BUTTON_MENU_RECT,
+                                            styles::BUTTON_CONFIRM, styles::BUTTON_CANCEL, styles::HOME_MENU,
+                                            styles::ADD_ROW};
+// The screens' own buttons whose fill the sheet changes under the pointer or with focus, by the
+// object names its rules dress them by.
+constexpr QStringView FADING_PARTS[] = {u"editorRemovalUndo", u"editorFallbackBack"};
 
 bool isForced(const QWidget* widget, const char* property)
 {
@@ -45,6 +49,8 @@ bool fadesBetweenLooks(const QAbstractButton* button)
 {
     if (!button->isEnabled())
         return false;
+    if (std::find(std::begin(FADING_PARTS), std::end(FADING_PARTS), button->objectName()) != std::end(FADING_PARTS))
+        return true;
     const QStringList classes = styleClasses(button);
     return classes.contains(styles::BUTTON_HOVER_HIGHLIGHT.name()) ||
            std::any_of(std::begin(FADING_STYLES), std::end(FADING_STYLES),

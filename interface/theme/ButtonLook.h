@@ -25,8 +25,9 @@ struct ButtonLook {
 ButtonLook buttonLook(const QAbstractButton* button, std::optional<bool> hover = std::nullopt,
                       std::optional<bool> focus = std::nullopt);
 
-// Whether the button's looks fade into each other: an enabled plain button of a named style whose
-// fill changes under the pointer or with focus, or a `btn-hover-highlight` one.
+// Whether the button's looks fade into each other: an enabled plain button of a named style, or
+// one of the screens' own buttons, whose fill changes under the pointer or with focus, or a
+// `btn-hover-highlight` one.
 bool fadesBetweenLooks(const QAbstractButton* button);
 
 // The push button drawn by its style as in `look` (pointer and focus), at full opacity, over

@@ -1,6 +1,8 @@
 #include "TooltipController.h"
 
+#include <QCursor>
 #include <QWidget>
+#include <utility>
 
 #include "TooltipBubble.h"
 
@@ -72,20 +74,57 @@ void TooltipController::elementChanged(WidgetFollower::Change change)
             ensureBubble();
             place();
             bubble_->fadeIn();
+            followHolders();
         }
         break;
     case WidgetFollower::PointerLeft:
     case WidgetFollower::Hidden:
+        stopFollowingHolders();
         if (bubble_)
             bubble_->fadeOut();
         break;
     case WidgetFollower::Moved:
-    case WidgetFollower::Resized:
-        if (bubble_ && bubble_->isVisible())
-            place();
-        break;
+    case WidgetFollower::Resized: elementMoved(); break;
     default: break;
     }
+}
+
+void TooltipController::followHolders()
+{
+    stopFollowingHolders();
+    for (QWidget* holder = element_->parentWidget(); holder; holder = holder->parentWidget()) {
+        holders_.append(new WidgetFollower(holder, WidgetFollower::Geometry, this,
+                                           [this](WidgetFollower::Change) { elementMoved(); }));
+        if (holder->isWindow())
+            break;
+    }
+}
+
+void TooltipController::stopFollowingHolders()
+{
+    // A follower may be the one reporting: it goes once its report is over.
+    for (WidgetFollower* follower : std::exchange(holders_, {})) {
+        follower->stop();
+        follower->deleteLater();
+    }
+}
+
+void TooltipController::elementMoved()
+{
+    if (!bubble_ || !bubble_->isVisible())
+        return;
+    if (holders_.isEmpty() || underPointer()) {
+        place();
+        return;
+    }
+    // Taken from under the pointer, which has not moved: no leave comes until it does.
+    stopFollowingHolders();
+    bubble_->fadeOut();
+}
+
+bool TooltipController::underPointer() const
+{
+    return element_->isVisible() && element_->rect().contains(element_->mapFromGlobal(QCursor::pos()));
 }
 
 }  // namespace vlt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,7 +15,9 @@ namespace vlt {
 class TooltipBubble;
 
 // Shows one widget's tooltip bubble while the pointer is over the widget. Lives as the widget's
-// child; the bubble lives in the widget's window and goes with the controller.
+// child; the bubble lives in the widget's window and goes with the controller. While the bubble
+// shows, a move of the widget or of anything that holds it (a page scrolled by the wheel, a
+// layout) that takes the widget from under the pointer sends the bubble away at once.
 class TooltipController : public QObject {
     Q_OBJECT
 public:
@@ -35,11 +38,18 @@ private:
     TooltipBubble* ensureBubble();
     void place();
     void elementChanged(WidgetFollower::Change change);
+    // Follows the moves of the element's holders while the bubble shows.
+    void followHolders();
+    void stopFollowingHolders();
+    // Something moved: the bubble follows the element while it stays under the pointer.
+    void elementMoved();
+    bool underPointer() const;
 
     QWidget* element_;
     QString text_;
     TooltipPlacement placement_;
     QPointer<TooltipBubble> bubble_;
+    QList<WidgetFollower*> holders_;
 };
 
 }  // namespace vlt

@@ -57,6 +57,13 @@ TooltipGeometry tooltipGeometry(const QRect& element, const QSize& bubble, Toolt
     case TooltipPlacement::Absolute: bubbleTopLeft.setY(top - ABSOLUTE_GAP - bubble.height()); break;
     }
     geometry.bubble = QRect(bubbleTopLeft, bubble);
+    // The arrow stays over its bubble, along its straight edge, when the element is so much wider
+    // than the bubble that its centre lies beyond the bubble's end.
+    const int lowest = geometry.bubble.left() + TOOLTIP_RADIUS + ARROW_HALF_WIDTH;
+    const int highest = geometry.bubble.left() + bubble.width() - TOOLTIP_RADIUS - ARROW_HALF_WIDTH;
+    const int arrowX =
+        lowest <= highest ? std::clamp(centreX, lowest, highest) : geometry.bubble.left() + bubble.width() / 2;
+    geometry.arrow.translate(arrowX - centreX, 0);
     return geometry;
 }
 

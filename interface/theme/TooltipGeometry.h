@@ -26,7 +26,8 @@ int tooltipMaxWidth(int windowHeight);
 // wrapping at spaces beyond it, one line per line break at least.
 QSize tooltipBubbleSize(const QString& text, const QFont& font, int maxWidth);
 
-// Where the bubble and its arrow go for an element's rectangle (its content edges).
+// Where the bubble and its arrow go for an element's rectangle (its content edges). The arrow
+// points at the element's middle, or as near it as it can while it lies over its bubble.
 TooltipGeometry tooltipGeometry(const QRect& element, const QSize& bubble, TooltipPlacement placement);
 
 }  // namespace vlt

@@ -96,5 +96,21 @@ TEST(NumberFormat, RoundsHalvesTowardsPositiveInfinity)
     }
 }
 
+TEST(NumberFormat, CutsDownToCentsAsTheDecimalReads)
+{
+    const struct {
+        double value;
+        double cents;
+    } cases[] = {
+        {0.29, 0.29},  // the double stored lies just below 0.29
+        {0.285, 0.28},   {-0.011, -0.02}, {-0.01, -0.01},
+        {19.999, 19.99}, {-19.991, -20},  {4503599627370495.5, 4503599627370495.5},
+        {-0.0, -0.0},    {1e21, 1e21},    {1e-7, 0},
+        {-1e-7, -0.01},  {NaN, NaN},      {-INF, -INF},
+    };
+    for (const auto& c : cases)
+        expectSameNumber(floorToCents(c.value), c.cents, c.value, "cents down");
+}
+
 }  // namespace
 }  // namespace vlt

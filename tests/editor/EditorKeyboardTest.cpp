@@ -17,6 +17,7 @@
 #include "PackageHeaderView.h"
 #include "PackageTable.h"
 #include "PackageTableView.h"
+#include "RemovalNotice.h"
 #include "ResearchArea.h"
 #include "ResearchCanvas.h"
 #include "ResearchPreview.h"
@@ -114,6 +115,116 @@ TEST_F(EditorKeyboardTest, AddingThenCancellingLeavesTheKeyboardOnTheNewPackage)
     EXPECT_EQ(focused(), view());
     EXPECT_EQ(currentRow(), 2);
     EXPECT_EQ(screen->controller().rowList()[2].package.name, u"14 pin DIP"_s);
+}
+
+// The row the keyboard is on shows it, however the user got there.
+TEST_F(EditorKeyboardTest, TheRowWithTheKeyboardShowsItAfterAFormOpenedByAClickOrTheFirstCommit)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30), chip(u"20 pin B"_s, 10), chip(u"30 pin C"_s, 20)}));
+    const auto clickRow = [this](int row) {
+        const QModelIndex index = view()->model()->index(row, 2);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(index).center());
+        deliverPendingAnswers();
+    };
+    clickRow(1);
+    ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
+    press(Qt::Key_Escape);
+    ASSERT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 1);
+    EXPECT_EQ(view()->rowState().focusRow, 1);
+    // Delete removes the row that shows the keyboard.
+    press(Qt::Key_Delete);
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"2 pin A"_s, u"30 pin C"_s}));
+
+    // The first package of an empty mod, added from its button and committed.
+    kit.store.set(chipsMod({}, QList<ResearchRecord>()));
+    deliverPendingAnswers();
+    test::click(view()->addButton());
+    deliverPendingAnswers();
+    ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
+    test::retype(child<QWidget>(screen->packageForm(), "pinCount"), u"42"_s);  // the base game has "14 pin DIP"
+    child<QWidget>(screen->packageForm(), "packageConfirm")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return);
+    ASSERT_EQ(screen->mode(), EditorMode::None) << screen->notifText().toStdString();
+    ASSERT_EQ(document().packages.size(), 1);
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 0);
+    EXPECT_EQ(view()->rowState().focusRow, 0);
+}
+
+// After Delete the keyboard is on the row that took the removed one's place, or on the one above
+// when the last went; the table's own Delete and a click on a row's bin alike.
+TEST_F(EditorKeyboardTest, AfterARemovalTheKeyboardIsOnTheRowThatTookItsPlace)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30), chip(u"20 pin B"_s, 10), chip(u"30 pin C"_s, 20), chip(u"40 pin D"_s, 5)}));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(currentRow(), 2);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"2 pin A"_s, u"20 pin B"_s, u"40 pin D"_s}));
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 2);
+    EXPECT_EQ(view()->rowState().focusRow, 2);
+    // The last: the one above.
+    press(Qt::Key_Delete);
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"2 pin A"_s, u"20 pin B"_s}));
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 1);
+    EXPECT_EQ(view()->rowState().focusRow, 1);
+
+    // The bin of the first row, clicked: the keyboard goes to the row now first.
+    const QModelIndex bin = view()->model()->index(0, view()->model()->columnCount() - 1);
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(bin).center());
+    deliverPendingAnswers();
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"20 pin B"_s}));
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 0);
+    EXPECT_EQ(view()->rowState().focusRow, 0);
+
+    // The only one: the add button takes the keyboard.
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(document().packages.isEmpty());
+    EXPECT_EQ(focused(), view()->addButton());
+}
+
+// The Undo of the removal notice, pressed from the keyboard: as the notice leaves, the keyboard
+// goes to the table at once, on the row of the package that came back.
+TEST_F(EditorKeyboardTest, TheNoticesUndoHandsTheKeyboardToTheRowThatCameBack)
+{
+    open(chipsMod({chip(u"2 pin A"_s, 30), chip(u"20 pin B"_s, 10), chip(u"30 pin C"_s, 20)}));
+    press(Qt::Key_Down);
+    press(Qt::Key_Delete);
+    ASSERT_TRUE(screen->removedItem().has_value());
+    QPushButton* undo = screen->removalNotice()->undoButton();
+    undo->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(focused(), undo);
+    press(Qt::Key_Space);
+    EXPECT_EQ(namesOf(document().packages), (QStringList{u"2 pin A"_s, u"20 pin B"_s, u"30 pin C"_s}));
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 1);
+    EXPECT_EQ(view()->rowState().focusRow, 1);
+
+    // Sorted by cost, "20 pin B" comes back first; the notice leaving as its time runs out
+    // hands the keyboard to the row that took the removed one's place.
+    screen->headerClicked(u"cost"_s);
+    press(Qt::Key_Delete);  // the row the keyboard is on, "20 pin B"
+    ASSERT_TRUE(screen->removedItem().has_value());
+    undo->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    EXPECT_EQ(screen->controller().rowList()[0].package.name, u"20 pin B"_s);
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 0);
+
+    press(Qt::Key_Down);
+    press(Qt::Key_Delete);  // "30 pin C", the second by cost
+    undo->setFocus(Qt::TabFocusReason);
+    screen->undoTimer()->setInterval(1);
+    screen->undoTimer()->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->removedItem(); }, 2000));
+    EXPECT_EQ(focused(), view());
+    EXPECT_EQ(currentRow(), 1);
+    EXPECT_EQ(screen->controller().rowList()[1].package.name, u"2 pin A"_s);
 }
 
 TEST_F(EditorKeyboardTest, SettingsOpenInTheModNameAndEscapeGoesBackToTheTable)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string>
+
 namespace vlt {
 namespace {
 
@@ -40,6 +43,36 @@ TEST(PackageFiguresTest, TotalIsCutDownAndScorePerCostRoundsHalvesUp)
     EXPECT_EQ(scorePerCost(9, 0), std::nullopt);
     EXPECT_EQ(scorePerCost(0, -0.0), std::nullopt);
     EXPECT_EQ(scorePerCost(1e308, 1e-308), std::nullopt);
+}
+
+// The read-outs go by the decimals the numbers read as, not by the doubles just below them.
+TEST(PackageFiguresTest, TotalAndScorePerCostGoByTheDecimalsTheNumbersReadAs)
+{
+    // Every two-decimal value from 0.00 to 10.00 in any one field totals to itself, and so
+    // does its score per unit cost of 1.
+    for (int hundredths = 0; hundredths <= 1000; ++hundredths) {
+        const std::string text =
+            std::to_string(hundredths / 100) + '.' + char('0' + hundredths % 100 / 10) + char('0' + hundredths % 10);
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        EXPECT_EQ(statsTotal(value, 0, 0), value) << text;
+        EXPECT_EQ(statsTotal(0, 0, value), value) << text;
+        EXPECT_EQ(scorePerCost(value, 1), value) << text;
+    }
+    const struct {
+        double perf, stab, build;
+        double total;
+    } totals[] = {
+        {0.29, 0, 0, 0.29},   {0.285, 0, 0, 0.28}, {-0.011, 0, 0, -0.02},    {-0.01, 0, 0, -0.01},
+        {0.7, 0.1, 0, 0.8},   {0.1, 0.2, 0, 0.3},  {1.15, 1.15, 1.15, 3.45}, {4.35, 0, -0.06, 4.29},
+        {-0.29, 0, 0, -0.29}, {0.009, 0, 0, 0},    {-1e-9, 0, 0, -0.01},     {1234567.899, 0, 0, 1234567.89},
+    };
+    for (const auto& c : totals)
+        EXPECT_EQ(statsTotal(c.perf, c.stab, c.build), c.total) << c.perf << " " << c.stab << " " << c.build;
+
+    EXPECT_EQ(scorePerCost(0.29, 2), 0.15);   // 0.145 up
+    EXPECT_EQ(scorePerCost(1.005, 1), 1.01);  // the double below 1.005 is stored
+    EXPECT_EQ(scorePerCost(0.7 + 0.1, 1), 0.8);
 }
 
 TEST(PackageFiguresTest, ComposesNameWithAPlaceholderForAMissingPinCount)

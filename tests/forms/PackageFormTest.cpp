@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -474,31 +476,41 @@ TEST_F(PackageFormTest, EscapeCancelsAsTheCancelButtonExceptUnderAMessage)
     EXPECT_EQ(saves->count(), 0);
 }
 
-TEST_F(PackageFormTest, TheWheelTurnsASelectOnlyWhileTheUserIsInIt)
+// A notch of the wheel down over `widget`, passed on to each widget that holds it until one
+// takes it, as the window system's wheel is.
+void turnWheelOver(QWidget* widget)
+{
+    QPoint at(5, 5);
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        QWheelEvent wheel(at, w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &wheel);
+        if (wheel.isAccepted() || w->isWindow())
+            return;
+        at = w->mapToParent(at);
+    }
+}
+
+TEST_F(PackageFormTest, TheWheelNeverTurnsASelectAndScrollsTheForm)
 {
     open(samplePackage(QStringLiteral("40 pin DIP")));
+    form->resize(1100, 360);  // too low for the whole form: it scrolls
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    const auto turn = [](QWidget* select) {
-        QWheelEvent wheel(QPointF(5, 5), select->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(select, &wheel);
-        return wheel.isAccepted();
-    };
-    number("perf")->setFocus(Qt::TabFocusReason);
-    // Over a select the user is not in, the wheel is left to the form, which scrolls.
+    auto* scroll = child<QScrollArea>("packageFormScroll")->verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0);
+    // In the select the form opens in, and in one the user is not in.
+    select("packageType")->setFocus(Qt::TabFocusReason);
     for (const char* name : {"packageType", "packageImage", "maxCore"}) {
+        scroll->setValue(0);
         const int before = select(name)->currentIndex();
-        EXPECT_FALSE(turn(select(name))) << name;
+        for (int notch = 0; notch < 3; ++notch)
+            turnWheelOver(select(name));
         EXPECT_EQ(select(name)->currentIndex(), before) << name;
+        EXPECT_GT(scroll->value(), 0) << name;
         EXPECT_EQ(select(name)->focusPolicy(), Qt::StrongFocus) << name;
     }
     EXPECT_EQ(heading(), QStringLiteral("40 pin DIP"));
-
-    select("packageImage")->setFocus(Qt::TabFocusReason);
-    const int before = select("packageImage")->currentIndex();
-    turn(select("packageImage"));
-    EXPECT_EQ(select("packageImage")->currentIndex(), before + 1);
 }
 
 TEST_F(PackageFormTest, NumbersWithSpacesAreTakenAndOnesTooLargeRefused)

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "AnimationsRunning.h"
 #include "InstalledTheme.h"
 #include "PackageCellGeometry.h"
 #include "PackageColumns.h"
@@ -296,7 +297,8 @@ TEST_F(PackageTableTest, HighlightsTheRowUnderThePointerAndItsTrashButton)
     EXPECT_EQ(view()->rowState().hoverRow, 1);
     EXPECT_TRUE(view()->rowState().hoverRemove);
     EXPECT_EQ(viewport->cursor().shape(), Qt::PointingHandCursor);
-    // The trash icon turns from half to full opacity.
+    // The trash icon turns from half to full opacity, once its fade is over.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !animationsRunning(view()); }, 2000));
     EXPECT_NE(viewport->grab(cell(1, PackageColumn::Remove)).toImage(), lit);
 
     QTest::mouseMove(viewport, cell(2, PackageColumn::Name).center());

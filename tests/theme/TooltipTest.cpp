@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,6 +61,32 @@ TEST(TooltipGeometryTest, ABubbleBelowTallerThanItsElementStaysOnItsArrow)
     // One as tall as the box or shorter stays where its height puts it.
     EXPECT_EQ(tooltipGeometry(element, QSize(120, 84), TooltipPlacement::Below).bubble.top(), 290);
     EXPECT_EQ(tooltipGeometry(element, QSize(120, 60), TooltipPlacement::Below).bubble.top(), 266);
+}
+
+// An element much wider than its bubble (a field with its caption): the arrow lies over the
+// bubble, along its straight edge, at every placement.
+TEST(TooltipGeometryTest, TheArrowAlwaysLiesOverItsBubble)
+{
+    const QSize bubbles[] = {{80, 20}, {30, 40}, {12, 20}, {200, 60}};
+    const QRect elements[] = {{100, 200, 40, 30}, {100, 200, 300, 30}, {100, 200, 2, 2}, {0, 0, 1000, 80}};
+    for (const TooltipPlacement placement :
+         {TooltipPlacement::Above, TooltipPlacement::Below, TooltipPlacement::LeftEdge, TooltipPlacement::Absolute}) {
+        for (const QRect& element : elements) {
+            for (const QSize& size : bubbles) {
+                const TooltipGeometry geometry = tooltipGeometry(element, size, placement);
+                const int left = geometry.bubble.left();
+                const int right = geometry.bubble.left() + geometry.bubble.width();
+                for (const QPoint& point : geometry.arrow) {
+                    EXPECT_GE(point.x(), left) << int(placement) << " " << element.width() << " " << size.width();
+                    EXPECT_LE(point.x(), right) << int(placement) << " " << element.width() << " " << size.width();
+                }
+            }
+        }
+    }
+    // Where it can, it stays at the element's middle; else as near it as the corner lets it.
+    EXPECT_EQ(tooltipGeometry(QRect(100, 200, 40, 30), QSize(80, 20), TooltipPlacement::Above).arrow[0].x(), 120);
+    EXPECT_EQ(tooltipGeometry(QRect(100, 200, 300, 30), QSize(80, 20), TooltipPlacement::Above).arrow[0].x(),
+              100 + 80 - TOOLTIP_RADIUS - TOOLTIP_ARROW_HEIGHT);
 }
 
 TEST(TooltipGeometryTest, BubbleWrapsAtAQuarterOfTheWindowHeight)
@@ -132,6 +160,41 @@ TEST_F(TooltipWidgetTest, FadesInOverTheElementAndOutWhenThePointerLeaves)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(button_, &leave);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bubble()->isVisible(); }, 2000));
+}
+
+// The page scrolls under a pointer that stays where it is: the bubble follows its element while
+// the element is under the pointer, and goes as soon as it no longer is.
+TEST_F(TooltipWidgetTest, GoesAsSoonAsItsElementScrollsFromUnderThePointer)
+{
+    auto* page = new QScrollArea(&window_);
+    page->setGeometry(600, 100, 400, 300);
+    auto* content = new QWidget;
+    content->resize(380, 1200);
+    auto* field = new QPushButton(QStringLiteral("Max clock"), content);
+    field->setGeometry(20, 100, 300, 40);
+    page->setWidget(content);
+    page->show();
+    attachTooltip(field, QStringLiteral("Highest supported clock speed"));
+    const auto* controller = TooltipController::of(field);
+
+    QTest::mouseMove(field, QPoint(150, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->bubble() && controller->bubble()->isVisible(); }, 2000));
+    const TooltipBubble* shown = controller->bubble();
+    const int top = shown->geometryInWindow().bubble.top();
+
+    // A little: still under the pointer, the bubble moves with it.
+    page->verticalScrollBar()->setValue(5);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->geometryInWindow().bubble.top(), top - 5);
+    // Away: it fades out without the pointer moving.
+    page->verticalScrollBar()->setValue(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->isVisible(); }, 2000));
+
+    // Back and over it again, it shows again.
+    page->verticalScrollBar()->setValue(0);
+    QTest::mouseMove(&window_, QPoint(5, 5));
+    QTest::mouseMove(field, QPoint(150, 30));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown->isVisible() && shown->opacity() == 1.0; }, 2000));
 }
 
 TEST_F(TooltipWidgetTest, WidthCapFollowsTheWindowHeightNotItsWidth)

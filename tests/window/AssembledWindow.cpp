@@ -12,14 +12,16 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QThreadPool>
 #include <QWindow>
+#include <algorithm>
 
+#include "AnimationsRunning.h"
 #include "AppIdentity.h"
 #include "AppRoutes.h"
 #include "ModConstants.h"
 #include "ModFileLoader.h"
 #include "ScreenFrame.h"
+#include "UnjoinedWork.h"
 
 namespace vlt::test {
 
@@ -28,6 +30,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int TAB_LIMIT = 60;
+// Longer than any slide or fade takes, however loaded the machine.
+constexpr int STILL_LIMIT_MS = 10000;
 
 QString plainText(QString text)
 {
@@ -43,6 +47,14 @@ QWidget* keyboardWindowWidget(MainWindow& fallback)
     if (QWidget* active = QApplication::activeWindow())
         return active;
     return &fallback;
+}
+
+// Whether anything in any window still slides or fades.
+bool anythingAnimated()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [](const QWidget* window) { return animationsRunning(window); });
 }
 
 }  // namespace
@@ -241,11 +253,20 @@ void AssembledWindow::emptyFocusedField()
 
 void AssembledWindow::settle()
 {
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThreadPool::globalInstance()->waitForDone();
-        ModFileLoader::waitForReadings();
+    const auto deliver = [] {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            unjoinedPool().waitForDone();
+            ModFileLoader::waitForReadings();
+        }
+    };
+    deliver();
+    // Still once nothing slides or fades: what leaves at the end of its slide (the removal
+    // notice) has left, whatever the machine's load.
+    if (waitsUntilStill_ && anythingAnimated()) {
+        std::ignore = QTest::qWaitFor([] { return !anythingAnimated(); }, STILL_LIMIT_MS);
+        deliver();
     }
 }
 

@@ -65,8 +65,10 @@ public:
     QWidget* tabTo(const QString& objectName);
     // Empties the focused text field with End and Backspace.
     void emptyFocusedField();
-    // Lets queued work and navigation run.
+    // Lets queued work and navigation run, and waits until nothing slides or fades any more
+    // (unless told not to wait).
     void settle();
+    void setWaitsUntilStill(bool waits) { waitsUntilStill_ = waits; }
     // Shows the window again and gives it the keyboard (after it was minimized or closed).
     void restore();
 
@@ -87,6 +89,7 @@ private:
     FakeHostOperations host_;
     ScreenFrame* frame_ = nullptr;
     std::unique_ptr<MainWindow> window_;
+    bool waitsUntilStill_ = true;
 };
 
 }  // namespace vlt::test

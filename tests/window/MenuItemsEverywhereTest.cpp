@@ -26,6 +26,9 @@
 #include "AssembledWindow.h"
 #include "EditorScreen.h"
 #include "ModFileWriter.h"
+#include "PackageTable.h"
+#include "PackageTableView.h"
+#include "RemovalNotice.h"
 #include "ScreenFrame.h"
 
 namespace vlt::test {
@@ -345,6 +348,17 @@ TEST_P(MenuItemsEverywhere, KeepTheProgramRunningAndDoWhatTheySay)
         EXPECT_EQ(undoable, state.removeFirst);
         use(u"Undo"_s);
         EXPECT_EQ(fileOf(app.document()), state.removeFirst ? beforeRemoval : held);
+        if (focused && focused->objectName() == u"editorRemovalUndo"_s) {
+            // The notice left with the removal undone: the keyboard is on the table, on the row
+            // of the package that came back (the first), showing it there.
+            auto* editor = qobject_cast<EditorScreen*>(app.screen());
+            ASSERT_NE(editor, nullptr);
+            EXPECT_FALSE(editor->removalNotice()->isVisible());
+            EXPECT_EQ(nameOf(QApplication::focusWidget()), nameOf(app.tableView()));
+            EXPECT_EQ(editor->table()->currentRow(), 0);
+            EXPECT_EQ(editor->table()->view()->rowState().focusRow, 0);
+            focused = app.tableView();
+        }
         const bool redoable = app.menuItem(u"Redo"_s)->isEnabled();
         const QString undone = fileOf(app.document());
         use(u"Redo"_s);

@@ -556,6 +556,8 @@ TEST_P(RandomInput, LeavesTheProgramRunningWithoutAWarning)
     installDeathReports();
     EventLog::begin(seed, events);
     AssembledWindow app(sampleMod(30));
+    // Input lands mid-slide and mid-fade too, as a quick user's does.
+    app.setWaitsUntilStill(false);
     // Left out: they end the program.
     app.menuItem(u"Quit Voltaria Mod Tool"_s)->setEnabled(false);
     app.menuItem(u"Close Window"_s)->setEnabled(false);

@@ -223,7 +223,10 @@ QWidget* EditorScreen::buildWorkArea()
     connect(sideMenu_, &EditorSideMenu::widthChanged, area, [area] { area->placeMenu(); });
 
     connect(table_, &PackageTable::rowActivated, this, [this](int row) { openPackage(row); });
-    connect(table_, &PackageTable::removeRequested, this, [this](int row) { removePackageRow(row); });
+    connect(table_, &PackageTable::removeRequested, this, [this](int row) {
+        removePackageRow(row);
+        keyboardToTable(row);  // the row that took its place, or the one above after the last
+    });
     connect(table_, &PackageTable::addRequested, this, &EditorScreen::addPackage);
     connect(table_, &PackageTable::headerClicked, this, &EditorScreen::headerClicked);
 
@@ -379,8 +382,7 @@ void EditorScreen::restoreScroll()
     // The table lays itself out again once it shows; the position is set now and once more then.
     place();
     QTimer::singleShot(0, table_, place);
-    if (main_->currentWidget() == workArea_ && content_->currentWidget() == table_)
-        table_->view()->setFocus(Qt::OtherFocusReason);
+    keyboardToTable(row);
 }
 
 // ---- settings and preview ----------------------------------------------------------------
@@ -478,11 +480,28 @@ void EditorScreen::settleFocus(bool focusWasInClosedView)
             preview_->drawingArea()->setFocus(previewFromKeyboard_ ? Qt::TabFocusReason : Qt::MouseFocusReason);
         break;
     case EditorMode::None:
-        if (focusWasInClosedView && main_->currentWidget() == workArea_)
-            table_->view()->setFocus(Qt::OtherFocusReason);
+        if (focusWasInClosedView)
+            keyboardToTable(-1);
         break;
     }
     previewFromKeyboard_ = false;
+}
+
+void EditorScreen::keyboardToTable(int row)
+{
+    if (main_->currentWidget() == workArea_ && content_->currentWidget() == table_)
+        table_->view()->takeKeyboard(row);
+}
+
+int EditorScreen::rowOfRemoval(const RemovedPackage& removed) const
+{
+    const QList<PackageRow>& rows = controller_->rowList();
+    int found = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].package == removed.pckg && (found < 0 || i == removed.id))
+            found = i;
+    }
+    return found >= 0 ? found : static_cast<int>(removed.id);
 }
 
 void EditorScreen::keyPressEvent(QKeyEvent* event)
@@ -526,10 +545,17 @@ void EditorScreen::refreshMainArea()
 void EditorScreen::refreshRemovalNotice()
 {
     const std::optional<RemovedPackage>& removed = controller_->removedItem();
-    if (removed && main_->currentWidget() == workArea_)
+    if (removed && main_->currentWidget() == workArea_) {
+        noticeFor_ = removed;
         removalNotice_->present(removed->pckg.name);
-    else
-        removalNotice_->dismiss();
+        return;
+    }
+    // Its Undo button had the keyboard: the table takes it now, not where the focus chain would
+    // put it once the notice has slid away.
+    const bool hadKeyboard = hasFocusInside(removalNotice_);
+    removalNotice_->dismiss();
+    if (const std::optional<RemovedPackage> left = std::exchange(noticeFor_, std::nullopt); left && hadKeyboard)
+        keyboardToTable(rowOfRemoval(*left));
 }
 
 void EditorScreen::showError(const QString& text)

@@ -99,6 +99,12 @@ private:
     // After the mode changed: the keyboard goes into the form or preview that opened, or back
     // to the table when the view that had it closed.
     void settleFocus(bool focusWasInClosedView);
+    // Where the keyboard goes when a view or notice that holds it leaves, or its row is removed:
+    // the table, on `row` (the nearest package row; -1 keeps the current one), showing the focus.
+    void keyboardToTable(int row);
+    // The table row of the package the removal notice named: back in the table, or the row that
+    // took its place.
+    int rowOfRemoval(const RemovedPackage& removed) const;
     bool hasFocusInside(const QWidget* widget) const;
     QWidget* buildWorkArea();
     QWidget* buildFallback();
@@ -121,6 +127,8 @@ private:
     bool menuExpanded_ = false;
     bool packageFormScheduled_ = false;
     bool shownBefore_ = false;
+    // The removal the notice shows, while it shows.
+    std::optional<RemovedPackage> noticeFor_;
 
     QWidget* header_;
     ElidedLabel* modName_;

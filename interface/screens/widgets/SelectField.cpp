@@ -52,11 +52,8 @@ void SelectField::choose(int index)
 
 void SelectField::wheelEvent(QWheelEvent* event)
 {
-    if (!hasFocus()) {
-        event->ignore();
-        return;
-    }
-    QComboBox::wheelEvent(event);
+    // Left to what holds it, which scrolls.
+    event->ignore();
 }
 
 }  // namespace vlt

@@ -4,10 +4,10 @@
 
 namespace vlt {
 
-// A select of a form. Turning the wheel over it while it is closed and the user is not in it
-// scrolls what holds it, as over a number field, instead of changing its choice. Screen
-// readers hear it by its accessible name (the caption of its field), its choice as its text,
-// and its options, the chosen one selected, in its list.
+// A select of a form. The wheel never changes its choice, even while the user is in it: turned
+// over a closed select it scrolls what holds it. Screen readers hear it by its accessible name
+// (the caption of its field), its choice as its text, and its options, the chosen one selected,
+// in its list.
 class SelectField : public QComboBox {
     Q_OBJECT
 public:

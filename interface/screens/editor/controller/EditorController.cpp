@@ -252,10 +252,11 @@ void EditorController::undoRemove()
     if (!removedItem_ || !held)
         return;
     const RemovedPackage removed = *removedItem_;
-    setRemovedItem(std::nullopt);
     // A step of its own, which can be undone and redone like any other.
     commit(QStringLiteral("Restore ") + removed.pckg.name, packageRestoration(*held, removed));
     showDocumentSorted();
+    // The notice goes once the package is back among the rows.
+    setRemovedItem(std::nullopt);
 }
 
 void EditorController::setRemovedItem(std::optional<RemovedPackage> removed)

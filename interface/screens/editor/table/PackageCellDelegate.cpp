@@ -7,6 +7,7 @@
 #include "PackageColumns.h"
 #include "PackageTableModel.h"
 #include "Palette.h"
+#include "RemoveButtonFades.h"
 #include "Theme.h"
 
 namespace vlt {
@@ -29,8 +30,9 @@ QRect textRect(const QRect& cell)
 
 }  // namespace
 
-PackageCellDelegate::PackageCellDelegate(const Theme& theme, const PackageRowState& state, QObject* parent)
-    : QStyledItemDelegate(parent), theme_(theme), state_(state)
+PackageCellDelegate::PackageCellDelegate(const Theme& theme, const PackageRowState& state,
+                                         const RemoveButtonFades& removeFades, QObject* parent)
+    : QStyledItemDelegate(parent), theme_(theme), state_(state), removeFades_(removeFades)
 {
 }
 
@@ -63,9 +65,8 @@ void PackageCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
             painter->drawPixmap(researchMarkRect(cell), theme_.iconPixmap(u"science", PACKAGE_ICON_PX, false, ratio));
         return;
     case PackageColumn::Remove: {
-        const bool active = (row == state_.hoverRow && state_.hoverRemove) || row == state_.focusRow;
         painter->save();
-        painter->setOpacity(active ? 1.0 : 0.5);
+        painter->setOpacity(removeFades_.opacity(row, state_.removeLit(row)));
         painter->drawPixmap(centredSquare(cell, PACKAGE_ICON_PX),
                             theme_.iconPixmap(u"delete", PACKAGE_ICON_PX, false, ratio));
         painter->restore();

@@ -6,6 +6,7 @@
 
 namespace vlt {
 
+class RemoveButtonFades;
 class Theme;
 
 // Paints the cells of package rows: the row's band (highlighted under the pointer or the
@@ -14,7 +15,8 @@ class Theme;
 class PackageCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    PackageCellDelegate(const Theme& theme, const PackageRowState& state, QObject* parent = nullptr);
+    PackageCellDelegate(const Theme& theme, const PackageRowState& state, const RemoveButtonFades& removeFades,
+                        QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -26,6 +28,7 @@ public:
 private:
     const Theme& theme_;
     const PackageRowState& state_;
+    const RemoveButtonFades& removeFades_;
 };
 
 }  // namespace vlt

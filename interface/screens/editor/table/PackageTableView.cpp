@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "PackageCellDelegate.h"
@@ -15,6 +16,7 @@
 #include "PackageTableAccessibility.h"
 #include "PackageTableAccessible.h"
 #include "PackageTableModel.h"
+#include "RemoveButtonFades.h"
 #include "StyleClass.h"
 #include "Theme.h"
 #include "Tooltip.h"
@@ -30,11 +32,12 @@ const QString RESEARCH_TOOLTIP = QStringLiteral("Has associated research");
 PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme, QWidget* parent)
     // Screen readers' view of the table is ready before the table is made.
     : QTableView((installPackageTableAccessibility(), parent)), model_(model), theme_(theme),
-      header_(new PackageHeaderView(theme, this)), addButton_(nullptr)
+      header_(new PackageHeaderView(theme, this)), addButton_(nullptr),
+      removeFades_(new RemoveButtonFades([this](int row) { updateRow(row); }, this))
 {
     setHorizontalHeader(header_);
     setModel(&model_);
-    setItemDelegate(new PackageCellDelegate(theme, state_, this));
+    setItemDelegate(new PackageCellDelegate(theme, state_, *removeFades_, this));
 
     header_->setSectionResizeMode(QHeaderView::Fixed);
     header_->setStretchLastSection(false);
@@ -137,6 +140,22 @@ void PackageTableView::setCurrentRow(int row)
     scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
+void PackageTableView::takeKeyboard(int row)
+{
+    keyboardFocus_ = true;
+    const int lastPackage = model_.addRow() - 1;
+    if (lastPackage < 0) {
+        addButton_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (row >= 0)
+        setCurrentRow(std::min(row, lastPackage));
+    setFocus(Qt::OtherFocusReason);
+    PackageRowState state = state_;
+    state.focusRow = focusRowNow();
+    setRowState(state);
+}
+
 void PackageTableView::rowsChanged()
 {
     const int addRow = model_.addRow();
@@ -157,6 +176,7 @@ void PackageTableView::rowsChanged()
     PackageRowState state;
     state.focusRow = focusRowNow();
     state_ = state;
+    removeFades_->clear();
     if (underMouse())
         trackPointer(viewport()->mapFromGlobal(QCursor::pos()));
     placeAddButton();
@@ -206,6 +226,13 @@ void PackageTableView::setRowState(const PackageRowState& state)
         return;
     const PackageRowState old = state_;
     state_ = state;
+    // The remove buttons that light up or go out fade there.
+    const int rows[] = {old.hoverRow, old.focusRow, state_.hoverRow, state_.focusRow};
+    for (auto row = std::begin(rows); row != std::end(rows); ++row) {
+        const bool seen = std::find(std::begin(rows), row, *row) != row;
+        if (!seen && old.removeLit(*row) != state_.removeLit(*row) && isVisible())
+            removeFades_->setLit(*row, state_.removeLit(*row));
+    }
     updateRow(old.hoverRow);
     updateRow(old.focusRow);
     updateRow(state_.hoverRow);

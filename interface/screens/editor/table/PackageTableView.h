@@ -13,6 +13,7 @@ namespace vlt {
 
 class PackageHeaderView;
 class PackageTableModel;
+class RemoveButtonFades;
 class Theme;
 
 // The view of the package table: uniform rows painted by one delegate, the add button laid
@@ -31,6 +32,9 @@ public:
     void rowsChanged();
     // Makes `row` the current row, the one the keyboard acts on, and scrolls it into view.
     void setCurrentRow(int row);
+    // Takes the keyboard on `row`, or the nearest package row, showing the focus there; on the
+    // current row for -1; on the add button while no package is listed.
+    void takeKeyboard(int row);
 
 signals:
     void rowActivated(int row);
@@ -69,6 +73,7 @@ private:
     PackageHeaderView* header_;
     QPushButton* addButton_;
     PackageRowState state_;
+    RemoveButtonFades* removeFades_;
     QPersistentModelIndex pressed_;
     // The keyboard, not the pointer, moved the focus or the current row: the current row shows.
     bool keyboardFocus_ = false;
