@@ -46,7 +46,8 @@ void PackageCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const int row = index.row();
     const QRect cell = option.rect;
     const bool highlighted = row == state_.hoverRow || row == state_.focusRow;
-    painter->fillRect(cell, highlighted ? palette::HIGHLIGHT_BLUE : palette::WHITE_75);
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    painter->fillRect(cell, selected ? palette::SECONDARY : highlighted ? palette::HIGHLIGHT_BLUE : palette::WHITE_75);
 
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     switch (static_cast<PackageColumn>(index.column())) {
