@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "AlertAccessible.h"
@@ -150,6 +151,9 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
         if (controller_->document() && mode() != EditorMode::EditPackage && !notification_)
             saveModFile();
     });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, &EditorScreen::showFind);
 
     EditorController* controller = controller_.get();
     connect(controller, &EditorController::documentChanged, this, &EditorScreen::showDocument);
@@ -212,6 +216,23 @@ QWidget* EditorScreen::buildWorkArea()
 
     connect(table_, &PackageTable::rowActivated, this, [this](int row) { openPackage(row); });
     connect(table_, &PackageTable::removeRequested, this, [this](int row) { removePackageRow(row); });
+    connect(table_, &PackageTable::removeRowsRequested, controller_.get(), &EditorController::removePackages);
+    connect(table_, &PackageTable::findTextChanged, controller_.get(), &EditorController::setFilterText);
+    connect(controller_.get(), &EditorController::packagesAdded, this, [this](qsizetype count) {
+        // The packages just added are the ones selected, so that they can be copied or removed at once.
+        const QList<PackageRow>& rows = controller_->rowList();
+        const qsizetype total = controller_->document() ? controller_->document()->packages.size() : 0;
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows[i].position >= total - count) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        if (first >= 0 && last - first + 1 == count)
+            table_->view()->selectPackageRows(first, last);
+    });
     connect(table_, &PackageTable::addRequested, this, &EditorScreen::addPackage);
     connect(table_, &PackageTable::headerClicked, this, &EditorScreen::headerClicked);
 
@@ -494,8 +515,9 @@ void EditorScreen::refreshMainArea()
 void EditorScreen::refreshRemovalNotice()
 {
     const std::optional<RemovedPackage>& removed = controller_->removedItem();
-    if (removed && main_->currentWidget() == workArea_)
-        removalNotice_->present(removed->pckg.name);
+    const QString named = controller_->removalText();
+    if ((removed || controller_->removedGroup()) && main_->currentWidget() == workArea_)
+        removalNotice_->present(named);
     else
         removalNotice_->dismiss();
 }
@@ -529,6 +551,67 @@ void EditorScreen::showMessage(const QString& markup)
     notification_->setMessage(markup);
     notification_->show();
     notification_->raise();
+}
+
+// ---- the Edit menu's package items and the find field --------------------------------------
+
+bool EditorScreen::tableShown() const
+{
+    return controller_->document() && mode() == EditorMode::None && !notification_ &&
+           main_->currentWidget() == workArea_ && content_->currentWidget() == table_;
+}
+
+bool EditorScreen::tableHasKeyboard() const
+{
+    return tableShown() && table_->view()->hasFocus();
+}
+
+bool EditorScreen::canRunEditAction(Action action) const
+{
+    switch (action) {
+    case Action::Import: return tableShown();
+    case Action::Paste:
+    case Action::SelectAll: return tableHasKeyboard();
+    case Action::Cut:
+    case Action::Copy:
+    case Action::Duplicate: return tableHasKeyboard();
+    }
+    return false;
+}
+
+std::optional<QString> EditorScreen::runEditAction(Action action, const QString& clipboardText)
+{
+    if (!canRunEditAction(action))
+        return std::nullopt;
+    PackageTableView* view = table_->view();
+    const QList<int> rows = view->actedOnRows();
+    if ((action == Action::Copy || action == Action::Cut || action == Action::Duplicate) && rows.isEmpty())
+        return std::nullopt;  // no package to act on
+    switch (action) {
+    case Action::Copy: return controller_->copyPackages(rows);
+    case Action::Cut: {
+        view->clearPackageSelection();
+        QString text = controller_->cutPackages(rows);
+        if (controller_->rows().addRow() > 0)
+            table_->setCurrentRow(std::min(rows.front(), controller_->rows().addRow() - 1));
+        return text;
+    }
+    case Action::Paste: controller_->pastePackages(clipboardText); break;
+    case Action::SelectAll: view->selectAllPackages(); break;
+    case Action::Duplicate: {
+        const int current = view->currentIndex().row();
+        controller_->duplicatePackage(controller_->rows().isPackageRow(current) ? current : rows.front());
+        break;
+    }
+    case Action::Import: controller_->importPackages(); break;
+    }
+    return std::nullopt;
+}
+
+void EditorScreen::showFind()
+{
+    if (tableShown())
+        table_->showFind();
 }
 
 void EditorScreen::setMenuExpanded(bool expanded)
