@@ -171,6 +171,8 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
 
 EditorScreen::~EditorScreen()
 {
+    // The Edit menu may ask on the way out, as the history stops being offered.
+    leaving_ = true;
     // The views go first: the table shows the controller's rows, and a child losing its focus
     // on the way out (a focused entry, say) must find the controller whole.
     delete main_;
@@ -568,6 +570,8 @@ bool EditorScreen::tableHasKeyboard() const
 
 bool EditorScreen::canRunEditAction(Action action) const
 {
+    if (leaving_)
+        return false;
     switch (action) {
     case Action::Import: return tableShown();
     case Action::Paste:

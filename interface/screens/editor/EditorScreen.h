@@ -126,6 +126,7 @@ private:
     bool menuExpanded_ = false;
     bool packageFormScheduled_ = false;
     bool shownBefore_ = false;
+    bool leaving_ = false;
 
     QWidget* header_;
     ElidedLabel* modName_;

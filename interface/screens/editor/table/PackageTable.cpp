@@ -35,13 +35,11 @@ int columnsWidth()
 }  // namespace
 
 PackageTable::PackageTable(PackageTableModel& model, const Theme& theme, QWidget* parent)
-    : QWidget(parent), model_(model), view_(new PackageTableView(model_, theme, this)), find_(new FindField(this))
+    : QWidget(parent), model_(model), find_(new FindField(this)), view_(new PackageTableView(model_, theme, this))
 {
     setStyleClasses(this, {styles::PACKAGE_TABLE});
     setFocusProxy(view_);
     find_->hide();
-    // Before the rows from the keyboard, as it stands above them.
-    QWidget::setTabOrder(find_, view_->packageHeader());
     connect(find_, &FindField::textChanged, this, [this](const QString& text) {
         emit findTextChanged(text);
         find_->showCount(model_.addRow(), model_.totalRows());

@@ -54,8 +54,9 @@ private:
     void placeView();
 
     PackageTableModel& model_;
-    PackageTableView* view_;
+    // Made before the view: it comes before the titles and the rows from the keyboard.
     FindField* find_;
+    PackageTableView* view_;
 };
 
 }  // namespace vlt
