@@ -35,7 +35,7 @@ int columnsWidth()
 }  // namespace
 
 PackageTable::PackageTable(PackageTableModel& model, const Theme& theme, QWidget* parent)
-    : QWidget(parent), model_(model), find_(new FindField(this)), view_(new PackageTableView(model_, theme, this))
+    : QWidget(parent), model_(model), view_(new PackageTableView(model_, theme, this)), find_(new FindField(this))
 {
     setStyleClasses(this, {styles::PACKAGE_TABLE});
     setFocusProxy(view_);

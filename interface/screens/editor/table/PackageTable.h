@@ -54,9 +54,10 @@ private:
     void placeView();
 
     PackageTableModel& model_;
-    // Made before the view: it comes before the titles and the rows from the keyboard.
-    FindField* find_;
     PackageTableView* view_;
+    // Made after the view, so that the keyboard's way through the titles, rows and add button
+    // stays as it is; it takes the keyboard when it shows.
+    FindField* find_;
 };
 
 }  // namespace vlt
