@@ -14,6 +14,8 @@
 #include <QUndoStack>
 #include <optional>
 
+#include "EditActionTarget.h"
+
 namespace vlt {
 
 namespace {
@@ -29,6 +31,31 @@ QLineEdit* lineEditOf(QWidget* focused)
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(focused))
         return spin->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     return nullptr;
+}
+
+// The part around `focused` that answers the Edit menu itself, if any.
+EditActionTarget* editTargetOf(QWidget* focused)
+{
+    for (QWidget* widget = focused; widget; widget = widget->parentWidget()) {
+        if (auto* target = dynamic_cast<EditActionTarget*>(widget))
+            return target;
+    }
+    return nullptr;
+}
+
+std::optional<EditActionTarget::Action> targetActionOf(EditMenu::Item item)
+{
+    switch (item) {
+    case EditMenu::Item::Cut: return EditActionTarget::Action::Cut;
+    case EditMenu::Item::Copy: return EditActionTarget::Action::Copy;
+    case EditMenu::Item::Paste: return EditActionTarget::Action::Paste;
+    case EditMenu::Item::SelectAll: return EditActionTarget::Action::SelectAll;
+    case EditMenu::Item::Duplicate: return EditActionTarget::Action::Duplicate;
+    case EditMenu::Item::Import: return EditActionTarget::Action::Import;
+    case EditMenu::Item::Undo:
+    case EditMenu::Item::Redo: break;
+    }
+    return std::nullopt;
 }
 
 bool clipboardHasText()
@@ -83,6 +110,8 @@ void runOn(Field& field, EditMenu::Item item)
     case EditMenu::Item::Copy: field.copy(); break;
     case EditMenu::Item::Paste: field.paste(); break;
     case EditMenu::Item::SelectAll: field.selectAll(); break;
+    case EditMenu::Item::Duplicate:
+    case EditMenu::Item::Import: break;
     }
 }
 
@@ -97,6 +126,9 @@ EditMenu::EditMenu(QMenu& menu, QUndoGroup& documentHistory) : QObject(&menu), d
     copy_ = addItem(menu, tr("Copy"), QKeySequence::Copy, Item::Copy);
     paste_ = addItem(menu, tr("Paste"), QKeySequence::Paste, Item::Paste);
     selectAll_ = addItem(menu, tr("Select All"), QKeySequence::SelectAll, Item::SelectAll);
+    menu.addSeparator();
+    duplicate_ = addItem(menu, tr("Duplicate Package"), QKeySequence(Qt::CTRL | Qt::Key_D), Item::Duplicate);
+    import_ = addItem(menu, tr("Import Packages…"), QKeySequence(), Item::Import);
 
     connect(&menu, &QMenu::aboutToShow, this, &EditMenu::refresh);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
@@ -109,7 +141,7 @@ EditMenu::EditMenu(QMenu& menu, QUndoGroup& documentHistory) : QObject(&menu), d
     follow(QApplication::focusWidget());
 }
 
-QAction* EditMenu::addItem(QMenu& menu, const QString& text, QKeySequence::StandardKey key, Item item)
+QAction* EditMenu::addItem(QMenu& menu, const QString& text, const QKeySequence& key, Item item)
 {
     QAction* action = menu.addAction(text);
     action->setShortcut(key);
@@ -152,12 +184,22 @@ void EditMenu::refresh()
         field = abilitiesOf(*plain);
     const bool inTextField = field.has_value();
     Abilities can;
+    EditActionTarget* target = editTargetOf(focused);
+    const auto targetCan = [target](EditActionTarget::Action action) {
+        return target && target->canRunEditAction(action);
+    };
     if (field) {
         can = *field;
     } else {
         can.undo = historyShown && documentHistory_.canUndo();
         can.redo = historyShown && documentHistory_.canRedo();
+        can.cut = targetCan(EditActionTarget::Action::Cut);
+        can.copy = targetCan(EditActionTarget::Action::Copy);
+        can.paste = targetCan(EditActionTarget::Action::Paste) && clipboardHasText();
+        can.selectAll = targetCan(EditActionTarget::Action::SelectAll);
     }
+    duplicate_->setEnabled(targetCan(EditActionTarget::Action::Duplicate));
+    import_->setEnabled(targetCan(EditActionTarget::Action::Import));
     undo_->setEnabled(can.undo);
     redo_->setEnabled(can.redo);
     cut_->setEnabled(can.cut);
@@ -176,12 +218,20 @@ void EditMenu::refresh()
 void EditMenu::run(Item item)
 {
     QWidget* focused = QApplication::focusWidget();
-    if (QLineEdit* line = lineEditOf(focused)) {
+    const bool targetsOnly = item == Item::Duplicate || item == Item::Import;
+    if (QLineEdit* line = targetsOnly ? nullptr : lineEditOf(focused)) {
         runOn(*line, item);
-    } else if (auto* text = qobject_cast<QTextEdit*>(focused)) {
+    } else if (auto* text = targetsOnly ? nullptr : qobject_cast<QTextEdit*>(focused)) {
         runOn(*text, item);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focused)) {
+    } else if (auto* plain = targetsOnly ? nullptr : qobject_cast<QPlainTextEdit*>(focused)) {
         runOn(*plain, item);
+    } else if (const std::optional<EditActionTarget::Action> action = targetActionOf(item);
+               action && editTargetOf(focused)) {
+        // The clipboard stays on this side: the part is handed its text and hands back its own.
+        QClipboard* clipboard = QApplication::clipboard();
+        const QString pasted = *action == EditActionTarget::Action::Paste ? clipboard->text() : QString();
+        if (const std::optional<QString> copied = editTargetOf(focused)->runEditAction(*action, pasted))
+            clipboard->setText(*copied);
     } else if (documentHistory_.activeStack()) {
         if (item == Item::Undo)
             documentHistory_.undo();

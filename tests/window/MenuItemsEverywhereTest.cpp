@@ -1,7 +1,8 @@
 // Every menu item, by its shortcut and chosen from its menu, in every screen with the keyboard
 // focus on each kind of control: the program keeps running and the item does what it says.
-// Inside a text field the Edit items act on the field's text; outside, Undo and Redo act on the
-// mod's history in the editor (a removal comes back) and every other Edit item does nothing.
+// Inside a text field the Edit items act on the field's text; in the editor's table they act on
+// its packages through the real clipboard; elsewhere, Undo and Redo act on the mod's history in
+// the editor (a removal comes back) and every other Edit item does nothing.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "../document/QStringPrinter.h"
 #include "AssembledWindow.h"
 #include "EditorScreen.h"
+#include "ModFileText.h"
 #include "ModFileWriter.h"
 #include "PackageTable.h"
 #include "PackageTableView.h"
@@ -336,6 +338,26 @@ TEST_P(MenuItemsEverywhere, KeepTheProgramRunningAndDoWhatTheySay)
         use(u"Paste"_s);
         EXPECT_EQ(field->text(), state.typed);
         expectFocusKept("the Edit items");
+    } else if (qobject_cast<QAbstractItemView*>(focused.data())) {
+        // In the package table they select, copy, cut and paste its packages, one step each.
+        held = fileOf(app.document());
+        const QList<PackageRecord> packages = app.document()->packages;
+        use(u"Select All"_s);
+        EXPECT_EQ(fileOf(app.document()), held);
+        use(u"Copy"_s);
+        const auto copied = readModText(QApplication::clipboard()->text());
+        ASSERT_TRUE(std::holds_alternative<ModDocument>(copied));
+        EXPECT_EQ(std::get<ModDocument>(copied).packages, packages);
+        use(u"Cut"_s);
+        EXPECT_TRUE(app.document()->packages.isEmpty());
+        use(u"Paste"_s);
+        EXPECT_EQ(fileOf(app.document()), held);
+        EXPECT_TRUE(app.menuItem(u"Undo Paste"_s) != nullptr);
+        use(u"Undo"_s);
+        EXPECT_TRUE(app.document()->packages.isEmpty());
+        use(u"Redo"_s);
+        EXPECT_EQ(fileOf(app.document()), held);
+        expectFocusKept("the Edit items on packages");
     } else {
         // Outside a field the Edit items change nothing but the history.
         held = fileOf(app.document());

@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "AlertAccessible.h"
@@ -152,6 +153,9 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
         if (controller_->document() && mode() != EditorMode::EditPackage && !notification_)
             saveModFile();
     });
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, &EditorScreen::showFind);
 
     EditorController* controller = controller_.get();
     connect(controller, &EditorController::documentChanged, this, &EditorScreen::showDocument);
@@ -179,6 +183,8 @@ EditorScreen::~EditorScreen()
     // What was typed into a form still open goes with it.
     if (recovery_)
         recovery_->setFormDraft(std::nullopt);
+    // The Edit menu may ask on the way out, as the history stops being offered.
+    leaving_ = true;
     // The views go first: the table shows the controller's rows, and a child losing its focus
     // on the way out (a focused entry, say) must find the controller whole.
     delete main_;
@@ -226,6 +232,23 @@ QWidget* EditorScreen::buildWorkArea()
     connect(table_, &PackageTable::removeRequested, this, [this](int row) {
         removePackageRow(row);
         keyboardToTable(row);  // the row that took its place, or the one above after the last
+    });
+    connect(table_, &PackageTable::removeRowsRequested, controller_.get(), &EditorController::removePackages);
+    connect(table_, &PackageTable::findTextChanged, controller_.get(), &EditorController::setFilterText);
+    connect(controller_.get(), &EditorController::packagesAdded, this, [this](qsizetype count) {
+        // The packages just added are the ones selected, so that they can be copied or removed at once.
+        const QList<PackageRow>& rows = controller_->rowList();
+        const qsizetype total = controller_->document() ? controller_->document()->packages.size() : 0;
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows[i].position >= total - count) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        if (first >= 0 && last - first + 1 == count)
+            table_->view()->selectPackageRows(first, last);
     });
     connect(table_, &PackageTable::addRequested, this, &EditorScreen::addPackage);
     connect(table_, &PackageTable::headerClicked, this, &EditorScreen::headerClicked);
@@ -545,17 +568,20 @@ void EditorScreen::refreshMainArea()
 void EditorScreen::refreshRemovalNotice()
 {
     const std::optional<RemovedPackage>& removed = controller_->removedItem();
-    if (removed && main_->currentWidget() == workArea_) {
+    const QString named = controller_->removalText();
+    if ((removed || controller_->removedGroup()) && main_->currentWidget() == workArea_) {
         noticeFor_ = removed;
-        removalNotice_->present(removed->pckg.name);
+        noticeShown_ = true;
+        removalNotice_->present(named);
         return;
     }
     // Its Undo button had the keyboard: the table takes it now, not where the focus chain would
-    // put it once the notice has slid away.
+    // put it once the notice has slid away (a group's rows come back where the table's current row is).
     const bool hadKeyboard = hasFocusInside(removalNotice_);
     removalNotice_->dismiss();
-    if (const std::optional<RemovedPackage> left = std::exchange(noticeFor_, std::nullopt); left && hadKeyboard)
-        keyboardToTable(rowOfRemoval(*left));
+    const std::optional<RemovedPackage> left = std::exchange(noticeFor_, std::nullopt);
+    if (std::exchange(noticeShown_, false) && hadKeyboard)
+        keyboardToTable(left ? rowOfRemoval(*left) : -1);
 }
 
 void EditorScreen::showError(const QString& text)
@@ -587,6 +613,69 @@ void EditorScreen::showMessage(const QString& markup)
     notification_->setMessage(markup);
     notification_->show();
     notification_->raise();
+}
+
+// ---- the Edit menu's package items and the find field --------------------------------------
+
+bool EditorScreen::tableShown() const
+{
+    return controller_->document() && mode() == EditorMode::None && !notification_ &&
+           main_->currentWidget() == workArea_ && content_->currentWidget() == table_;
+}
+
+bool EditorScreen::tableHasKeyboard() const
+{
+    return tableShown() && table_->view()->hasFocus();
+}
+
+bool EditorScreen::canRunEditAction(Action action) const
+{
+    if (leaving_)
+        return false;
+    switch (action) {
+    case Action::Import: return tableShown();
+    case Action::Paste:
+    case Action::SelectAll: return tableHasKeyboard();
+    case Action::Cut:
+    case Action::Copy:
+    case Action::Duplicate: return tableHasKeyboard();
+    }
+    return false;
+}
+
+std::optional<QString> EditorScreen::runEditAction(Action action, const QString& clipboardText)
+{
+    if (!canRunEditAction(action))
+        return std::nullopt;
+    PackageTableView* view = table_->view();
+    const QList<int> rows = view->actedOnRows();
+    if ((action == Action::Copy || action == Action::Cut || action == Action::Duplicate) && rows.isEmpty())
+        return std::nullopt;  // no package to act on
+    switch (action) {
+    case Action::Copy: return controller_->copyPackages(rows);
+    case Action::Cut: {
+        view->clearPackageSelection();
+        QString text = controller_->cutPackages(rows);
+        if (controller_->rows().addRow() > 0)
+            table_->setCurrentRow(std::min(rows.front(), controller_->rows().addRow() - 1));
+        return text;
+    }
+    case Action::Paste: controller_->pastePackages(clipboardText); break;
+    case Action::SelectAll: view->selectAllPackages(); break;
+    case Action::Duplicate: {
+        const int current = view->currentIndex().row();
+        controller_->duplicatePackage(controller_->rows().isPackageRow(current) ? current : rows.front());
+        break;
+    }
+    case Action::Import: controller_->importPackages(); break;
+    }
+    return std::nullopt;
+}
+
+void EditorScreen::showFind()
+{
+    if (tableShown())
+        table_->showFind();
 }
 
 void EditorScreen::setMenuExpanded(bool expanded)

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "EditActionTarget.h"
 #include "EditorController.h"
 #include "ScreenContext.h"
 
@@ -26,8 +27,9 @@ class ResearchPreview;
 // The screen at "/edit": the mod's packages in a sortable table, with a side menu to preview
 // the research entries, change the mod's settings, save the mod file and go back home. It lays
 // out what its EditorController holds and hands the controller the user's actions; the forms
-// it shows keep their own working copies and hand their results back.
-class EditorScreen : public QWidget {
+// it shows keep their own working copies and hand their results back. While the table has the
+// keyboard, the window's Edit menu selects, copies, cuts, pastes and duplicates its packages.
+class EditorScreen : public QWidget, public EditActionTarget {
     Q_OBJECT
 public:
     explicit EditorScreen(ScreenContext& context, QWidget* parent = nullptr);
@@ -72,6 +74,12 @@ public:
     // The open package form's confirm button.
     void savePackage();
 
+    // The Edit menu's items on the packages (see EditActionTarget).
+    bool canRunEditAction(Action action) const override;
+    std::optional<QString> runEditAction(Action action, const QString& clipboardText) override;
+    // Ctrl+F: the find field above the table.
+    void showFind();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // Escape leaves the form or the preview shown, wherever the focus is in the editor.
@@ -95,6 +103,8 @@ private:
     void keepFormDraft();
     void dropPreview();
     void restoreScroll();
+    bool tableShown() const;
+    bool tableHasKeyboard() const;
     void setMenuExpanded(bool expanded);
     // After the mode changed: the keyboard goes into the form or preview that opened, or back
     // to the table when the view that had it closed.
@@ -129,6 +139,8 @@ private:
     bool shownBefore_ = false;
     // The removal the notice shows, while it shows.
     std::optional<RemovedPackage> noticeFor_;
+    bool noticeShown_ = false;
+    bool leaving_ = false;
 
     QWidget* header_;
     ElidedLabel* modName_;

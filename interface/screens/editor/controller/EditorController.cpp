@@ -1,17 +1,49 @@
 #include "EditorController.h"
 
 #include <QUndoStack>
+#include <algorithm>
 #include <utility>
 
 #include "HostOperations.h"
 #include "ModChangeCommand.h"
+#include "ModFileLoader.h"
 #include "ModFileSnapshot.h"
+#include "ModFileWriter.h"
+#include "PackageGroupEdits.h"
 #include "PackageSort.h"
 #include "RecordDefaults.h"
 #include "ResearchLookup.h"
 #include "ThenOn.h"
 
 namespace vlt {
+
+namespace {
+
+// "1 Package", "3 Packages": how the history names a step's packages.
+QString countedPackages(qsizetype count)
+{
+    return QString::number(count) + (count == 1 ? QStringLiteral(" Package") : QStringLiteral(" Packages"));
+}
+
+// At most this many names in the message about packages left out of a paste.
+constexpr qsizetype LEFT_OUT_NAMES_SHOWN = 20;
+
+QString leftOutMessage(const QStringList& names)
+{
+    QString markup =
+        QStringLiteral("These packages were left out: the mod or the base game already has their names.<br>");
+    const qsizetype shown = std::min(names.size(), LEFT_OUT_NAMES_SHOWN);
+    for (qsizetype i = 0; i < shown; ++i) {
+        if (i > 0)
+            markup += QStringLiteral(", ");
+        markup += QStringLiteral("<strong>") + names[i].toHtmlEscaped() + QStringLiteral("</strong>");
+    }
+    if (names.size() > shown)
+        markup += QStringLiteral(" and %1 more").arg(names.size() - shown);
+    return markup;
+}
+
+}  // namespace
 
 EditorController::EditorController(ModStore& store, HostOperations& host, QObject* parent)
     : QObject(parent), store_(store), host_(host), sortKey_(DEFAULT_SORT_KEY.toString())
@@ -24,7 +56,7 @@ EditorController::EditorController(ModStore& store, HostOperations& host, QObjec
     // The history moves its index once a step is done or undone: then the removal the notice
     // offers may no longer stand.
     connect(&store_.history(), &QUndoStack::indexChanged, this, [this] {
-        if (removedItem_ && !removalInEffect())
+        if ((removedItem_ || removedGroup_) && !removalInEffect())
             setRemovedItem(std::nullopt);
     });
     refreshHistoryActive();
@@ -145,6 +177,20 @@ bool EditorController::resumeForm(const FormDraft& form)
 void EditorController::savePackage(const PackageRecord& edited, const std::optional<ResearchRecord>& research)
 {
     ModDocument* held = heldDocument();
+    if (opened_ && held && opened_->isCopy) {
+        // A copy: checked like any name, then added after the last package.
+        const QString problem = packageNameProblem(*held, -1, edited.name);
+        if (!problem.isEmpty()) {
+            setNotifText(problem);
+            return;
+        }
+        const QString text = QStringLiteral("Duplicate ") + opened_->package.name;
+        opened_->index = held->packages.size();
+        commit(text, packageInsertion(*held, edited, research));
+        showDocumentSorted();
+        closeForms();
+        return;
+    }
     if (!opened_ || !held || opened_->index >= held->packages.size()) {
         closeForms();
         return;
@@ -242,6 +288,11 @@ void EditorController::removePackage(qsizetype row)
     // The table loses the row without sorting again.
     rows_.removeRowAt(static_cast<int>(row));
     setRemovedItem(std::move(removed));
+    rememberRemovalStep(step);
+}
+
+void EditorController::rememberRemovalStep(const QUndoCommand* step)
+{
     removalStep_ = step;
     removalIndex_ = store_.history().index() - 1;
 }
@@ -249,6 +300,19 @@ void EditorController::removePackage(qsizetype row)
 void EditorController::undoRemove()
 {
     const ModDocument* held = heldDocument();
+    if (removedGroup_ && held) {
+        ModChange restoration;
+        if (removedGroup_->packageGroup)
+            restoration.packageGroup = reversed(*removedGroup_->packageGroup);
+        if (removedGroup_->researchGroup)
+            restoration.researchGroup = reversed(*removedGroup_->researchGroup);
+        const qsizetype count = restoration.packageGroup ? restoration.packageGroup->records.size() : 0;
+        setRemovedGroup(std::nullopt);
+        // Each package back at its old place in the document, each research entry at its own.
+        commit(QStringLiteral("Restore ") + countedPackages(count), std::move(restoration));
+        showDocumentSorted();
+        return;
+    }
     if (!removedItem_ || !held)
         return;
     const RemovedPackage removed = *removedItem_;
@@ -262,6 +326,7 @@ void EditorController::undoRemove()
 void EditorController::setRemovedItem(std::optional<RemovedPackage> removed)
 {
     removedItem_ = std::move(removed);
+    removedGroup_.reset();
     removalStep_ = nullptr;
     removalIndex_ = -1;
     if (removedItem_)
@@ -269,6 +334,28 @@ void EditorController::setRemovedItem(std::optional<RemovedPackage> removed)
     else
         undoTimer_.stop();
     emit removedItemChanged();
+}
+
+void EditorController::setRemovedGroup(std::optional<ModChange> removed)
+{
+    removedItem_.reset();
+    removedGroup_ = std::move(removed);
+    removalStep_ = nullptr;
+    removalIndex_ = -1;
+    if (removedGroup_)
+        undoTimer_.start(UNDO_MS);
+    else
+        undoTimer_.stop();
+    emit removedItemChanged();
+}
+
+QString EditorController::removalText() const
+{
+    if (removedItem_)
+        return removedItem_->pckg.name;
+    if (removedGroup_ && removedGroup_->packageGroup)
+        return QString::number(removedGroup_->packageGroup->records.size()) + QStringLiteral(" packages");
+    return {};
 }
 
 // Whether the removal the notice offers to undo still stands: its step is done, not undone.
@@ -292,6 +379,132 @@ void EditorController::addPackage()
     showDocumentSorted();
     // The new package itself, even when an earlier one bears the same default name.
     openPackageAt(held->packages.size() - 1);
+}
+
+// ---- many packages at once -------------------------------------------------------------------
+
+QList<qsizetype> EditorController::positionsOf(const QList<int>& rows) const
+{
+    QList<qsizetype> positions;
+    positions.reserve(rows.size());
+    for (const int row : rows) {
+        if (rows_.isPackageRow(row))
+            positions.append(rowList()[row].position);
+    }
+    return positions;
+}
+
+std::optional<ModChange> EditorController::commitRemoval(const QString& verb, const QList<int>& rows)
+{
+    const ModDocument* held = heldDocument();
+    if (!held)
+        return std::nullopt;
+    ModChange removal = packagesRemoval(*held, positionsOf(rows));
+    if (!removal.packageGroup)
+        return std::nullopt;
+    ModChange kept = removal;
+    const qsizetype count = removal.packageGroup->records.size();
+    commit(verb + QStringLiteral(" ") + countedPackages(count), std::move(removal));
+    // The table loses the rows without sorting again.
+    rows_.removeRowsAt(rows);
+    return kept;
+}
+
+void EditorController::removePackages(const QList<int>& rows)
+{
+    QList<int> packageRows;
+    for (const int row : rows) {
+        if (rows_.isPackageRow(row) && !packageRows.contains(row))
+            packageRows.append(row);
+        if (packageRows.size() > 1)
+            break;
+    }
+    if (packageRows.size() == 1) {
+        removePackage(packageRows.front());
+        return;
+    }
+    std::optional<ModChange> removal = commitRemoval(QStringLiteral("Remove"), rows);
+    if (!removal)
+        return;
+    setRemovedGroup(std::move(removal));
+    rememberRemovalStep(store_.history().command(store_.history().index() - 1));
+}
+
+QString EditorController::copyPackages(const QList<int>& rows) const
+{
+    const ModDocument* held = heldDocument();
+    if (!held)
+        return {};
+    return serializeModFile(packagesExcerpt(*held, positionsOf(rows)));
+}
+
+QString EditorController::cutPackages(const QList<int>& rows)
+{
+    QString text = copyPackages(rows);
+    if (!commitRemoval(QStringLiteral("Cut"), rows))
+        return {};
+    return text;
+}
+
+void EditorController::pastePackages(const QString& text)
+{
+    addPackagesOf(QStringLiteral("Paste"), readModText(text));
+}
+
+void EditorController::addPackagesOf(const QString& verb, std::variant<ModDocument, LoadFailed> pasted)
+{
+    const ModDocument* held = heldDocument();
+    if (!held)
+        return;
+    if (const auto* failure = std::get_if<LoadFailed>(&pasted)) {
+        setNotifText(failure->message.toHtmlEscaped());
+        return;
+    }
+    PackagesPaste paste = packagesPaste(*held, std::get<ModDocument>(pasted));
+    if (paste.added > 0) {
+        commit(verb + QStringLiteral(" ") + countedPackages(paste.added), std::move(paste.change));
+        showDocumentSorted();
+        emit packagesAdded(paste.added);
+    }
+    if (!paste.leftOut.isEmpty())
+        setNotifText(leftOutMessage(paste.leftOut));
+}
+
+void EditorController::duplicatePackage(qsizetype row)
+{
+    const ModDocument* held = heldDocument();
+    if (!held || !rows_.isPackageRow(static_cast<int>(row)))
+        return;
+    const qsizetype position = rowList()[row].position;
+    if (position < 0 || position >= held->packages.size())
+        return;
+    OpenedPackage opened{held->packages.size(), held->packages[position], std::nullopt, true};
+    if (opened.package.needsResearch()) {
+        if (std::optional<ResearchMatch> entry = findResearchByName(held->research, opened.package.name))
+            opened.research = std::move(entry->res);
+    }
+    opened_ = std::move(opened);
+    emit packageOpened(*opened_);
+    setMode(EditorMode::EditPackage);
+}
+
+void EditorController::importPackages()
+{
+    if (!heldDocument())
+        return;
+    if (!importLoader_)
+        importLoader_ = new ModFileLoader(host_, this);
+    importLoader_->start([this](ModFileLoadOutcome outcome) {
+        if (auto* failure = std::get_if<LoadFailed>(&outcome))
+            addPackagesOf(QStringLiteral("Import"), std::move(*failure));
+        else if (auto* document = std::get_if<ModDocument>(&outcome))
+            addPackagesOf(QStringLiteral("Import"), std::move(*document));
+    });
+}
+
+void EditorController::setFilterText(const QString& text)
+{
+    rows_.setFilterText(text);
 }
 
 // ---- the mod file ----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "EditorMode.h"
 #include "FormDraft.h"
 #include "ModEdits.h"
+#include "ModFileText.h"
 #include "ModStore.h"
 #include "OpenedPackage.h"
 #include "PackageTableModel.h"
@@ -17,6 +18,7 @@ class QUndoCommand;
 namespace vlt {
 
 class HostOperations;
+class ModFileLoader;
 
 // The editor's state and what the user does with it, without a widget: the mode, the sort and
 // the table's rows, the package and settings handed to the forms, the latest removal that the
@@ -48,6 +50,10 @@ public:
     const std::optional<ModMeta>& metaCopy() const { return metaCopy_; }
     // The latest removal, while the removal notice offers to undo it.
     const std::optional<RemovedPackage>& removedItem() const { return removedItem_; }
+    // The latest removal of several packages at once, while the removal notice offers to undo it.
+    const std::optional<ModChange>& removedGroup() const { return removedGroup_; }
+    // What the removal notice names: a package's name, or "5 packages"; empty when none.
+    QString removalText() const;
     QTimer* undoTimer() { return &undoTimer_; }
 
     // A sortable header: the same column again reverses the order; another one sorts by it,
@@ -72,6 +78,29 @@ public:
     void undoRemove();
     void addPackage();
     void saveModFile();
+
+    // Removes the packages that table rows `rows` show, with their research entries, as one
+    // step; a single row is removed as removePackage removes it. The removal notice offers to
+    // put them all back where they were.
+    void removePackages(const QList<int>& rows);
+    // The text of a mod file holding the document's header, the packages of `rows` in that
+    // order and their research entries, as the writer writes it.
+    QString copyPackages(const QList<int>& rows) const;
+    // The same text, and the packages removed as one step.
+    QString cutPackages(const QList<int>& rows);
+    // Reads `text` as a mod file and adds its packages after the last package, and their
+    // research entries after the last entry, as one step. Names the mod or the base game has
+    // are left out, and a message names them; a text that is not a mod changes nothing and the
+    // message says why.
+    void pastePackages(const QString& text);
+    // Opens the package form on a copy of row `row`'s package and research entry. Nothing is
+    // added until the form's save, which checks the name like any other.
+    void duplicatePackage(qsizetype row);
+    // Asks for a mod file and adds its packages as pastePackages does.
+    void importPackages();
+    // Shows only the rows whose package name contains `text`, ignoring case; empty shows all.
+    void setFilterText(const QString& text);
+    const QString& filterText() const { return rows_.filterText(); }
     // The message to show (markup), or empty once the user confirmed it.
     void setNotifText(const QString& markup);
 
@@ -85,6 +114,8 @@ signals:
     void errorTextChanged(const QString& text);
     void removedItemChanged();
     void sortChanged(const QString& key, bool descending);
+    // Packages were added by a paste or an import: the last `count` packages of the document.
+    void packagesAdded(qsizetype count);
 
 private:
     ModDocument* heldDocument() const { return store_.document(); }
@@ -95,6 +126,14 @@ private:
     void setMode(EditorMode mode);
     void setErrorText(const QString& text);
     void setRemovedItem(std::optional<RemovedPackage> removed);
+    void setRemovedGroup(std::optional<ModChange> removed);
+    void rememberRemovalStep(const QUndoCommand* step);
+    QList<qsizetype> positionsOf(const QList<int>& rows) const;
+    // Commits the removal of the packages of `rows` as a step named `verb` and the count, and
+    // takes their rows out of the table; the change, or nothing when no row was a package's.
+    std::optional<ModChange> commitRemoval(const QString& verb, const QList<int>& rows);
+    // Adds the packages of `pasted` (read from a clipboard's or a file's text) as a step named `verb`.
+    void addPackagesOf(const QString& verb, std::variant<ModDocument, LoadFailed> pasted);
     bool removalInEffect() const;
     void refreshHistoryActive();
     void markSaved(const QString& path, quint64 savedRevision);
@@ -113,6 +152,8 @@ private:
     bool settingsSavePending_ = false;
 
     std::optional<RemovedPackage> removedItem_;
+    std::optional<ModChange> removedGroup_;
+    ModFileLoader* importLoader_ = nullptr;
     QTimer undoTimer_;
     // The step of the history that made removedItem_, and where it stands in the history.
     const QUndoCommand* removalStep_ = nullptr;

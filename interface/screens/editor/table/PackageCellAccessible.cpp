@@ -71,6 +71,10 @@ QAccessible::State PackageCellAccessible::state() const
     state.focused =
         view_->hasFocus() && view_->currentIndex().row() == row_ && view_->currentIndex().column() == column_;
     state.active = view_->currentIndex().row() == row_;
+    state.selectable = true;
+    state.multiSelectable = true;
+    state.selected =
+        view_->selectionModel() && view_->selectionModel()->isSelected(view_->packageModel().index(row_, column_));
     return state;
 }
 

@@ -48,7 +48,9 @@ void PackageCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const int row = index.row();
     const QRect cell = option.rect;
     const bool highlighted = row == state_.hoverRow || row == state_.focusRow;
-    painter->fillRect(cell, highlighted ? palette::HIGHLIGHT_BLUE : palette::WHITE_75);
+    // Selected rows take the theme's primary colour, with light text, whatever the pointer does.
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    painter->fillRect(cell, selected ? palette::PRIMARY : highlighted ? palette::HIGHLIGHT_BLUE : palette::WHITE_75);
 
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     switch (static_cast<PackageColumn>(index.column())) {
@@ -77,7 +79,7 @@ void PackageCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     painter->save();
     painter->setFont(cellFont(index, option.font));
-    painter->setPen(palette::DARKER);
+    painter->setPen(selected ? QColor(Qt::white) : palette::DARKER);
     painter->drawText(textRect(cell), Qt::AlignCenter | Qt::TextSingleLine, shownText(index, cell, option.font));
     painter->restore();
 }

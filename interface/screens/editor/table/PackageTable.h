@@ -6,6 +6,7 @@
 
 namespace vlt {
 
+class FindField;
 class PackageTableModel;
 class PackageTableView;
 class Theme;
@@ -28,13 +29,22 @@ public:
     // The view inside, for keyboard focus and pictures.
     PackageTableView* view() const { return view_; }
 
+    // The find field above the rows: shown and given the keyboard, or emptied and hidden (the
+    // keyboard back on the rows).
+    void showFind();
+    void hideFind();
+    bool findShown() const;
+    FindField* findField() const { return find_; }
+
     QSize sizeHint() const override;
 
 signals:
-    void rowActivated(int row);                  // click on a row, or Enter on the current row
-    void removeRequested(int row);               // click on the row's trash button, or Delete on the focused row
-    void addRequested();                         // the add row
-    void headerClicked(const QString& sortKey);  // a sortable header ("name", "cost", ...)
+    void rowActivated(int row);                        // click on a row, or Enter on the current row
+    void removeRequested(int row);                     // click on the row's trash button, or Delete on the focused row
+    void removeRowsRequested(const QList<int>& rows);  // Delete with several rows selected
+    void findTextChanged(const QString& text);         // the find field's text, empty once it hides
+    void addRequested();                               // the add row
+    void headerClicked(const QString& sortKey);        // a sortable header ("name", "cost", ...)
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -45,6 +55,9 @@ private:
 
     PackageTableModel& model_;
     PackageTableView* view_;
+    // Made after the view, so that the keyboard's way through the titles, rows and add button
+    // stays as it is; it takes the keyboard when it shows.
+    FindField* find_;
 };
 
 }  // namespace vlt

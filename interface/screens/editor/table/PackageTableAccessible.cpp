@@ -113,12 +113,17 @@ QAccessibleInterface* PackageTableAccessible::cellAt(int row, int column) const
 
 int PackageTableAccessible::selectedCellCount() const
 {
-    return 0;
+    return selectedRowCount() * PACKAGE_COLUMN_COUNT;
 }
 
 QList<QAccessibleInterface*> PackageTableAccessible::selectedCells() const
 {
-    return {};
+    QList<QAccessibleInterface*> cells;
+    for (const int row : view()->selectedPackageRows()) {
+        for (int column = 0; column < PACKAGE_COLUMN_COUNT; ++column)
+            cells.append(cellAt(row, column));
+    }
+    return cells;
 }
 
 QString PackageTableAccessible::columnDescription(int column) const
@@ -138,7 +143,7 @@ int PackageTableAccessible::selectedColumnCount() const
 
 int PackageTableAccessible::selectedRowCount() const
 {
-    return 0;
+    return static_cast<int>(view()->selectedPackageRows().size());
 }
 
 int PackageTableAccessible::columnCount() const
@@ -159,7 +164,7 @@ QList<int> PackageTableAccessible::selectedColumns() const
 
 QList<int> PackageTableAccessible::selectedRows() const
 {
-    return {};
+    return view()->selectedPackageRows();
 }
 
 bool PackageTableAccessible::isColumnSelected(int) const
@@ -167,9 +172,9 @@ bool PackageTableAccessible::isColumnSelected(int) const
     return false;
 }
 
-bool PackageTableAccessible::isRowSelected(int) const
+bool PackageTableAccessible::isRowSelected(int row) const
 {
-    return false;
+    return view()->packageModel().isPackageRow(row) && view()->selectionModel()->isRowSelected(row, QModelIndex());
 }
 
 bool PackageTableAccessible::selectRow(int)

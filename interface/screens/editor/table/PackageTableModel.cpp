@@ -1,5 +1,7 @@
 #include "PackageTableModel.h"
 
+#include <algorithm>
+
 #include "NumberFormat.h"
 #include "NumberText.h"
 #include "PackageColumns.h"
@@ -94,10 +96,42 @@ Qt::ItemFlags PackageTableModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
+QList<PackageRow> PackageTableModel::filtered() const
+{
+    QList<PackageRow> shown;
+    for (const PackageRow& row : all_) {
+        if (row.package.name.contains(filter_, Qt::CaseInsensitive))
+            shown.append(row);
+    }
+    return shown;
+}
+
 void PackageTableModel::setRows(QList<PackageRow> rows)
 {
     beginResetModel();
-    rows_ = std::move(rows);
+    if (filter_.isEmpty()) {
+        rows_ = std::move(rows);
+    } else {
+        all_ = std::move(rows);
+        rows_ = filtered();
+    }
+    endResetModel();
+}
+
+void PackageTableModel::setFilterText(const QString& text)
+{
+    if (text == filter_)
+        return;
+    beginResetModel();
+    if (filter_.isEmpty())
+        all_ = std::move(rows_);
+    filter_ = text;
+    if (filter_.isEmpty()) {
+        rows_ = std::move(all_);
+        all_.clear();
+    } else {
+        rows_ = filtered();
+    }
     endResetModel();
 }
 
@@ -111,16 +145,60 @@ void PackageTableModel::removeRowAt(int row)
         if (later.position > gone)
             --later.position;
     }
+    if (!filter_.isEmpty()) {
+        all_.removeIf([gone](const PackageRow& r) { return r.position == gone; });
+        for (PackageRow& later : all_) {
+            if (later.position > gone)
+                --later.position;
+        }
+    }
     endRemoveRows();
     // Every later row's position number moved up by one.
     if (row < addRow())
         emit dataChanged(index(row, 0), index(addRow() - 1, 0), {Qt::DisplayRole});
 }
 
+namespace {
+
+// Takes the rows whose positions are in `gone` (ascending) out of `rows`, and moves every
+// later position up by the number of positions gone before it.
+void dropPositions(QList<PackageRow>& rows, const QList<qsizetype>& gone)
+{
+    rows.removeIf([&gone](const PackageRow& r) { return std::binary_search(gone.begin(), gone.end(), r.position); });
+    for (PackageRow& row : rows)
+        row.position -= std::lower_bound(gone.begin(), gone.end(), row.position) - gone.begin();
+}
+
+}  // namespace
+
+void PackageTableModel::removeRowsAt(const QList<int>& rows)
+{
+    QList<qsizetype> gone;
+    gone.reserve(rows.size());
+    for (const int row : rows) {
+        if (isPackageRow(row))
+            gone.append(rows_[row].position);
+    }
+    if (gone.isEmpty())
+        return;
+    std::sort(gone.begin(), gone.end());
+    gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+    beginResetModel();
+    dropPositions(rows_, gone);
+    if (!filter_.isEmpty())
+        dropPositions(all_, gone);
+    endResetModel();
+}
+
 void PackageTableModel::sortRows(QStringView key, bool descending)
 {
     beginResetModel();
-    sortPackageRows(rows_, key, descending);
+    if (filter_.isEmpty()) {
+        sortPackageRows(rows_, key, descending);
+    } else {
+        sortPackageRows(all_, key, descending);
+        rows_ = filtered();
+    }
     endResetModel();
 }
 

@@ -50,7 +50,9 @@ PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme,
     verticalHeader()->setDefaultSectionSize(PACKAGE_ROW_HEIGHT);
 
     setShowGrid(false);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    // The view's own selecting is off (selectionCommand): clicks and keys select as this
+    // table means them.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
@@ -86,6 +88,9 @@ PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme,
 
 void PackageTableView::rememberCurrentPosition()
 {
+    keptSelection_.clear();
+    for (const int row : selectedPackageRows())
+        keptSelection_.insert(model_.rows()[row].position, model_.rows()[row].package);
     const QModelIndex current = currentIndex();
     kept_.reset();
     if (model_.isPackageRow(current.row()))
@@ -95,6 +100,28 @@ void PackageTableView::rememberCurrentPosition()
 
 void PackageTableView::restoreCurrentPosition()
 {
+    anchor_ = -1;
+    if (!keptSelection_.isEmpty()) {
+        // The same packages at the same positions, selected in runs of rows at once.
+        const QHash<qsizetype, PackageRecord> selected = std::exchange(keptSelection_, {});
+        const QList<PackageRow>& rows = model_.rows();
+        QItemSelection selection;
+        int runStart = -1;
+        const int lastColumn = PACKAGE_COLUMN_COUNT - 1;
+        for (int i = 0; i <= rows.size(); ++i) {
+            const auto it = i < rows.size() ? selected.find(rows[i].position) : selected.end();
+            const bool keep = it != selected.end() && *it == rows[i].package;
+            if (keep && runStart < 0)
+                runStart = i;
+            if (!keep && runStart >= 0) {
+                selection.append(QItemSelectionRange(model_.index(runStart, 0), model_.index(i - 1, lastColumn)));
+                runStart = -1;
+            }
+        }
+        if (!selection.isEmpty())
+            selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
+    announceSelection();
     const std::optional<PackageRow> kept = std::exchange(kept_, std::nullopt);
     if (!kept)
         return;
@@ -154,6 +181,93 @@ void PackageTableView::takeKeyboard(int row)
     PackageRowState state = state_;
     state.focusRow = focusRowNow();
     setRowState(state);
+}
+
+QItemSelectionModel::SelectionFlags PackageTableView::selectionCommand(const QModelIndex&, const QEvent*) const
+{
+    return QItemSelectionModel::NoUpdate;
+}
+
+QList<int> PackageTableView::selectedPackageRows() const
+{
+    QList<int> rows;
+    if (!selectionModel())
+        return rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            if (model_.isPackageRow(row))
+                rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QList<int> PackageTableView::actedOnRows() const
+{
+    QList<int> rows = selectedPackageRows();
+    if (rows.isEmpty() && model_.isPackageRow(currentIndex().row()))
+        rows.append(currentIndex().row());
+    return rows;
+}
+
+void PackageTableView::selectPackageRows(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, model_.addRow() - 1);
+    if (first > last) {
+        clearPackageSelection();
+        return;
+    }
+    selectionModel()->select(QItemSelection(model_.index(first, 0), model_.index(last, PACKAGE_COLUMN_COUNT - 1)),
+                             QItemSelectionModel::ClearAndSelect);
+}
+
+void PackageTableView::selectAllPackages()
+{
+    selectPackageRows(0, model_.addRow() - 1);
+}
+
+void PackageTableView::clearPackageSelection()
+{
+    if (selectionModel() && selectionModel()->hasSelection())
+        selectionModel()->clearSelection();
+}
+
+void PackageTableView::extendSelectionTo(int row)
+{
+    if (!model_.isPackageRow(row))
+        return;
+    if (!model_.isPackageRow(anchor_))
+        anchor_ = model_.isPackageRow(currentIndex().row()) ? currentIndex().row() : row;
+    selectPackageRows(std::min(anchor_, row), std::max(anchor_, row));
+}
+
+void PackageTableView::toggleRowSelection(int row)
+{
+    if (!model_.isPackageRow(row))
+        return;
+    selectionModel()->select(QItemSelection(model_.index(row, 0), model_.index(row, PACKAGE_COLUMN_COUNT - 1)),
+                             QItemSelectionModel::Toggle);
+    anchor_ = row;
+}
+
+void PackageTableView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    announceSelection();
+}
+
+void PackageTableView::announceSelection()
+{
+    const int count = static_cast<int>(selectedPackageRows().size());
+    if (count == selectedCount_)
+        return;
+    selectedCount_ = count;
+    // Screen readers hear the count with the table's name.
+    setAccessibleDescription(count > 0 ? QStringLiteral("%1 selected").arg(count) : QString());
+    emit selectionCountChanged(count);
 }
 
 void PackageTableView::rowsChanged()
@@ -263,7 +377,27 @@ void PackageTableView::mousePressEvent(QMouseEvent* event)
 {
     keyboardFocus_ = false;
     pressed_ = indexAt(event->position().toPoint());
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    const int row = pressed_.row();
+    const bool onRemove = pressed_.column() == static_cast<int>(PackageColumn::Remove) &&
+                          removeButtonRect(visualRect(pressed_)).contains(event->position().toPoint());
+    selectingPress_ =
+        event->button() == Qt::LeftButton && modifiers != Qt::NoModifier && model_.isPackageRow(row) && !onRemove;
+    const int before = currentIndex().row();
     QTableView::mousePressEvent(event);
+    if (selectingPress_) {
+        if (modifiers & Qt::ShiftModifier) {
+            if (!model_.isPackageRow(anchor_))
+                anchor_ = model_.isPackageRow(before) ? before : row;
+            extendSelectionTo(row);
+        } else {
+            toggleRowSelection(row);
+        }
+    } else if (event->button() == Qt::LeftButton && model_.isPackageRow(row) && !onRemove) {
+        // A plain click opens the row's package, as ever, and leaves nothing selected.
+        clearPackageSelection();
+        anchor_ = row;
+    }
 }
 
 void PackageTableView::mouseReleaseEvent(QMouseEvent* event)
@@ -271,7 +405,8 @@ void PackageTableView::mouseReleaseEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
     const bool click = event->button() == Qt::LeftButton && index.isValid() && pressed_.isValid() &&
-                       index.row() == pressed_.row() && model_.isPackageRow(index.row());
+                       index.row() == pressed_.row() && model_.isPackageRow(index.row()) &&
+                       !std::exchange(selectingPress_, false);
     const bool onRemove = click && index.column() == static_cast<int>(PackageColumn::Remove) &&
                           removeButtonRect(visualRect(index)).contains(pos);
     const int row = index.row();
@@ -316,13 +451,65 @@ void PackageTableView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Delete:
         // Only the package row that shows the focus: a Delete passed on from the add button
         // (which takes no Delete of its own) removes nothing.
-        if (hasFocus() && model_.isPackageRow(row))
-            emit removeRequested(row);
+        if (hasFocus()) {
+            const QList<int> selected = selectedPackageRows();
+            if (selected.size() > 1) {
+                clearPackageSelection();
+                emit removeRowsRequested(selected);
+                // The keyboard goes to the row that took the first one's place.
+                if (model_.addRow() > 0)
+                    setCurrentRow(std::min(selected.front(), model_.addRow() - 1));
+            } else if (selected.size() == 1) {
+                clearPackageSelection();
+                emit removeRequested(selected.front());
+            } else if (model_.isPackageRow(row)) {
+                emit removeRequested(row);
+            }
+        }
         event->accept();
         return;
+    case Qt::Key_Escape:
+        if (selectionModel()->hasSelection()) {
+            clearPackageSelection();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::ControlModifier) {
+            toggleRowSelection(row);
+            event->accept();
+            return;
+        }
+        break;
     default: break;
     }
+    const bool extending =
+        (event->modifiers() & Qt::ShiftModifier) &&
+        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_PageUp ||
+         event->key() == Qt::Key_PageDown || event->key() == Qt::Key_Home || event->key() == Qt::Key_End);
+    if (extending && !model_.isPackageRow(anchor_))
+        anchor_ = model_.isPackageRow(row) ? row : -1;
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAllPackages();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();  // the Edit menu copies packages; a cell's text alone is no use
+        return;
+    }
     QTableView::keyPressEvent(event);
+    int now = currentIndex().row();
+    if (extending && now == model_.addRow() && model_.isPackageRow(row)) {
+        // Extending stops at the last package.
+        setCurrentIndex(model_.index(row, currentIndex().column()));
+        now = row;
+    }
+    if (extending && model_.isPackageRow(now))
+        extendSelectionTo(now);
+    else if (!extending && now != row && model_.isPackageRow(now))
+        anchor_ = now;
     PackageRowState state = state_;
     state.focusRow = focusRowNow();
     setRowState(state);

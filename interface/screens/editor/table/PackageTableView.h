@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTableView>
 
 #include <optional>
@@ -36,10 +37,25 @@ public:
     // current row for -1; on the add button while no package is listed.
     void takeKeyboard(int row);
 
+    // The package rows selected, ascending.
+    QList<int> selectedPackageRows() const;
+    // What an action on "the selection" acts on: the selected rows, or the current row's alone
+    // when none is selected (empty when neither is a package's).
+    QList<int> actedOnRows() const;
+    // Selects every package row.
+    void selectAllPackages();
+    // Selects exactly the rows `first` to `last`.
+    void selectPackageRows(int first, int last);
+    void clearPackageSelection();
+
 signals:
     void rowActivated(int row);
     void removeRequested(int row);
+    // Delete with several rows selected: the rows, ascending.
+    void removeRowsRequested(const QList<int>& rows);
     void addRequested();
+    // The count of selected rows changed.
+    void selectionCountChanged(int count);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -51,6 +67,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,6 +86,10 @@ private:
     void announceCurrentCell();
     void rememberCurrentPosition();
     void restoreCurrentPosition();
+    // Selects the rows from the anchor to `row`, the anchor staying where it is.
+    void extendSelectionTo(int row);
+    void toggleRowSelection(int row);
+    void announceSelection();
 
     PackageTableModel& model_;
     const Theme& theme_;
@@ -82,6 +105,14 @@ private:
     // The current row while the rows are shown afresh: the current row stays on its package.
     std::optional<PackageRow> kept_;
     int keptColumn_ = 0;
+    // The selected rows while the rows are shown afresh, by position: the selection stays on
+    // its packages.
+    QHash<qsizetype, PackageRecord> keptSelection_;
+    // Where a range selected with Shift starts: the row last clicked or moved to without Shift.
+    int anchor_ = -1;
+    // The press had Ctrl or Shift: it selects, it opens nothing.
+    bool selectingPress_ = false;
+    int selectedCount_ = 0;
 };
 
 }  // namespace vlt

@@ -97,7 +97,9 @@ void ModFileLoader::read(const QString& path)
 
 void ModFileLoader::readText(Utf8Text text)
 {
-    await(runUnjoined([readText = readText_, text = std::move(text)]() mutable { return outcomeOfText(readText, std::move(text)); }),
+    await(runUnjoined([readText = readText_, text = std::move(text)]() mutable {
+              return outcomeOfText(readText, std::move(text));
+          }),
           [this](ModFileLoadOutcome outcome) { finish(std::move(outcome)); });
 }
 
