@@ -18,8 +18,8 @@ constexpr quint16 FAMILY_NAME_ID = 1;
 constexpr quint16 TYPOGRAPHIC_FAMILY_NAME_ID = 16;
 constexpr quint16 WWS_FAMILY_NAME_ID = 21;
 // Name IDs that name the face with its family in them: the unique identifier, the full name,
-// the PostScript name, the Macintosh full name and the PostScript CID name. The last three and
-// the unique identifier's PostScript part write the family without spaces.
+// the PostScript name, the Macintosh full name and the PostScript CID name. The PostScript
+// names, and the unique identifier that holds one, write the family without spaces.
 constexpr quint16 UNIQUE_ID_NAME_ID = 3;
 constexpr quint16 FULL_NAME_ID = 4;
 constexpr quint16 POSTSCRIPT_NAME_ID = 6;
@@ -176,8 +176,6 @@ void renameFaceNames(QList<NameEntry>& names, const QString& oldFamily, const QS
         std::optional<QString> text = nameText(entry);
         if (!text)
             continue;
-        if (entry.nameId == UNIQUE_ID_NAME_ID)
-            text->replace(oldFamily, family);
         text->replace(compact ? compactOld : oldFamily, compact ? compactNew : family);
         entry.text = encodedLike(entry, *text);
     }
