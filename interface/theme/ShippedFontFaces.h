@@ -7,9 +7,10 @@ namespace vlt {
 
 // The shipped Lato files as the program asks for them. The build renames every face to a
 // family of the program's own, so that the system's Lato faces (if any) never stand in for
-// them, and gives each the weight class the program asks for: the bold file answers every
-// weight from 500 up.
-inline constexpr char SHIPPED_LATO_FAMILY[] = "Voltaria Lato";
+// them and the modified faces do not go by the name their licence reserves to Lato itself,
+// and gives each the weight class the program asks for: the bold file answers every weight
+// from 500 up.
+inline constexpr char SHIPPED_LATO_FAMILY[] = "Voltaria Mod Tool Sans";
 
 struct ShippedFontFace {
     std::string_view assetKey;  // as EmbeddedAssets knows it

@@ -2,12 +2,14 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QPainter>
 #include <QRawFont>
 #include <gtest/gtest.h>
 
 #include "FontFacePatch.h"
 #include "InstalledTheme.h"
+#include "ShippedFontFaces.h"
 
 namespace vlt {
 namespace {
@@ -27,6 +29,29 @@ QByteArray outlinesOf(const QRawFont& font)
 QByteArray outlinesOfFile(const char* face)
 {
     return outlinesOf(QRawFont(shippedFile(face), 16));
+}
+
+// The Windows Unicode names of a font file by name ID, read from its name table as a loader does.
+QMap<int, QString> windowsNames(const QByteArray& file)
+{
+    const QByteArray table = QRawFont(file, 16).fontTable("name");
+    const auto u16 = [&](qsizetype at) { return (quint8(table[at]) << 8) | quint8(table[at + 1]); };
+    QMap<int, QString> names;
+    if (table.size() < 6)
+        return names;
+    const qsizetype storage = u16(4);
+    for (qsizetype i = 0, count = u16(2); i < count && 6 + i * 12 + 12 <= table.size(); ++i) {
+        const qsizetype record = 6 + i * 12;
+        const qsizetype start = storage + u16(record + 10);
+        const qsizetype length = u16(record + 8);
+        if (u16(record) != 3 || start + length > table.size())
+            continue;
+        QString text;
+        for (qsizetype at = start; at + 1 < start + length; at += 2)
+            text.append(QChar(char16_t(u16(at))));
+        names.insert(u16(record + 6), text);
+    }
+    return names;
 }
 
 TEST(ShippedFontTest, EachWeightDrawsWithItsFile)
@@ -125,6 +150,29 @@ TEST(FontFacePatchTest, RenamesAndReweighsWithoutTouchingOutlines)
     ASSERT_GE(os2.size(), 6);
     EXPECT_EQ((quint8(os2[4]) << 8) | quint8(os2[5]), 555);
     EXPECT_EQ(outlinesOf(raw), outlinesOf(QRawFont(bold, 16)));
+
+    // The names that identify the face follow the family, the PostScript ones without spaces.
+    const QMap<int, QString> names = windowsNames(*patched);
+    EXPECT_EQ(names.value(4), QStringLiteral("Patch Probe Bold"));
+    EXPECT_EQ(names.value(6), QStringLiteral("PatchProbe-Bold"));
+    EXPECT_TRUE(names.value(3).contains(QStringLiteral(";PatchProbe-Bold;"))) << names.value(3).toStdString();
+}
+
+TEST(FontFacePatchTest, ShippedFacesGoByNoNameTheirLicenceReservesButKeepItsNotices)
+{
+    // The font licence reserves the name "Lato" to the original faces; the build's modified ones
+    // must not use it in any name they go by, and must keep the copyright notice that names it.
+    for (const char* face : {"Thin", "Light", "Regular", "Bold", "Italic"}) {
+        SCOPED_TRACE(face);
+        const QMap<int, QString> names = windowsNames(shippedFile(face));
+        ASSERT_FALSE(names.isEmpty());
+        for (const int identifying : {1, 3, 4, 6, 16, 18, 20, 21})
+            EXPECT_FALSE(names.value(identifying).contains(QStringLiteral("Lato"))) << identifying;
+        EXPECT_TRUE(names.value(0).contains(QStringLiteral("Reserved Font Name \"Lato\"")))
+            << names.value(0).toStdString();
+        EXPECT_TRUE(names.value(4).startsWith(QString::fromLatin1(SHIPPED_LATO_FAMILY)))
+            << names.value(4).toStdString();
+    }
 }
 
 TEST(FontFacePatchTest, RefusesDamagedFontsWithoutReadingOutside)

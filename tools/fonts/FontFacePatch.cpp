@@ -17,6 +17,16 @@ constexpr qsizetype NAME_RECORD_SIZE = 12;
 constexpr quint16 FAMILY_NAME_ID = 1;
 constexpr quint16 TYPOGRAPHIC_FAMILY_NAME_ID = 16;
 constexpr quint16 WWS_FAMILY_NAME_ID = 21;
+// Name IDs that name the face with its family in them: the unique identifier, the full name,
+// the PostScript name, the Macintosh full name and the PostScript CID name. The PostScript
+// names, and the unique identifier that holds one, write the family without spaces.
+constexpr quint16 UNIQUE_ID_NAME_ID = 3;
+constexpr quint16 FULL_NAME_ID = 4;
+constexpr quint16 POSTSCRIPT_NAME_ID = 6;
+constexpr quint16 MAC_FULL_NAME_ID = 18;
+constexpr quint16 POSTSCRIPT_CID_NAME_ID = 20;
+constexpr quint16 WINDOWS_PLATFORM = 3;
+constexpr quint16 MACINTOSH_PLATFORM = 1;
 
 quint16 readU16(const QByteArray& bytes, qsizetype at)
 {
@@ -111,6 +121,66 @@ QByteArray utf16BigEndian(const QString& text)
     return bytes;
 }
 
+QString fromUtf16BigEndian(const QByteArray& bytes)
+{
+    QString text;
+    for (qsizetype at = 0; at + 1 < bytes.size(); at += 2)
+        text.append(QChar(readU16(bytes, at)));
+    return text;
+}
+
+// The text of a name record, where the program can read its encoding: Windows Unicode, or
+// Macintosh Roman read as Latin-1 (as every family name here is ASCII).
+std::optional<QString> nameText(const NameEntry& entry)
+{
+    if (entry.platform == WINDOWS_PLATFORM)
+        return fromUtf16BigEndian(entry.text);
+    if (entry.platform == MACINTOSH_PLATFORM && entry.encoding == 0)
+        return QString::fromLatin1(entry.text);
+    return std::nullopt;
+}
+
+QByteArray encodedLike(const NameEntry& entry, const QString& text)
+{
+    return entry.platform == WINDOWS_PLATFORM ? utf16BigEndian(text) : text.toLatin1();
+}
+
+// The family the font gives itself: the typographic family where there is one, else the family.
+QString originalFamily(const QList<NameEntry>& names)
+{
+    QString family;
+    for (const NameEntry& entry : names) {
+        if (entry.platform != WINDOWS_PLATFORM || !isFamilyName(entry.nameId) || entry.nameId == WWS_FAMILY_NAME_ID)
+            continue;
+        if (family.isEmpty() || entry.nameId == TYPOGRAPHIC_FAMILY_NAME_ID)
+            family = fromUtf16BigEndian(entry.text);
+    }
+    return family;
+}
+
+// The names that identify the face say the new family wherever they said the old one, so that
+// no name the face goes by keeps the family it was renamed from.
+void renameFaceNames(QList<NameEntry>& names, const QString& oldFamily, const QString& family)
+{
+    if (oldFamily.isEmpty())
+        return;
+    QString compactOld = oldFamily;
+    compactOld.remove(u' ');
+    QString compactNew = family;
+    compactNew.remove(u' ');
+    for (NameEntry& entry : names) {
+        const bool compact = entry.nameId == UNIQUE_ID_NAME_ID || entry.nameId == POSTSCRIPT_NAME_ID ||
+                             entry.nameId == POSTSCRIPT_CID_NAME_ID;
+        if (!compact && entry.nameId != FULL_NAME_ID && entry.nameId != MAC_FULL_NAME_ID)
+            continue;
+        std::optional<QString> text = nameText(entry);
+        if (!text)
+            continue;
+        text->replace(compact ? compactOld : oldFamily, compact ? compactNew : family);
+        entry.text = encodedLike(entry, *text);
+    }
+}
+
 QByteArray buildNameTable(QList<NameEntry> entries)
 {
     std::sort(entries.begin(), entries.end(), [](const NameEntry& a, const NameEntry& b) {
@@ -176,6 +246,7 @@ std::optional<QByteArray> patchFontFace(const QByteArray& font, const QString& f
         weightAt = os2->offset + 4;
     }
 
+    renameFaceNames(*names, originalFamily(*names), family);
     // The family names are replaced by one family in the two encodings every loader reads.
     names->removeIf([](const NameEntry& entry) { return isFamilyName(entry.nameId); });
     for (const quint16 nameId : {FAMILY_NAME_ID, TYPOGRAPHIC_FAMILY_NAME_ID}) {
