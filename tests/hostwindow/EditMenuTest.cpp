@@ -58,6 +58,8 @@ protected:
         case EditMenu::Item::Copy: return menu->copyAction();
         case EditMenu::Item::Paste: return menu->pasteAction();
         case EditMenu::Item::SelectAll: return menu->selectAllAction();
+        case EditMenu::Item::Duplicate: return menu->duplicateAction();
+        case EditMenu::Item::Import: return menu->importAction();
         }
         return nullptr;
     }

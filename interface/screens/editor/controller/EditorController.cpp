@@ -478,7 +478,7 @@ void EditorController::duplicatePackage(qsizetype row)
     const qsizetype position = rowList()[row].position;
     if (position < 0 || position >= held->packages.size())
         return;
-    OpenedPackage opened{held->packages.size(), held->packages[position], std::nullopt, true};
+    OpenedPackage opened{held->packages.size(), held->packages[position], std::nullopt, std::nullopt, true};
     if (opened.package.needsResearch()) {
         if (std::optional<ResearchMatch> entry = findResearchByName(held->research, opened.package.name))
             opened.research = std::move(entry->res);
