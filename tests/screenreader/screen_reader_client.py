@@ -58,8 +58,16 @@ def states(obj):
 
 
 def children(obj):
-    for i in range(obj.childCount):
-        child = obj.getChildAtIndex(i)
+    # An object the program has let go (the screen changed under the walk) has no children.
+    try:
+        count = obj.childCount
+    except GLib.GError:
+        return
+    for i in range(count):
+        try:
+            child = obj.getChildAtIndex(i)
+        except GLib.GError:
+            return
         if child is not None:
             yield child
 
@@ -152,13 +160,16 @@ class Program:
 
     def find_object(self, role, name=None, showing=True, match=None):
         for obj in self.objects():
-            if obj.getRole() != role:
-                continue
-            if name is not None and obj.name != name:
-                continue
-            if match is not None and not re.search(match, obj.name or ""):
-                continue
-            if showing and pyatspi.STATE_SHOWING not in states(obj):
+            try:
+                if obj.getRole() != role:
+                    continue
+                if name is not None and obj.name != name:
+                    continue
+                if match is not None and not re.search(match, obj.name or ""):
+                    continue
+                if showing and pyatspi.STATE_SHOWING not in states(obj):
+                    continue
+            except GLib.GError:  # let go while we looked: the screen is changing
                 continue
             return obj
         return None
