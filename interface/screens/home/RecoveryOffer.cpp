@@ -157,14 +157,7 @@ QWidget* RecoveryOffer::makeRow(const RecoveryLeftover& leftover)
     connect(restore, &QPushButton::clicked, this, [this, leftover] { emit restoreRequested(leftover); });
     connect(discard, &QPushButton::clicked, this, [this, id = leftover.id] { emit discardRequested({id}); });
 
-    // Centred as the menu's text is; a narrow window gives it all the width it has.
-    row->setMaximumWidth(ROW_WIDTH);
-    auto* holder = new QWidget(rows_);
-    auto* centred = new QHBoxLayout(holder);
-    centred->setContentsMargins(SIDE_MARGIN, 0, SIDE_MARGIN, 0);
-    centred->setSpacing(0);
-    centred->addWidget(row);
-    return holder;
+    return centred(row);
 }
 
 QWidget* RecoveryOffer::makeMoreRow(qsizetype more)
@@ -195,12 +188,18 @@ QWidget* RecoveryOffer::makeMoreRow(qsizetype more)
     connect(showAll, &QPushButton::clicked, this, &RecoveryOffer::showAll);
     connect(discardAll, &QPushButton::clicked, this, &RecoveryOffer::confirmDiscardAll);
 
+    return centred(row);
+}
+
+// Centred as the menu's text is; a narrow window gives it all the width it has.
+QWidget* RecoveryOffer::centred(QWidget* row)
+{
     row->setMaximumWidth(ROW_WIDTH);
     auto* holder = new QWidget(rows_);
-    auto* centred = new QHBoxLayout(holder);
-    centred->setContentsMargins(SIDE_MARGIN, 0, SIDE_MARGIN, 0);
-    centred->setSpacing(0);
-    centred->addWidget(row);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(SIDE_MARGIN, 0, SIDE_MARGIN, 0);
+    layout->setSpacing(0);
+    layout->addWidget(row);
     return holder;
 }
 

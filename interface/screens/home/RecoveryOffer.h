@@ -45,6 +45,7 @@ signals:
 private:
     QWidget* makeRow(const RecoveryLeftover& leftover);
     QWidget* makeMoreRow(qsizetype more);
+    QWidget* centred(QWidget* row);
     void showAll();
     void confirmDiscardAll();
 

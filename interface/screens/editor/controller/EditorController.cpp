@@ -147,9 +147,13 @@ void EditorController::openPackageAt(qsizetype documentIndex, std::optional<Pack
     const ModDocument* held = heldDocument();
     if (!held || documentIndex < 0 || documentIndex >= held->packages.size())
         return;
-    OpenedPackage opened{documentIndex, held->packages[documentIndex], std::nullopt, std::move(typed)};
+    showOpened(*held, OpenedPackage{documentIndex, held->packages[documentIndex], std::nullopt, std::move(typed)});
+}
+
+void EditorController::showOpened(const ModDocument& held, OpenedPackage opened)
+{
     if (opened.package.needsResearch()) {
-        if (std::optional<ResearchMatch> entry = findResearchByName(held->research, opened.package.name))
+        if (std::optional<ResearchMatch> entry = findResearchByName(held.research, opened.package.name))
             opened.research = std::move(entry->res);
     }
     opened_ = std::move(opened);
@@ -478,14 +482,7 @@ void EditorController::duplicatePackage(qsizetype row)
     const qsizetype position = rowList()[row].position;
     if (position < 0 || position >= held->packages.size())
         return;
-    OpenedPackage opened{held->packages.size(), held->packages[position], std::nullopt, std::nullopt, true};
-    if (opened.package.needsResearch()) {
-        if (std::optional<ResearchMatch> entry = findResearchByName(held->research, opened.package.name))
-            opened.research = std::move(entry->res);
-    }
-    opened_ = std::move(opened);
-    emit packageOpened(*opened_);
-    setMode(EditorMode::EditPackage);
+    showOpened(*held, OpenedPackage{held->packages.size(), held->packages[position], std::nullopt, std::nullopt, true});
 }
 
 void EditorController::importPackages()

@@ -122,6 +122,8 @@ private:
     void documentStored();
     void showDocumentSorted();
     void openPackageAt(qsizetype documentIndex, std::optional<PackageDraft> typed = std::nullopt);
+    // Opens the form on `opened`, with its research entry from `held` when it needs one.
+    void showOpened(const ModDocument& held, OpenedPackage opened);
     const QUndoCommand* commit(const QString& text, ModChange change);
     void setMode(EditorMode mode);
     void setErrorText(const QString& text);
