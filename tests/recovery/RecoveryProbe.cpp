@@ -230,7 +230,9 @@ int throughDialogs(vlt::AppSession& session, vlt::ScreenFrame& frame, const QStr
     if (!editor)
         return 9;
     editor->saveModFile();
-    if (!choose(session, folder + u"/saved.vltmod"_s) || !waitFor([&] { return frame.store().isSaved(); }))
+    // A mod as loaded counts as saved already: the save is done once its file is there.
+    const QString saved = folder + u"/saved.vltmod"_s;
+    if (!choose(session, saved) || !waitFor([&] { return QFile::exists(saved) && frame.store().isSaved(); }))
         return 10;
     say("saved");
     say("descriptors " +
