@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "BigMod.h"
 #include "EditorController.h"
 #include "EditorScreen.h"
 #include "EmbeddedAssets.h"
@@ -43,28 +44,7 @@ using namespace Qt::Literals::StringLiterals;
 
 constexpr double FRAME_MS = 1000.0 / 60.0;
 
-vlt::ModDocument bigMod(int packages)
-{
-    vlt::ModDocument document;
-    document.meta = {u"Ann"_s, u"Many Chips"_s, u"1.0"_s, u"0.2.12"_s, u"1.0.0"_s};
-    document.research = QList<vlt::ResearchRecord>{};
-    const QString images[] = {u"DIP14"_s, u"DIP40"_s, u"PLCC64"_s, u"PGAGold"_s, u"LGA"_s};
-    for (int i = 0; i < packages; ++i) {
-        vlt::PackageRecord p = vlt::newPackage();
-        p.name = u"%1 pin C%2"_s.arg(2 + i % 9998).arg(i / 9998);
-        p.cost = (i * 7919) % 100000 + 0.5;
-        p.time = i % 97;
-        p.unit = (i % 1000) / 7.0;
-        p.perf = (i * 31) % 5000;
-        p.img = images[i % 5];
-        if (i % 2 == 0) {
-            p.res = 0;
-            document.research->append(vlt::newResearchEntry(u"DIP"_s, p.name));
-        }
-        document.packages.append(p);
-    }
-    return document;
-}
+using vlt::bench::bigMod;
 
 const vlt::Theme* gTheme = nullptr;
 

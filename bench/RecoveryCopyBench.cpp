@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "AtomicFileWriter.h"
+#include "BigMod.h"
 #include "FolderRecovery.h"
 #include "ModFileSnapshot.h"
 #include "ModFileWriter.h"
@@ -37,28 +38,7 @@ constexpr int64_t SMALL = 20'000;
 constexpr int64_t LARGE = 200'000;
 
 // Half the packages need research, each with its entry, as in a big mod made by hand.
-vlt::ModDocument bigMod(int64_t packages)
-{
-    vlt::ModDocument document;
-    document.meta = {u"Ann"_s, u"Many Chips"_s, u"1.0"_s, u"0.2.12"_s, u"1.0.0"_s};
-    document.research = QList<vlt::ResearchRecord>{};
-    const QString images[] = {u"DIP14"_s, u"DIP40"_s, u"PLCC64"_s, u"PGAGold"_s, u"LGA"_s};
-    for (int64_t i = 0; i < packages; ++i) {
-        vlt::PackageRecord p = vlt::newPackage();
-        p.name = u"%1 pin C%2"_s.arg(2 + i % 9998).arg(i / 9998);
-        p.cost = double((i * 7919) % 100000) + 0.5;
-        p.time = double(i % 97);
-        p.unit = double(i % 1000) / 7.0;
-        p.perf = double((i * 31) % 5000);
-        p.img = images[i % 5];
-        if (i % 2 == 0) {
-            p.res = 0;
-            document.research->append(vlt::newResearchEntry(u"DIP"_s, p.name));
-        }
-        document.packages.append(p);
-    }
-    return document;
-}
+using vlt::bench::bigMod;
 
 const vlt::ModDocument& mod(int64_t packages)
 {
