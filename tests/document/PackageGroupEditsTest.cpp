@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DocumentBuilders.h"
 #include "ModFileWriter.h"
 #include "PackageGroupEdits.h"
 #include "QStringPrinter.h"
@@ -12,30 +13,9 @@ namespace vlt {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-PackageRecord package(const QString& name, double res = 1)
-{
-    PackageRecord p = newPackage();
-    p.name = name;
-    p.res = res;
-    return p;
-}
-
-ResearchRecord research(const QString& name, double cost)
-{
-    ResearchRecord r = newResearchEntry(u"DIP"_s, name);
-    r.cost = cost;
-    return r;
-}
-
-ModDocument mod(QList<PackageRecord> packages, std::optional<QList<ResearchRecord>> entries)
-{
-    ModDocument document;
-    document.meta = {u"Ann"_s, u"Chips"_s, u"1.0"_s, u"0.2.12"_s, u"1.0.0"_s};
-    document.packages = std::move(packages);
-    document.research = std::move(entries);
-    return document;
-}
+using test::mod;
+using test::package;
+using test::research;
 
 // Applies `change`, checks the outcome, reverts it and checks the first document came back.
 void expectRoundTrip(const ModDocument& start, const ModChange& change, const ModDocument& expected)

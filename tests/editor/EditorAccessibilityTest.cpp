@@ -29,21 +29,7 @@ using test::chip;
 using test::chipsMod;
 using test::deliverPendingAnswers;
 
-class EditorAccessibilityTest : public ::testing::Test {
-protected:
-    void open(ModDocument document)
-    {
-        kit.store.set(std::move(document));
-        screen = std::make_unique<EditorScreen>(kit.context);
-        screen->resize(1280, 720);
-        screen->show();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    }
-
-    test::ScreenTestKit kit;
-    std::unique_ptr<EditorScreen> screen;
-};
+using EditorAccessibilityTest = test::ShownEditorTest;
 
 TEST_F(EditorAccessibilityTest, EveryControlTheKeyboardReachesHasANameInEveryView)
 {

@@ -28,7 +28,7 @@ protected:
         store.set(std::move(document));
         controller = std::make_unique<EditorController>(store, host);
     }
-    ModDocument& document() { return *store.document(); }
+    const ModDocument& document() { return *store.document(); }
     QStringList rows() const { return namesOf(controller->rowList()); }
     QUndoStack& history() { return store.history(); }
 

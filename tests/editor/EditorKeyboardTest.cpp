@@ -34,33 +34,13 @@ using test::chipsMod;
 using test::deliverPendingAnswers;
 using test::namesOf;
 
-class EditorKeyboardTest : public ::testing::Test {
+class EditorKeyboardTest : public test::ShownEditorTest {
 protected:
-    void open(ModDocument document)
-    {
-        kit.store.set(std::move(document));
-        screen = std::make_unique<EditorScreen>(kit.context);
-        screen->resize(1280, 720);
-        screen->show();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-    }
-    // A key on whatever has the focus, as the user presses it.
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
-        deliverPendingAnswers();
-    }
     QWidget* focused() const { return QApplication::focusWidget(); }
     PackageTableView* view() const { return screen->table()->view(); }
     int currentRow() const { return screen->table()->currentRow(); }
     SideMenuEntry* entry(EditorSideMenu::Entry which) const { return screen->sideMenu()->entry(which); }
-    ModDocument& document() { return *kit.store.document(); }
-
-    test::ScreenTestKit kit;
-    std::unique_ptr<EditorScreen> screen;
+    const ModDocument& document() { return *kit.store.document(); }
 };
 
 TEST_F(EditorKeyboardTest, TheKeyboardComesBackToTheRowOfTheCommittedPackage)

@@ -50,7 +50,7 @@ protected:
         screen->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     }
-    ModDocument& document() { return *kit.store.document(); }
+    const ModDocument& document() { return *kit.store.document(); }
     PackageForm* form() const { return screen->packageForm(); }
     template <typename T = QPushButton>
     T* formChild(const char* name) const

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "EditorScreen.h"
@@ -88,5 +90,30 @@ inline void click(QAbstractButton* button)
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
 }
+
+// An editor shown on a document in an active window, driven by the keys the user presses.
+class ShownEditorTest : public ::testing::Test {
+public:  // the cases' own gestures reach them
+    void open(ModDocument document, QSize size = {1280, 720})
+    {
+        kit.store.set(std::move(document));
+        screen = std::make_unique<EditorScreen>(kit.context);
+        screen->resize(size);
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    }
+    // A key on whatever has the focus, as the user presses it.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
+        deliverPendingAnswers();
+    }
+
+    ScreenTestKit kit;
+    std::unique_ptr<EditorScreen> screen;
+};
 
 }  // namespace vlt::test

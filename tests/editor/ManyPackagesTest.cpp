@@ -65,16 +65,11 @@ ModDocument without(ModDocument document, const QStringList& packages, const QSt
     return document;
 }
 
-class ManyPackagesTest : public ::testing::Test {
+class ManyPackagesTest : public test::ShownEditorTest {
 public:  // the cases' gestures reach them
     void open(ModDocument document)
     {
-        kit.store.set(std::move(document));
-        screen = std::make_unique<EditorScreen>(kit.context);
-        screen->resize(1280, 900);
-        screen->show();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        ShownEditorTest::open(std::move(document), {1280, 900});
         ASSERT_EQ(QApplication::focusWidget(), view());
     }
     PackageTableView* view() const { return screen->table()->view(); }
@@ -92,13 +87,6 @@ public:  // the cases' gestures reach them
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, modifiers, cell.center());
         deliverPendingAnswers();
     }
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
-        deliverPendingAnswers();
-    }
     std::optional<QString> run(Action action, const QString& clipboard = {})
     {
         std::optional<QString> copied = screen->runEditAction(action, clipboard);
@@ -106,9 +94,6 @@ public:  // the cases' gestures reach them
         return copied;
     }
     QString undoText() { return kit.store.history().undoText(); }
-
-    test::ScreenTestKit kit;
-    std::unique_ptr<EditorScreen> screen;
 };
 
 TEST_F(ManyPackagesTest, SelectionsByPointerAndKeysThenDelete)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QUndoCommand>
 
+#include "ModChangeCommand.h"
+
 namespace vlt {
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,19 +58,24 @@ TEST(ModStore, PublishingWhileNothingIsHeldIsNoChange)
     EXPECT_EQ(store.document(), nullptr);
 }
 
-TEST(ModStore, PublishKeepsTheSameDocumentAndInPlaceChangesAreSeen)
+TEST(ModStore, ACommandChangesTheSameDocumentInPlaceAndPublishes)
 {
     ModStore store;
     store.set(named(u"Before"_s));
-    ModDocument* held = store.document();
+    const ModDocument* held = store.document();
     QStringList seen;
     auto o = store.observe([&](const ModDocument* doc) {
         EXPECT_EQ(doc, held);
         seen << nameOf(doc);
     });
-    held->meta.name = QStringLiteral("After");
-    store.publish();
+    ModMeta renamed = held->meta;
+    renamed.name = u"After"_s;
+    ModChange rename;
+    rename.meta = MetaChange{held->meta, renamed};
+    store.history().push(new ModChangeCommand(store, u"Rename"_s, rename));
     EXPECT_EQ(seen, (QStringList{u"Before"_s, u"After"_s}));
+    store.history().undo();
+    EXPECT_EQ(seen, (QStringList{u"Before"_s, u"After"_s, u"Before"_s}));
 }
 
 TEST(ModStore, AStoreFromInsideAnObserverIsQueuedBehindPendingNotifications)

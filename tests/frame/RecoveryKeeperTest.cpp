@@ -8,6 +8,8 @@
 #include <QUndoCommand>
 
 #include "FakeRecoveryOperations.h"
+#include "ModChangeCommand.h"
+#include "ModEdits.h"
 #include "ModFileWriter.h"
 #include "RecordDefaults.h"
 
@@ -29,22 +31,15 @@ ModDocument chips(int packages)
     return document;
 }
 
-// A change of the held document as the editor makes one: a step of its history that publishes.
-class CostStep : public QUndoCommand {
-public:
-    CostStep(ModStore& store, double cost) : store_(store), cost_(cost) {}
-    void redo() override { swap(); }
-    void undo() override { swap(); }
-
-private:
-    void swap()
-    {
-        std::swap(store_.document()->packages[0].cost, cost_);
-        store_.publish();
-    }
-    ModStore& store_;
-    double cost_;
-};
+// A change of the held document as the editor makes one, a step of its history: the first
+// package's cost set to `cost`.
+QUndoCommand* costStep(ModStore& store, double cost)
+{
+    ModChange change;
+    change.package = RecordChange<PackageRecord>{0, store.document()->packages[0], store.document()->packages[0]};
+    change.package->after->cost = cost;
+    return new ModChangeCommand(store, u"Cost"_s, change);
+}
 
 class RecoveryKeeperTest : public ::testing::Test {
 protected:
@@ -59,7 +54,7 @@ TEST_F(RecoveryKeeperTest, ABurstOfChangesIsKeptOnceWithinASecondAsTheWriterWoul
     const QDateTime before = QDateTime::currentDateTimeUtc();
     store.set(chips(2), u"/mods/chips.vltmod"_s);
     for (int step = 1; step <= 5; ++step)
-        store.history().push(new CostStep(store, step));
+        store.history().push(costStep(store, step));
     EXPECT_TRUE(recovery.calls.isEmpty());  // nothing is asked of the disk while the burst goes on
 
     QTRY_COMPARE_WITH_TIMEOUT(recovery.keeps(), 1, 2 * RecoveryKeeper::DELAY_MS);
@@ -81,8 +76,8 @@ TEST_F(RecoveryKeeperTest, TheSnapshotIsTheDocumentAsItStoodWhenTaken)
     store.set(chips(3));
     keeper.keepNow();
     const QByteArray taken = serializeModFile(*store.document()).toUtf8();
-    store.history().push(new CostStep(store, 777));
-    store.document()->packages.removeLast();  // whatever happens to the document later
+    store.history().push(costStep(store, 777));
+    store.history().push(new ModChangeCommand(store, u"Remove"_s, packageRemoval(*store.document(), 2)));
     ASSERT_EQ(recovery.keeps(), 1);
     EXPECT_EQ(recovery.latestText(), taken);
 }
@@ -94,7 +89,7 @@ TEST_F(RecoveryKeeperTest, AModAFileHoldsOrThatCannotBeReadBackHasNoCopy)
 {
     store.set(chips(2), u"/mods/chips.vltmod"_s);  // loaded
     keeper.keepNow();
-    store.history().push(new CostStep(store, 5));
+    store.history().push(costStep(store, 5));
     keeper.keepNow();
     store.history().undo();  // back to what the file holds
     keeper.keepNow();
@@ -105,7 +100,7 @@ TEST_F(RecoveryKeeperTest, AModAFileHoldsOrThatCannotBeReadBackHasNoCopy)
     store.markSaved(u"/mods/saved.vltmod"_s, true);
     EXPECT_TRUE(keeper.pending());  // the save itself is a change for the copy
     keeper.keepNow();
-    store.history().push(new CostStep(store, 5));
+    store.history().push(costStep(store, 5));
     keeper.keepNow();
     store.history().undo();
     keeper.keepNow();
@@ -129,7 +124,7 @@ TEST_F(RecoveryKeeperTest, ARestoredLeftoverBecomesTheCopyAndKeepsTheTimeOfItsLa
     keeper.keepNow();
     EXPECT_EQ(recovery.calls, (QStringList{u"adopt 0123456789abcdef"_s}));
 
-    store.history().push(new CostStep(store, 9));
+    store.history().push(costStep(store, 9));
     keeper.keepNow();
     EXPECT_GT(recovery.kept.back().changedAt, leftover.changedAt);
     store.history().undo();

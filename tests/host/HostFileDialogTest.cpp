@@ -16,7 +16,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include "../document/QStringPrinter.h"
+#include "QStringPrinter.h"
 #include "NativeFileDialogPresenter.h"
 
 namespace vlt {

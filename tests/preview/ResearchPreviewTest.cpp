@@ -13,7 +13,9 @@
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
-#include "../theme/InstalledTheme.h"
+#include "InstalledTheme.h"
+#include "ModChangeCommand.h"
+#include "ModEdits.h"
 #include "ModStore.h"
 #include "PaintedTooltip.h"
 #include "ResearchArea.h"
@@ -158,8 +160,7 @@ TEST_F(ResearchPreviewTest, SnapshotDoesNotFollowLaterChanges)
 {
     open(modWithEntries());
     ASSERT_EQ(preview_->canvas()->tree().boxes.size(), BASE_BOXES + 2);
-    store_.document()->packages.clear();
-    store_.publish();
+    store_.history().push(new ModChangeCommand(store_, QStringLiteral("Remove"), packageRemoval(*store_.document(), 0)));
     store_.set(ModDocument{});
     EXPECT_EQ(preview_->canvas()->tree().boxes.size(), BASE_BOXES + 2);
     EXPECT_EQ(preview_->canvas()->tree().boxes.last().name, QStringLiteral("20 pin FAR"));

@@ -17,6 +17,7 @@
 
 #include "ElidedTextButton.h"
 #include "HomeFooter.h"
+#include "ModChangeCommand.h"
 #include "ModConstants.h"
 #include "ModFileWriter.h"
 #include "NamelessControls.h"
@@ -358,8 +359,11 @@ TEST_F(HomeScreenTest, ContinueEditingFollowsTheStore)
     EXPECT_EQ(continueButton()->plainText(), QStringLiteral("Continue Editing First"));
 
     // A name is shown as typed: no markup, no shortcut from '&'.
-    kit.store.document()->meta.name = QStringLiteral("A&B <b>x</b>");
-    kit.store.publish();
+    ModMeta marked = kit.store.document()->meta;
+    marked.name = QStringLiteral("A&B <b>x</b>");
+    ModChange rename;
+    rename.meta = MetaChange{kit.store.document()->meta, marked};
+    kit.store.history().push(new ModChangeCommand(kit.store, u"Rename"_s, rename));
     EXPECT_EQ(shownButtonText(continueButton()->text()), QStringLiteral("Continue Editing A&B <b>x</b>"));
     EXPECT_TRUE(QKeySequence::mnemonic(continueButton()->text()).isEmpty());
 

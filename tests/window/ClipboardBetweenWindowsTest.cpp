@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "../document/QStringPrinter.h"
+#include "QStringPrinter.h"
 #include "AssembledWindow.h"
 #include "EditorScreen.h"
 #include "ModFileWriter.h"

@@ -23,7 +23,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "../document/QStringPrinter.h"
+#include "QStringPrinter.h"
 #include "AssembledWindow.h"
 #include "EditorScreen.h"
 #include "ModFileText.h"

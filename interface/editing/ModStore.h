@@ -22,9 +22,9 @@ namespace vlt {
 //   pending notifications, so every observer sees the stores in the order made.
 class ModStore {
 public:
-    // Called with the held document, or nullptr while nothing is held. Observers
-    // only read it; the one screen that changes the document does so through
-    // document() and then publishes.
+    // Called with the held document, or nullptr while nothing is held. Everyone only reads
+    // it: the document changes only through a ModChangeCommand pushed on history(), which
+    // changes it in place and then publishes.
     using Observer = std::function<void(const ModDocument*)>;
 
     // Ends the observation when destroyed, whichever of the two goes first.
@@ -66,8 +66,8 @@ public:
     // Tells every observer that the held document changed in place. No change while nothing is held.
     void publish();
 
-    // The held document, open to change, or nullptr while nothing is held.
-    ModDocument* document() const;
+    // The held document, or nullptr while nothing is held.
+    const ModDocument* document() const;
 
     // The changes made to the held document that can be undone and redone.
     QUndoStack& history() { return history_; }
@@ -85,6 +85,10 @@ public:
     bool isSaved() const { return saved_ && history_.isClean(); }
 
 private:
+    friend class ModChangeCommand;
+    // The held document, open to change: for the history's commands alone.
+    ModDocument* changeableDocument();
+
     std::shared_ptr<Observation::State> state_;
     QUndoStack history_;
     std::optional<QString> file_;

@@ -118,7 +118,7 @@ signals:
     void packagesAdded(qsizetype count);
 
 private:
-    ModDocument* heldDocument() const { return store_.document(); }
+    const ModDocument* heldDocument() const { return store_.document(); }
     void documentStored();
     void showDocumentSorted();
     void openPackageAt(qsizetype documentIndex, std::optional<PackageDraft> typed = std::nullopt);

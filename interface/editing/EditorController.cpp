@@ -180,7 +180,7 @@ bool EditorController::resumeForm(const FormDraft& form)
 
 void EditorController::savePackage(const PackageRecord& edited, const std::optional<ResearchRecord>& research)
 {
-    ModDocument* held = heldDocument();
+    const ModDocument* held = heldDocument();
     if (opened_ && held && opened_->isCopy) {
         // A copy: checked like any name, then added after the last package.
         const QString problem = packageNameProblem(*held, -1, edited.name);
@@ -279,7 +279,7 @@ void EditorController::setMode(EditorMode mode)
 
 void EditorController::removePackage(qsizetype row)
 {
-    ModDocument* held = heldDocument();
+    const ModDocument* held = heldDocument();
     if (!held || !rows_.isPackageRow(static_cast<int>(row)))
         return;
     // The package the row shows: its position, not the first package of its name.

@@ -11,7 +11,7 @@ ModChangeCommand::ModChangeCommand(ModStore& store, const QString& text, ModChan
 
 void ModChangeCommand::redo()
 {
-    if (ModDocument* document = store_.document()) {
+    if (ModDocument* document = store_.changeableDocument()) {
         applyChange(*document, change_);
         store_.publish();
     }
@@ -19,7 +19,7 @@ void ModChangeCommand::redo()
 
 void ModChangeCommand::undo()
 {
-    if (ModDocument* document = store_.document()) {
+    if (ModDocument* document = store_.changeableDocument()) {
         revertChange(*document, change_);
         store_.publish();
     }

@@ -107,7 +107,12 @@ void ModStore::markSaved(const QString& path, bool unchanged)
         history_.setClean();
 }
 
-ModDocument* ModStore::document() const
+const ModDocument* ModStore::document() const
+{
+    return state_->value.get();
+}
+
+ModDocument* ModStore::changeableDocument()
 {
     return state_->value.get();
 }

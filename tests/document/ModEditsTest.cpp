@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DocumentBuilders.h"
 #include "ModConstants.h"
 #include "ModEdits.h"
 #include "NumberConversion.h"
@@ -14,30 +15,9 @@ namespace vlt {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
-
-PackageRecord package(const QString& name, double res = 1)
-{
-    PackageRecord p = newPackage();
-    p.name = name;
-    p.res = res;
-    return p;
-}
-
-ResearchRecord research(const QString& name, double cost = 5000)
-{
-    ResearchRecord r = newResearchEntry(u"DIP"_s, name);
-    r.cost = cost;
-    return r;
-}
-
-ModDocument mod(QList<PackageRecord> packages, std::optional<QList<ResearchRecord>> entries)
-{
-    ModDocument document;
-    document.meta = {u"Ann"_s, u"Chips"_s, u"1.0"_s, u"0.2.12"_s, u"1.0.0"_s};
-    document.packages = std::move(packages);
-    document.research = std::move(entries);
-    return document;
-}
+using test::mod;
+using test::package;
+using test::research;
 
 QString text(const char16_t* markup)
 {
