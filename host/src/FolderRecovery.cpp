@@ -20,6 +20,7 @@
 #include <sched.h>
 #endif
 
+#include "FileWriting.h"
 #include "HostFailureText.h"
 #include "RecoveryCopyFile.h"
 #include "RecoveryCopyWriter.h"
@@ -49,17 +50,6 @@ constexpr QByteArrayView LEFTOVER_SUFFIXES[] = {COPY_SUFFIX};
 // Room for a copy's header lines beside the longest text a chosen file may have.
 constexpr qint64 HEADER_ROOM = qint64(1) << 20;
 
-bool isId(QByteArrayView text)
-{
-    if (text.size() != ID_LENGTH)
-        return false;
-    for (const char c : text) {
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    }
-    return true;
-}
-
 // A copy being written, or a lock being made, when its instance ended.
 bool isUnfinished(QByteArrayView name)
 {
@@ -76,7 +66,8 @@ bool isLeftoverName(QByteArrayView name)
 // say).
 std::optional<QByteArray> instanceOf(const QByteArray& name)
 {
-    if (name.size() <= ID_LENGTH || name[ID_LENGTH] != '.' || !isId(QByteArrayView(name).first(ID_LENGTH)))
+    if (name.size() <= ID_LENGTH || name[ID_LENGTH] != '.' ||
+        !isRandomNameDigits(QByteArrayView(name).first(ID_LENGTH)))
         return std::nullopt;
     if (name.endsWith(LOCK_SUFFIX) || isUnfinished(name) || isLeftoverName(name) || name.endsWith(SAVE_NOTE_SUFFIX))
         return name.first(ID_LENGTH);
@@ -328,7 +319,7 @@ std::optional<RecoveryLeftover> FolderRecovery::Worker::offerable(const QByteArr
         }
         RecoveryCopyHeader& header = std::get<RecoveryCopyHeader>(decoded);
         return RecoveryLeftover{QFile::decodeName(name), leftoverKind(header.kind), std::move(header.modName),
-                                header.changedAt, std::move(header.file), std::move(header.form)};
+                                header.changedAt,        std::move(header.file),    std::move(header.form)};
     } catch (const std::bad_alloc&) {
         report(QStringLiteral("A recovery copy could not be read: ") +
                pathFailureText(folder->pathOf(name), OUT_OF_MEMORY_REASON.toString()));
@@ -449,7 +440,7 @@ void FolderRecovery::Worker::keep(RecoverySnapshot snapshot)
     }
     if (error == ECANCELED)
         return;
-    const QString failure = pathFailureText(folder->pathOf(name), osErrorReason(error));
+    const QString failure = pathFailureText(folder->pathOf(name), writeFailureReason(error));
     if (failure != lastWriteFailure)
         report(QStringLiteral("The recovery copy could not be written: ") + failure);
     lastWriteFailure = failure;
