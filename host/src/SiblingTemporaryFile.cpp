@@ -29,8 +29,10 @@ QByteArray namePrefix(const QByteArray& targetName)
 // Removes `name` if it is a temporary file of ours that no save holds any longer.
 void removeUnheld(int folderFd, const char* name)
 {
-    // Removed while locked, so no save that has just made it loses it.
-    if (lockUnheldFile(folderFd, name, O_RDONLY).isOpen())
+    // Removed while locked: a save that has just made it and takes the lock after this finds
+    // the name gone, and makes another.
+    const FileDescriptor held = lockUnheldFile(folderFd, name, O_RDONLY);
+    if (held.isOpen())
         ::unlinkat(folderFd, name, 0);
 }
 
