@@ -40,7 +40,8 @@ public:
     // How long a normal end waits for the disk: it writes nothing, only removes.
     static constexpr std::chrono::milliseconds QUIT_GRACE{200};
 
-    // Starts the worker, which opens the folder and looks for leftovers at once.
+    // Starts the worker, which opens the folder and looks for leftovers at once. The application
+    // object must exist: the worker's thread runs an event loop.
     explicit FolderRecovery(const QString& dataFolder, Report report = {}, QObject* parent = nullptr);
     // Leaves this instance's copy where it is (only a normal end removes it); lets the worker
     // finish what was asked, waiting up to END_GRACE (QUIT_GRACE after a normal end).
