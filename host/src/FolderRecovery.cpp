@@ -60,9 +60,11 @@ FolderRecovery::FolderRecovery(const QString& dataFolder, Report report, QObject
 
 FolderRecovery::~FolderRecovery()
 {
-    // Answers stop at once.
-    for (QFuture<void>& read : reads_)
-        read.cancel();
+    // Answers stop at once; one given already stays given.
+    for (QFuture<void>& read : reads_) {
+        if (!read.isFinished())
+            read.cancel();
+    }
     // The thread ends once it has done everything asked before.
     post([](RecoveryWorker&) { QThread::currentThread()->quit(); });
     if (thread_->wait(QDeadlineTimer(ended_ ? QUIT_GRACE : END_GRACE))) {

@@ -345,7 +345,8 @@ TEST_F(FolderRecoveryTest, OnlyTheNewestSnapshotWaitingBehindACopyBeingWrittenIs
 }
 
 // Quitting never waits long for a disk that does not answer: the end gives the worker its grace,
-// then leaves it to the disk, where it finishes what was asked once the disk answers.
+// then leaves it to the disk, where it finishes what was asked once the disk answers. A read
+// still owed ends cancelled, and is never answered.
 TEST_F(FolderRecoveryTest, AnEndWaitsForADiskThatDoesNotAnswerNoLongerThanItsGrace)
 {
     using namespace std::chrono_literals;
@@ -362,11 +363,14 @@ TEST_F(FolderRecoveryTest, AnEndWaitsForADiskThatDoesNotAnswerNoLongerThanItsGra
         SCOPED_TRACE(c.what);
         data = temp.path() + u"/case %1"_s.arg(++number);
         folder = data + u"/recovery"_s;
+        leaveCopy("[left]", u"Left"_s, at(8));
         auto instance = start();
+        ASSERT_EQ(instance->leftovers().size(), 1);
         const QString copyPath = instance->copyPath();
         RecordedTexts text;
         instance->keepCopy(text(u"A"_s));
         ASSERT_TRUE(QTest::qWaitFor([&] { return text.entered(); }, 10'000));
+        const HostFuture<QString> owed = instance->readLeftover(instance->leftovers()[0].id);
         if (c.normalEnd) {
             EXPECT_FALSE(instance->endSession());  // the worker is still held by the disk
         }
@@ -378,10 +382,16 @@ TEST_F(FolderRecoveryTest, AnEndWaitsForADiskThatDoesNotAnswerNoLongerThanItsGra
         EXPECT_GE(waited, c.grace - 50ms);
         EXPECT_LT(waited, c.grace + 1500ms);
 
-        // Let go, the worker does what was asked: the copy, or the normal end's removals.
+        EXPECT_TRUE(owed.isCanceled());
+
+        // Let go, the worker does what was asked: the copy, the read, the normal end's removals.
         text.release();
-        const auto done = [&] { return c.normalEnd ? folderEntries().isEmpty() : copyTextAt(copyPath) == "A"; };
+        const QString ownLock = QString(copyPath).replace(u".vltrecovery"_s, u".lock"_s);
+        const auto done = [&] {
+            return owed.isFinished() && (c.normalEnd ? !QFile::exists(ownLock) : copyTextAt(copyPath) == "A");
+        };
         EXPECT_TRUE(QTest::qWaitFor(done, 10'000)) << folderEntries().join(u' ').toStdString();
+        EXPECT_EQ(owed.resultCount(), 0);
     }
     EXPECT_TRUE(lines.said().isEmpty()) << lines.said().join(u'\n').toStdString();
 }
