@@ -7,6 +7,7 @@
 // text.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
@@ -227,6 +228,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    const QCoreApplication app(argc, argv);  // the recovery worker's thread runs an event loop
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -15,44 +15,20 @@
 
 #include "FileDescriptor.h"
 #include "FileScope.h"
+#include "FileWriting.h"
 #include "HostFailureText.h"
-#include "LinkFreeFolder.h"
 #include "SiblingTemporaryFile.h"
 
 namespace vlt {
 
 namespace {
 
-constexpr size_t LARGEST_SINGLE_WRITE = size_t(1) << 30;
-constexpr int WROTE_NOTHING = -1;  // the system took no bytes and named no error
-
-// Writes every byte, going on after partial writes and interrupted calls.
-// Answers 0 when all bytes were written, else the error number or WROTE_NOTHING.
-int writePiece(int fd, QByteArrayView contents)
-{
-    const char* next = contents.data();
-    size_t remaining = size_t(contents.size());
-    while (remaining > 0) {
-        const ssize_t written = ::write(fd, next, std::min(remaining, LARGEST_SINGLE_WRITE));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (written == 0)
-            return WROTE_NOTHING;
-        next += written;
-        remaining -= size_t(written);
-    }
-    return 0;
-}
-
-// Writes every byte `contents` makes, piece by piece as they are made. Answers as writePiece.
-int writeAll(int fd, const ByteSource& contents)
+// Writes every byte `contents` makes, piece by piece as they are made. Answers as writeAll.
+int writeContents(int fd, const ByteSource& contents)
 {
     int error = 0;
     contents.writeTo([fd, &error](QByteArrayView piece) {
-        error = writePiece(fd, piece);
+        error = writeAll(fd, piece);
         return error == 0;
     });
     return error;
@@ -67,11 +43,6 @@ off_t lengthOf(const ByteSource& contents)
         return true;
     });
     return length;
-}
-
-QString writeFailureReason(int error)
-{
-    return error == WROTE_NOTHING ? WRITE_ZERO_REASON.toString() : osErrorReason(error);
 }
 
 bool isOutOfSpace(int error)
@@ -147,15 +118,6 @@ void copyExtendedAttributes([[maybe_unused]] int folderFd, [[maybe_unused]] cons
             std::ignore = fsetxattr(toFd, attribute.constData(), value.constData(), size_t(got), 0);
     }
 #endif
-}
-
-// Makes the rename itself durable. Some file systems cannot sync a folder; the data is in
-// place either way, so this is best effort.
-void syncFolder(int folderFd)
-{
-    const FileDescriptor folder(openFolderForReading(folderFd));
-    if (folder.isOpen())
-        fsync(folder.get());
 }
 
 class Save {
@@ -254,17 +216,14 @@ Save::Replacement Save::replaceThroughTemporary(const std::optional<struct stat>
             return {pathFailure(EPERM), true};
         copyExtendedAttributes(folderFd_, name_, temporary.fd());
     }
-    if (const int error = writeAll(temporary.fd(), contents_); error != 0)
+    if (const int error = writeContents(temporary.fd(), contents_); error != 0)
         return {HostFailure{writeFailureReason(error)}, isOutOfSpace(error)};
-    if (fsync(temporary.fd()) != 0) {
-        const int error = errno;
+    if (const int error = temporary.flush(); error != 0)
         return {HostFailure{osErrorReason(error)}, isOutOfSpace(error)};
-    }
     if (existing)
         std::ignore = fchmod(temporary.fd(), existing->st_mode & 07777);
-    if (const int error = temporary.renameOverTarget(); error != 0)
+    if (const int error = temporary.replaceTarget(); error != 0)
         return {pathFailure(error), leavesWritingInPlace(error)};
-    syncFolder(folderFd_);
     return {};
 }
 
@@ -307,7 +266,7 @@ HostResult<HostDone> Save::rewriteInPlace()
             return HostFailure{osErrorReason(error)};
         }
     }
-    if (const int error = writeAll(file.get(), contents_); error != 0)
+    if (const int error = writeContents(file.get(), contents_); error != 0)
         return HostFailure{writeFailureReason(error)};
     if (fsync(file.get()) != 0)
         return HostFailure{osErrorReason(errno)};
@@ -329,7 +288,7 @@ HostResult<HostDone> Save::writeAsItIs()
         return pathFailure(errno);
     if (const int flags = fcntl(file.get(), F_GETFL); flags >= 0)
         fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
-    if (const int error = writeAll(file.get(), contents_); error != 0)
+    if (const int error = writeContents(file.get(), contents_); error != 0)
         return HostFailure{writeFailureReason(error)};
     if (const int error = file.close(); error != 0)
         return HostFailure{osErrorReason(error)};

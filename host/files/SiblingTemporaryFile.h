@@ -5,20 +5,18 @@
 #include <functional>
 #include <sys/types.h>
 
-#include "FileDescriptor.h"
+#include "LockedTemporaryFile.h"
 
 namespace vlt {
 
 // A new file beside a target, in the target's folder, named after the target so that anyone
-// can tell what it is: "." + target name + ".vltsave-" + 16 hex digits. It is locked while it
-// lives, so a later save can tell the leftover of a save that never finished (its process is
-// gone, and with it the lock) from a save still under way. Removed when it goes out of scope
-// unless it was renamed over the target.
+// can tell what it is: "." + target name + ".vltsave-" + 16 hex digits. It is a
+// LockedTemporaryFile, so a later save can tell the leftover of a save that never finished (its
+// process is gone, and with it the lock) from a save still under way.
 class SiblingTemporaryFile {
 public:
     // `folderFd` is the target's folder; it must stay open while this object lives.
-    SiblingTemporaryFile(int folderFd, const QByteArray& targetName) : folderFd_(folderFd), targetName_(targetName) {}
-    ~SiblingTemporaryFile();
+    SiblingTemporaryFile(int folderFd, const QByteArray& targetName) : file_(folderFd), targetName_(targetName) {}
 
     SiblingTemporaryFile(const SiblingTemporaryFile&) = delete;
     SiblingTemporaryFile& operator=(const SiblingTemporaryFile&) = delete;
@@ -27,9 +25,12 @@ public:
     // `mode` is given to the kernel, which takes the umask off. `beforeCreating` hears each
     // name just before a file of that name is made.
     int create(mode_t mode, const std::function<void(const QByteArray& name)>& beforeCreating = {});
-    int renameOverTarget();
+    // Flushes the file to disk.
+    int flush() { return file_.flush(); }
+    // Renames it over the target, and makes that last.
+    int replaceTarget() { return file_.replace(targetName_); }
 
-    int fd() const { return file_.get(); }
+    int fd() const { return file_.fd(); }
 
     // Removes from the folder what earlier saves to `targetName` left behind: files named like
     // their temporary files, owned by this user, whose lock nobody holds. Best effort.
@@ -42,11 +43,8 @@ public:
     static void removeIfLeftOver(int folderFd, const QByteArray& name);
 
 private:
-    int folderFd_;
+    LockedTemporaryFile file_;
     QByteArray targetName_;
-    QByteArray name_;  // empty until created
-    FileDescriptor file_;
-    bool renamed_ = false;
 };
 
 }  // namespace vlt

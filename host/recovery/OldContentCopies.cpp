@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "FileDescriptor.h"
+#include "FileWriting.h"
 #include "HostFailureText.h"
 #include "RecoveryCopyFile.h"
 #include "RecoveryFolder.h"
@@ -70,7 +71,7 @@ std::variant<OldContentKeeper::Removal, QString> OldContentCopies::keep(int fd, 
         const QByteArray name = copyName(id);
         if (const int error = folder->write(name, temporaryName(name), bytes); error != 0) {
             folder->remove(lockName(id));  // while it is still held
-            return pathFailureText(folder->pathOf(name), osErrorReason(error));
+            return pathFailureText(folder->pathOf(name), writeFailureReason(error));
         }
         auto held = std::make_shared<FileDescriptor>(std::move(*lock));
         return Removal([folder, id, held] {

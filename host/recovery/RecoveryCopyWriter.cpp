@@ -5,32 +5,13 @@
 #include <cerrno>
 #include <unistd.h>
 
+#include "FileWriting.h"
+
 namespace vlt {
 
 namespace {
 
 constexpr qsizetype READ_BACK_PIECE = qsizetype(1) << 20;
-constexpr int WROTE_NOTHING = ENOSPC;  // the system takes no more and names no reason: there is no room
-
-int writeAt(int fd, QByteArrayView bytes, off_t offset)
-{
-    const char* next = bytes.data();
-    size_t remaining = size_t(bytes.size());
-    while (remaining > 0) {
-        const ssize_t written = ::pwrite(fd, next, remaining, offset);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (written == 0)
-            return WROTE_NOTHING;
-        next += written;
-        offset += written;
-        remaining -= size_t(written);
-    }
-    return 0;
-}
 
 // Adds the `length` bytes from `offset` on to `digest`, read back a piece at a time.
 int digestWritten(int fd, off_t offset, qint64 length, QCryptographicHash& digest, const std::function<bool()>& carryOn)
@@ -67,7 +48,7 @@ int writeRecoveryCopy(int fd, const RecoveryCopyFile& copy, ByteSource text, con
             error = ECANCELED;
             return false;
         }
-        error = writeAt(fd, piece, at);
+        error = writeAllAt(fd, piece, at);
         at += off_t(piece.size());
         return error == 0;
     });
@@ -84,7 +65,7 @@ int writeRecoveryCopy(int fd, const RecoveryCopyFile& copy, ByteSource text, con
     digest.addData(header);
     if (const int failed = digestWritten(fd, textStart, textLength, digest, carryOn); failed != 0)
         return failed;
-    return writeAt(fd, recoveryCopyFirstLine(digest.result().toHex()) + header, 0);
+    return writeAllAt(fd, recoveryCopyFirstLine(digest.result().toHex()) + header, 0);
 }
 
 }  // namespace vlt

@@ -13,7 +13,7 @@ namespace vlt {
 // header goes first with room for them, and is written again at the end, the checksum taken over
 // the text as it was written, read back. `text` is let go as soon as it has made its bytes.
 // `carryOn` is asked between pieces; once it answers false the writing stops with ECANCELED.
-// Answers 0, or the error number. copy.text is not looked at.
+// Answers 0, or the error number (or WROTE_NOTHING, see FileWriting). copy.text is not looked at.
 int writeRecoveryCopy(int fd, const RecoveryCopyFile& copy, ByteSource text, const std::function<bool()>& carryOn);
 
 }  // namespace vlt

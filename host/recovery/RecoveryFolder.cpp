@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FileWriting.h"
 #include "HostFailureText.h"
+#include "LockedTemporaryFile.h"
 #include "RegularFileContent.h"
 #include "TrustedPathResolution.h"
 
@@ -21,8 +22,7 @@ namespace vlt {
 namespace {
 
 constexpr mode_t PRIVATE_FOLDER = 0700;
-constexpr mode_t PRIVATE_FILE = 0600;
-constexpr size_t LARGEST_SINGLE_WRITE = size_t(1) << 30;
+constexpr mode_t PRIVATE_FILE = PRIVATE_FILE_MODE;
 constexpr int ASIDE_ATTEMPTS = 100;
 constexpr qsizetype START_PIECE = qsizetype(64) << 10;
 
@@ -97,34 +97,6 @@ int renameWithoutReplacing(int folderFd, const char* from, const char* to)
     return 0;
 }
 
-// Whether `name` in the folder is still the file open as `fd`.
-bool stillNamed(int folderFd, const char* name, int fd)
-{
-    struct stat named {};
-    struct stat opened {};
-    return fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &opened) == 0 &&
-           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
-}
-
-int writeAll(int fd, QByteArrayView bytes)
-{
-    const char* next = bytes.data();
-    size_t remaining = size_t(bytes.size());
-    while (remaining > 0) {
-        const ssize_t written = ::write(fd, next, std::min(remaining, LARGEST_SINGLE_WRITE));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        if (written == 0)
-            return ENOSPC;  // the system takes no more and names no reason: there is no room
-        next += written;
-        remaining -= size_t(written);
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::variant<RecoveryFolder, QString> RecoveryFolder::open(const QString& dataFolder)
@@ -193,22 +165,7 @@ QString RecoveryFolder::pathOf(QByteArrayView name) const
 
 QList<QByteArray> RecoveryFolder::names() const
 {
-    QList<QByteArray> found;
-    const int listingFd = ::openat(folder_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listingFd < 0)
-        return found;
-    DIR* listing = fdopendir(listingFd);
-    if (listing == nullptr) {
-        ::close(listingFd);
-        return found;
-    }
-    while (const dirent* entry = readdir(listing)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            found.append(name);
-    }
-    closedir(listing);
-    return found;
+    return namesInFolder(folder_.get());
 }
 
 bool RecoveryFolder::contains(const QByteArray& name) const
@@ -238,21 +195,9 @@ std::optional<FileDescriptor> RecoveryFolder::createLocked(const QByteArray& nam
 
 std::optional<FileDescriptor> RecoveryFolder::claimLock(const QByteArray& name) const
 {
-    // Looked at before it is opened: only a plain file of this user's is a lock (or nothing yet).
-    struct stat named {};
-    if (fstatat(folder_.get(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
-            ? !S_ISREG(named.st_mode) || named.st_uid != geteuid()
-            : errno != ENOENT)
-        return std::nullopt;
-    FileDescriptor file(::openat(folder_.get(), name.constData(),
-                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, PRIVATE_FILE));
+    // Only a plain file of this user's is a lock (or nothing yet).
+    FileDescriptor file = lockUnheldFile(folder_.get(), name.constData(), O_RDWR | O_CREAT);
     if (!file.isOpen())
-        return std::nullopt;
-    struct stat info {};
-    if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid())
-        return std::nullopt;
-    // Held by a running instance, or removed and made anew by one since it was opened.
-    if (flock(file.get(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(folder_.get(), name.constData(), file.get()))
         return std::nullopt;
     return file;
 }
@@ -268,24 +213,16 @@ int RecoveryFolder::write(const QByteArray& name, const QByteArray& temporaryNam
     // Whatever bears the temporary name (an earlier write cut short, or anything put there) is
     // not written through: the file is made anew.
     ::unlinkat(folder_.get(), temporaryName.constData(), 0);
-    FileDescriptor file(::openat(folder_.get(), temporaryName.constData(),
-                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, PRIVATE_FILE));
-    if (!file.isOpen())
-        return errno;
-    int error = fchmod(file.get(), PRIVATE_FILE) == 0 ? fill(file.get()) : errno;
-    if (error == 0 && fsync(file.get()) != 0)
-        error = errno;
-    if (error == 0)
-        error = file.close();
-    if (error == 0 && ::renameat(folder_.get(), temporaryName.constData(), folder_.get(), name.constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlinkat(folder_.get(), temporaryName.constData(), 0);
+    LockedTemporaryFile file(folder_.get());
+    if (const int error = file.create(temporaryName, PRIVATE_FILE); error != 0)
         return error;
-    }
-    // The rename itself lasts only once the folder is on disk; some file systems cannot tell.
-    fsync(folder_.get());
-    return 0;
+    if (fchmod(file.fd(), PRIVATE_FILE) != 0)
+        return errno;
+    if (const int error = fill(file.fd()); error != 0)
+        return error;
+    if (const int error = file.flush(); error != 0)
+        return error;
+    return file.replace(name);
 }
 
 std::variant<RecoveryFolder::OwnFile, int, QString> RecoveryFolder::openOwnFile(const QByteArray& name,
@@ -375,7 +312,7 @@ int RecoveryFolder::rename(const QByteArray& from, const QByteArray& to) const
 {
     if (::renameat(folder_.get(), from.constData(), folder_.get(), to.constData()) != 0)
         return errno;
-    fsync(folder_.get());
+    syncFolder(folder_.get());
     return 0;
 }
 

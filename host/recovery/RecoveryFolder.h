@@ -48,7 +48,8 @@ public:
     std::optional<FileDescriptor> claimLock(const QByteArray& name) const;
 
     // Puts `bytes` under `name` so that it is the old file or the new one, never a mix: they go
-    // to `temporaryName`, are flushed to disk and renamed over `name`. 0 or the error number.
+    // to `temporaryName` (a LockedTemporaryFile), are flushed to disk and renamed over `name`.
+    // 0 or the error number, or WROTE_NOTHING (see FileWriting).
     int write(const QByteArray& name, const QByteArray& temporaryName, QByteArrayView bytes) const;
     // The same with the bytes `fill` writes to the new file, open for reading and writing as its
     // argument; `fill` answers 0 or the error number, and nothing takes the name unless it is 0.

@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QRandomGenerator>
+
+#include "FileWriting.h"
 
 namespace vlt::recovery_names {
 
@@ -15,7 +16,7 @@ inline constexpr QByteArrayView LOCK_SUFFIX = ".lock";
 inline constexpr QByteArrayView COPY_SUFFIX = ".vltrecovery";
 inline constexpr QByteArrayView TEMPORARY_SUFFIX = ".tmp";
 inline constexpr QByteArrayView SAVE_NOTE_SUFFIX = ".savenote";
-inline constexpr qsizetype ID_LENGTH = 16;
+inline constexpr qsizetype ID_LENGTH = RANDOM_NAME_DIGITS;
 
 inline QByteArray lockName(const QByteArray& id)
 {
@@ -39,7 +40,7 @@ inline QByteArray temporaryName(const QByteArray& name)
 
 inline QByteArray newId()
 {
-    return QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(ID_LENGTH, '0');
+    return randomNameDigits();
 }
 
 }  // namespace vlt::recovery_names

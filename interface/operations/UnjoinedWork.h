@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QFuture>
-#include <QPromise>
 #include <QThreadPool>
+#include <QtConcurrentRun>
 #include <functional>
 #include <limits>
-#include <memory>
-#include <optional>
 #include <type_traits>
 
 namespace vlt {
@@ -41,18 +39,7 @@ inline void startUnjoined(std::function<void()> work)
 template <typename Work>
 QFuture<std::invoke_result_t<Work&>> runUnjoined(Work work)
 {
-    using Result = std::invoke_result_t<Work&>;
-    // Shared: a pool's task must be copyable, a promise is not.
-    auto promise = std::make_shared<QPromise<Result>>();
-    QFuture<Result> future = promise->future();
-    promise->start();
-    startUnjoined([promise, work = std::make_shared<std::optional<Work>>(std::move(work))] {
-        if (!promise->isCanceled())
-            promise->addResult((**work)());
-        work->reset();
-        promise->finish();
-    });
-    return future;
+    return QtConcurrent::run(&unjoinedPool(), std::move(work));
 }
 
 }  // namespace vlt

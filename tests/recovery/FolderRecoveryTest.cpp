@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -15,6 +16,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -241,6 +244,156 @@ TEST_F(FolderRecoveryTest, ARestoredLeftoverBecomesTheInstancesCopyAndADiscarded
     EXPECT_EQ(std::get<RecoveryCopyFile>(decoded).text, "[restored]");
     next.reset();
     EXPECT_TRUE(start()->leftovers().size() == 1);  // the restored copy, left as this instance ended
+}
+
+// The texts of snapshots, each recorded by its name as it is made; "A" waits until the test lets
+// it go on, as a big mod's text takes a while to make.
+class RecordedTexts {
+public:
+    RecoverySnapshot operator()(const QString& name) const
+    {
+        return {[state = state_, name] {
+                    if (name == u"A"_s) {
+                        state->entered = true;
+                        state->released.wait();
+                    }
+                    const std::lock_guard guard(state->mutex);
+                    state->made.append(name);
+                    return name.toUtf8();
+                },
+                name, at(9), std::nullopt};
+    }
+    bool entered() const { return state_->entered; }
+    void release() { state_->release.set_value(); }
+    QStringList made() const
+    {
+        const std::lock_guard guard(state_->mutex);
+        return state_->made;
+    }
+
+private:
+    struct State {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> entered = false;
+        std::mutex mutex;
+        QStringList made;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+QByteArray copyTextAt(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<none>";
+    const auto decoded = decodeRecoveryCopyFile(file.readAll());
+    return std::holds_alternative<RecoveryCopyFile>(decoded) ? std::get<RecoveryCopyFile>(decoded).text : "<damaged>";
+}
+
+// While a copy is being written, a snapshot waiting behind it gives way to a newer one; what was
+// asked in between (a removal, a restore) keeps its place in the order.
+TEST_F(FolderRecoveryTest, OnlyTheNewestSnapshotWaitingBehindACopyBeingWrittenIsWritten)
+{
+    using Meanwhile = std::function<void(FolderRecovery&, const RecordedTexts&)>;
+    const struct Case {
+        const char* what;
+        Meanwhile meanwhile;
+        QStringList made;
+        QByteArray copy;
+    } cases[] = {
+        {"newer snapshots take the waiting one's place",
+         [](FolderRecovery& instance, const RecordedTexts& text) {
+             instance.keepCopy(text(u"B"_s));
+             instance.keepCopy(text(u"C"_s));
+         },
+         {u"A"_s, u"C"_s},
+         "C"},
+        {"a removal takes the waiting one back",
+         [](FolderRecovery& instance, const RecordedTexts& text) {
+             instance.keepCopy(text(u"B"_s));
+             instance.removeCopy();
+         },
+         {u"A"_s},
+         "<none>"},
+        {"a restore between two snapshots keeps them apart",
+         [](FolderRecovery& instance, const RecordedTexts& text) {
+             instance.keepCopy(text(u"B"_s));
+             instance.adoptLeftover(instance.leftovers().value(0).id);
+             instance.keepCopy(text(u"C"_s));
+         },
+         {u"A"_s, u"B"_s, u"C"_s},
+         "C"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data = temp.path() + u"/case %1"_s.arg(++number);
+        leaveCopy("[left]", u"Left"_s, at(8));
+        auto instance = start();
+        ASSERT_EQ(instance->leftovers().size(), 1);
+        RecordedTexts text;
+        instance->keepCopy(text(u"A"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return text.entered(); }, 10'000));
+        c.meanwhile(*instance, text);
+        text.release();
+        settle(*instance);
+        EXPECT_EQ(text.made(), c.made);
+        EXPECT_EQ(copyTextAt(instance->copyPath()), c.copy);
+    }
+    EXPECT_TRUE(lines.said().isEmpty()) << lines.said().join(u'\n').toStdString();
+}
+
+// Quitting never waits long for a disk that does not answer: the end gives the worker its grace,
+// then leaves it to the disk, where it finishes what was asked once the disk answers. A read
+// still owed ends cancelled, and is never answered.
+TEST_F(FolderRecoveryTest, AnEndWaitsForADiskThatDoesNotAnswerNoLongerThanItsGrace)
+{
+    using namespace std::chrono_literals;
+    const struct Case {
+        const char* what;
+        bool normalEnd;
+        std::chrono::milliseconds grace;
+    } cases[] = {
+        {"an end without a normal end first", false, FolderRecovery::END_GRACE},
+        {"an end after a normal end", true, FolderRecovery::QUIT_GRACE},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data = temp.path() + u"/case %1"_s.arg(++number);
+        folder = data + u"/recovery"_s;
+        leaveCopy("[left]", u"Left"_s, at(8));
+        auto instance = start();
+        ASSERT_EQ(instance->leftovers().size(), 1);
+        const QString copyPath = instance->copyPath();
+        RecordedTexts text;
+        instance->keepCopy(text(u"A"_s));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return text.entered(); }, 10'000));
+        const HostFuture<QString> owed = instance->readLeftover(instance->leftovers()[0].id);
+        if (c.normalEnd) {
+            EXPECT_FALSE(instance->endSession());  // the worker is still held by the disk
+        }
+
+        QElapsedTimer ending;
+        ending.start();
+        instance.reset();
+        const auto waited = std::chrono::milliseconds(ending.elapsed());
+        EXPECT_GE(waited, c.grace - 50ms);
+        EXPECT_LT(waited, c.grace + 1500ms);
+
+        EXPECT_TRUE(owed.isCanceled());
+
+        // Let go, the worker does what was asked: the copy, the read, the normal end's removals.
+        text.release();
+        const QString ownLock = QString(copyPath).replace(u".vltrecovery"_s, u".lock"_s);
+        const auto done = [&] {
+            return owed.isFinished() && (c.normalEnd ? !QFile::exists(ownLock) : copyTextAt(copyPath) == "A");
+        };
+        EXPECT_TRUE(QTest::qWaitFor(done, 10'000)) << folderEntries().join(u' ').toStdString();
+        EXPECT_EQ(owed.resultCount(), 0);
+    }
+    EXPECT_TRUE(lines.said().isEmpty()) << lines.said().join(u'\n').toStdString();
 }
 
 // A save rewriting a file in place keeps its old content here while it runs: not offered while

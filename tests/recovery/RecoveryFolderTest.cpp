@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "ChildProcess.h"
+#include "FileWriting.h"
 
 namespace vlt {
 
@@ -206,6 +207,25 @@ TEST_F(RecoveryFolderTest, AFullDiskKeepsTheCopyWrittenBefore)
     EXPECT_EQ(folder.write("a.vltrecovery", "a.tmp", QByteArray(200'000, 'b')), ENOSPC);
     EXPECT_EQ(contentOf(folder.pathOf("a.vltrecovery")), before);
     EXPECT_FALSE(folder.contains("a.tmp"));
+}
+
+// Whatever stops the filling of the new file (the system taking no bytes, any error), the copy
+// written before stays whole and nothing of the new one is left.
+TEST_F(RecoveryFolderTest, AFillThatFailsKeepsTheCopyWrittenBefore)
+{
+    RecoveryFolder folder = opened(data);
+    ASSERT_EQ(folder.write("a.vltrecovery", "a.tmp", "whole"), 0);
+    for (const int error : {WROTE_NOTHING, EIO, ECANCELED}) {
+        SCOPED_TRACE(error);
+        EXPECT_EQ(folder.write("a.vltrecovery", "a.tmp",
+                               [error](int fd) {
+                                   EXPECT_EQ(writeAll(fd, "half"), 0);
+                                   return error;
+                               }),
+                  error);
+        EXPECT_EQ(contentOf(folder.pathOf("a.vltrecovery")), "whole");
+        EXPECT_FALSE(folder.contains("a.tmp"));
+    }
 }
 
 TEST_F(RecoveryFolderTest, AFolderTheUserMayNotWriteToIsRefusedWithTheSystemsReason)
