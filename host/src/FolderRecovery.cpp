@@ -26,8 +26,8 @@
 #include "RecoveryFolder.h"
 #include "RecoveryNames.h"
 #include "SaveTemporaryNotes.h"
-#include "StrictUtf8Decoder.h"
 #include "TextFileReader.h"
+#include "Utf8Validation.h"
 
 namespace vlt {
 
@@ -120,7 +120,7 @@ struct AdoptTask {
 };
 struct ReadTask {
     QString id;
-    std::shared_ptr<QPromise<HostResult<QString>>> promise;
+    std::shared_ptr<QPromise<HostResult<Utf8Text>>> promise;
 };
 struct ReadBytesTask {
     QString id;
@@ -328,7 +328,7 @@ std::optional<RecoveryLeftover> FolderRecovery::Worker::offerable(const QByteArr
         }
         RecoveryCopyHeader& header = std::get<RecoveryCopyHeader>(decoded);
         return RecoveryLeftover{QFile::decodeName(name), leftoverKind(header.kind), std::move(header.modName),
-                                header.changedAt, std::move(header.file), std::move(header.form)};
+                                header.changedAt,        std::move(header.file),    std::move(header.form)};
     } catch (const std::bad_alloc&) {
         report(QStringLiteral("A recovery copy could not be read: ") +
                pathFailureText(folder->pathOf(name), OUT_OF_MEMORY_REASON.toString()));
@@ -486,13 +486,13 @@ void FolderRecovery::Worker::adopt(const QString& leftover)
 
 namespace {
 
-// What a restore is handed of a copy: its text, read as a chosen file's text is read, or its
+// What a restore is handed of a copy: its text, checked as a chosen file's text is, or its
 // bytes as they are.
-std::optional<QString> handedOver(QByteArray bytes, QString*)
+std::optional<Utf8Text> handedOver(QByteArray bytes, Utf8Text*)
 {
-    StrictUtf8Decoder decoder;
-    decoder.reserve(bytes.size());
-    return decoder.feed(bytes) ? decoder.finish() : std::nullopt;
+    if (!isValidUtf8(bytes))
+        return std::nullopt;
+    return Utf8Text{{std::move(bytes)}};
 }
 
 std::optional<QByteArray> handedOver(QByteArray bytes, QByteArray*)
@@ -647,9 +647,9 @@ void FolderRecovery::watchLeftovers(QObject* receiver, std::function<void()> cha
     connect(this, &FolderRecovery::leftoversChanged, receiver, std::move(changed));
 }
 
-HostFuture<QString> FolderRecovery::readLeftover(const QString& id)
+HostFuture<Utf8Text> FolderRecovery::readLeftover(const QString& id)
 {
-    auto promise = std::make_shared<QPromise<HostResult<QString>>>();
+    auto promise = std::make_shared<QPromise<HostResult<Utf8Text>>>();
     promise->start();
     const std::lock_guard guard(shared_->mutex);
     shared_->tasks.emplace_back(ReadTask{id, promise});
