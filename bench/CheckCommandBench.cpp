@@ -4,8 +4,7 @@
 // each one's share of the floor and of the load, and how the time grows for four times the rows
 // (all of processor time).
 // Then, each in a child process of its own, the most memory a check held at once per byte of
-// the file, for several shapes of file, beside the check as it once was (the whole text decoded
-// to UTF-16 first, every problem held until the end).
+// the file, for several shapes of file, beside the window's load of the same file.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -205,20 +204,6 @@ qint64 statusBytes(const char* field)
     return -1;
 }
 
-// The check as it once was: the whole text decoded to UTF-16, every problem held, then printed.
-int checkThroughUtf16(const QString& path, const std::function<void(const QString&)>& print)
-{
-    vlt::CheckTally tally;
-    ++tally.files;
-    const QString text = std::get<vlt::Utf8Text>(vlt::readTextFile(path)).toString();
-    for (const vlt::ModProblem& problem : vlt::checkModText(text)) {
-        tally.add(problem);
-        print(vlt::problemLine(path, problem));
-    }
-    print(vlt::summaryLine(tally));
-    return tally.exitStatus();
-}
-
 struct PeakFigures {
     double seconds = 0;
     double peakBytes = 0;  // the most the check held at once, over what the process held before
@@ -228,9 +213,8 @@ struct PeakFigures {
 // Checks `path` in a child of its own, so that its peak is its own.
 // What a child does with the file.
 enum class Reading {
-    Check,         // the check as the command line runs it
-    ThroughUtf16,  // the check as it once was
-    Load,          // the window's load into a document, which it then holds
+    Check,  // the check as the command line runs it
+    Load,   // the window's load into a document, which it then holds
 };
 
 PeakFigures checkInChild(const QString& path, Reading reading)
@@ -247,9 +231,7 @@ PeakFigures checkInChild(const QString& path, Reading reading)
         const std::clock_t start = std::clock();
         PeakFigures result;
         const auto print = [&result](const QString&) { ++result.lines; };
-        if (reading == Reading::ThroughUtf16) {
-            checkThroughUtf16(path, print);
-        } else if (reading == Reading::Check) {
+        if (reading == Reading::Check) {
             vlt::runCheckCommand({path}, print);
         } else {
             const auto read = vlt::readModText(std::get<vlt::Utf8Text>(vlt::readTextFile(path)));
@@ -271,19 +253,16 @@ void reportPeaks()
 {
     std::printf("\npeak memory of one check of %lld rows (past the ceiling: %lld more), each in a child process;\n"
                 "seconds of processor time; beside it the window's load of the same file into the document it\n"
-                "then holds, and the check through a whole UTF-16 copy\n",
+                "then holds\n",
                 static_cast<long long>(MANY_ROWS), static_cast<long long>(vlt::MAX_MOD_FILE_ROWS));
-    std::printf("%-22s %9s %9s %10s %12s %12s %12s %12s\n", "file", "MiB", "seconds", "lines", "peak / file",
-                "load's peak", "UTF-16 peak", "UTF-16 s");
+    std::printf("%-22s %9s %9s %10s %12s %12s\n", "file", "MiB", "seconds", "lines", "peak / file", "load's peak");
     for (int shape = 0; shape < int(std::size(SHAPES)); ++shape) {
         const auto& [path, size] = fixture().file(shape, MANY_ROWS);
         const PeakFigures now = checkInChild(path, Reading::Check);
         const PeakFigures load = checkInChild(path, Reading::Load);
-        const PeakFigures before = checkInChild(path, Reading::ThroughUtf16);
         const double file = static_cast<double>(size);
-        std::printf("%-22s %9.1f %9.3f %10lld %11.2fx %11.2fx %11.2fx %12.3f\n", SHAPES[shape].name, file / (1 << 20),
-                    now.seconds, now.lines, now.peakBytes / file, load.peakBytes / file, before.peakBytes / file,
-                    before.seconds);
+        std::printf("%-22s %9.1f %9.3f %10lld %11.2fx %11.2fx\n", SHAPES[shape].name, file / (1 << 20), now.seconds,
+                    now.lines, now.peakBytes / file, load.peakBytes / file);
         QFile::remove(path);
         fixture().files.erase({shape, MANY_ROWS});
     }

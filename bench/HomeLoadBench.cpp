@@ -66,9 +66,9 @@ const QString& modText(int which)
 
 void readDirect(benchmark::State& state)
 {
-    const QString& text = modText(static_cast<int>(state.range(0)));
+    const QByteArray bytes = modText(static_cast<int>(state.range(0))).toUtf8();
     for (auto _ : state) {
-        auto outcome = vlt::readModText(text);
+        auto outcome = vlt::readModText(vlt::Utf8Text{{bytes}});
         benchmark::DoNotOptimize(outcome);
     }
 }

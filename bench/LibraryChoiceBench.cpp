@@ -1,21 +1,12 @@
-// The document layer writes three things by hand that a library also does. This program
-// measures each against the library in the same run and prints the library's time as a
-// multiple of ours (above 1: ours is faster):
-// - the shortest number text (`writeNumber`) against double-conversion's ECMAScript
-//   converter, on figures as mods hold them and on doubles of any bit pattern; before timing,
-//   it checks that both give the same text on edge values and on random doubles
-//   (`--differential=N` of each kind, a million by default);
-// - splitting a mod's text at line feeds: Qt's QStringView::split, which `splitAtLineFeeds`
-//   uses, and QStringTokenizer against the loop of our own that it replaced;
-// - building a mod's rows with `TextBuffer` against QString with QStringBuilder and against
-//   QString::append, both into a string reserved as long.
+// The document layer writes the shortest number text (`writeNumber`) by hand, which a library
+// also does. This program measures it against double-conversion's ECMAScript converter in the
+// same run, on figures as mods hold them and on doubles of any bit pattern, and prints the
+// library's time as a multiple of ours (above 1: ours is faster). Before timing, it checks that
+// both give the same text on edge values and on random doubles (`--differential=N` of each
+// kind, a million by default).
 #include <benchmark/benchmark.h>
 #include <double-conversion/double-to-string.h>
 
-#include <QList>
-#include <QString>
-#include <QStringBuilder>
-#include <QStringTokenizer>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -28,17 +19,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ModFileReader.h"
 #include "NumberText.h"
-#include "TextBuffer.h"
 
 namespace {
 
-using namespace Qt::Literals::StringLiterals;
-
 constexpr int VALUE_COUNT = 100000;
-constexpr int ROW_COUNT = 100000;
-constexpr int NUMBERS_PER_ROW = 9;
 
 std::size_t writeWithDoubleConversion(double value, char* out)
 {
@@ -183,167 +168,12 @@ void numberLibraryAny(benchmark::State& state)
     numberText<writeWithDoubleConversion>(state, anyDoubles());
 }
 
-// Rows as a mod file holds them: a name, nine figures, two short texts. The figures are
-// written once beforehand, so that the rows' building is all that is timed.
-struct Rows {
-    QList<QString> names;
-    std::vector<std::string> numbers;
-};
-
-const Rows& rows()
-{
-    static const Rows instance = [] {
-        Rows r;
-        std::mt19937_64 random(4);
-        for (int i = 0; i < ROW_COUNT; ++i) {
-            r.names.append(QString::number(2 + i % 9998) + u" pin DIP"_s + QString::number(i / 9998));
-            for (int k = 0; k < NUMBERS_PER_ROW; ++k) {
-                char digits[vlt::NUMBER_TEXT_CAPACITY];
-                r.numbers.emplace_back(digits, vlt::writeNumber(std::abs(randomFigure(random)), digits));
-            }
-        }
-        return r;
-    }();
-    return instance;
-}
-
-qsizetype expectedLength()
-{
-    return qsizetype(ROW_COUNT) * 80;
-}
-
-QString rowsWithTextBuffer(const Rows& r)
-{
-    vlt::TextBuffer out(expectedLength());
-    std::size_t next = 0;
-    for (const QString& name : r.names) {
-        out.append(u'\n');
-        out.append(name);
-        for (int k = 0; k < NUMBERS_PER_ROW; ++k) {
-            const std::string& number = r.numbers[next++];
-            out.append(u'|');
-            out.appendAscii(number.data(), number.size());
-        }
-        out.append(u"|0|DIP14;");
-    }
-    return out.take();
-}
-
-QString rowsWithStringBuilder(const Rows& r)
-{
-    QString out;
-    out.reserve(expectedLength());
-    std::size_t next = 0;
-    for (const QString& name : r.names) {
-        out += u'\n' % name;
-        for (int k = 0; k < NUMBERS_PER_ROW; ++k) {
-            const std::string& number = r.numbers[next++];
-            out += u'|' % QLatin1StringView(number.data(), static_cast<qsizetype>(number.size()));
-        }
-        out += QStringView(u"|0|DIP14;");
-    }
-    out.squeeze();
-    return out;
-}
-
-QString rowsWithAppend(const Rows& r)
-{
-    QString out;
-    out.reserve(expectedLength());
-    std::size_t next = 0;
-    for (const QString& name : r.names) {
-        out.append(u'\n');
-        out.append(name);
-        for (int k = 0; k < NUMBERS_PER_ROW; ++k) {
-            const std::string& number = r.numbers[next++];
-            out.append(u'|');
-            out.append(QLatin1StringView(number.data(), static_cast<qsizetype>(number.size())));
-        }
-        out.append(u"|0|DIP14;");
-    }
-    out.squeeze();
-    return out;
-}
-
-template <QString (*build)(const Rows&)>
-void buildRows(benchmark::State& state)
-{
-    const Rows& r = rows();
-    for (auto _ : state) {
-        QString text = build(r);
-        benchmark::DoNotOptimize(text.data());
-    }
-}
-
-const QString& modText()
-{
-    static const QString text = rowsWithTextBuffer(rows());
-    return text;
-}
-
-// The reader's former split: a view for every stretch between line feeds.
-QList<QStringView> splitByHand(QStringView text)
-{
-    QList<QStringView> lines;
-    qsizetype begin = 0;
-    for (qsizetype feed = text.indexOf(u'\n'); feed >= 0; feed = text.indexOf(u'\n', begin)) {
-        lines.append(text.sliced(begin, feed - begin));
-        begin = feed + 1;
-    }
-    lines.append(text.sliced(begin));
-    return lines;
-}
-
-void splitOurs(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const QList<QStringView> lines = splitByHand(modText());
-        benchmark::DoNotOptimize(lines.data());
-    }
-}
-
-void splitQtSplit(benchmark::State& state)
-{
-    for (auto _ : state) {
-        const QList<QStringView> lines = vlt::splitAtLineFeeds(modText());
-        benchmark::DoNotOptimize(lines.data());
-    }
-}
-
-void splitQtTokenizer(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QList<QStringView> lines;
-        for (const QStringView line : qTokenize(QStringView(modText()), u'\n'))
-            lines.append(line);
-        benchmark::DoNotOptimize(lines.data());
-    }
-}
-
 constexpr int REPETITIONS = 5;
 
 BENCHMARK(numberOursFigures)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(numberLibraryFigures)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(numberOursAny)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(numberLibraryAny)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(splitOurs)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(splitQtSplit)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(splitQtTokenizer)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-BENCHMARK(buildRows<rowsWithTextBuffer>)
-    ->Name("rowsTextBuffer")
-    ->Repetitions(REPETITIONS)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(buildRows<rowsWithStringBuilder>)
-    ->Name("rowsStringBuilder")
-    ->Repetitions(REPETITIONS)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(buildRows<rowsWithAppend>)
-    ->Name("rowsAppend")
-    ->Repetitions(REPETITIONS)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
 
 // Prints the usual report and keeps the median CPU time of each benchmark by name: on a
 // machine shared with other work, the time the code itself took.
@@ -394,10 +224,6 @@ int main(int argc, char** argv)
     const Differential run = compareNumberTexts(count);
     std::printf("number text: %lld values compared with double-conversion, %lld different\n", run.compared,
                 run.different);
-    const bool sameRows = rowsWithTextBuffer(rows()) == rowsWithStringBuilder(rows()) &&
-                          rowsWithTextBuffer(rows()) == rowsWithAppend(rows());
-    const bool sameLines = vlt::splitAtLineFeeds(modText()) == splitByHand(modText());
-    std::printf("rows built alike: %s; lines split alike: %s\n", sameRows ? "yes" : "NO", sameLines ? "yes" : "NO");
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -409,9 +235,5 @@ int main(int argc, char** argv)
     std::printf("\nmedian CPU time of the library's way against ours:\n");
     reporter.printRatio("number text, figures (double-conversion)", "numberLibraryFigures", "numberOursFigures");
     reporter.printRatio("number text, any double (double-conversion)", "numberLibraryAny", "numberOursAny");
-    reporter.printRatio("line split (QStringView::split, the reader's)", "splitQtSplit", "splitOurs");
-    reporter.printRatio("line split (QStringTokenizer)", "splitQtTokenizer", "splitOurs");
-    reporter.printRatio("rows (QStringBuilder)", "rowsStringBuilder", "rowsTextBuffer");
-    reporter.printRatio("rows (QString::append)", "rowsAppend", "rowsTextBuffer");
-    return run.different == 0 && sameRows && sameLines ? 0 : 1;
+    return run.different == 0 ? 0 : 1;
 }

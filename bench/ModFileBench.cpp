@@ -2,17 +2,18 @@
 // into lines. Prints throughput in MB/s (of the file's UTF-8 size), each one's
 // ratio to the floor, and the memory the read document holds per byte of file.
 // Then files at the size limit, read from disk to a document as the home screen
-// reads them: time and peak memory, against a file of ordinary rows of the same size, and
-// against the same file decoded whole to UTF-16 first, as the program once read it.
+// reads them: time and peak memory, against a file of ordinary rows of the same size.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <random>
@@ -24,7 +25,6 @@
 #include "ModFileReader.h"
 #include "ModFileText.h"
 #include "ModFileWriter.h"
-#include "StrictUtf8Decoder.h"
 #include "TextFileReader.h"
 
 namespace {
@@ -83,8 +83,8 @@ vlt::ModDocument generateMod()
 
 struct Fixture {
     vlt::ModDocument document = generateMod();
-    QString text = vlt::serializeModFile(document);
-    double fileBytes = static_cast<double>(text.toUtf8().size());
+    QByteArray text = vlt::serializeModFileUtf8(document);
+    double fileBytes = static_cast<double>(text.size());
 };
 
 const Fixture& fixture()
@@ -93,11 +93,28 @@ const Fixture& fixture()
     return instance;
 }
 
+// A view of every stretch between line feeds: the least any reader must do.
+QList<QByteArrayView> linesOf(QByteArrayView text)
+{
+    QList<QByteArrayView> lines;
+    const char* line = text.data();
+    const char* const end = line + text.size();
+    for (;;) {
+        const auto* feed = static_cast<const char*>(std::memchr(line, '\n', std::size_t(end - line)));
+        if (feed == nullptr)
+            break;
+        lines.append(QByteArrayView(line, feed - line));
+        line = feed + 1;
+    }
+    lines.append(QByteArrayView(line, end - line));
+    return lines;
+}
+
 void splitLines(benchmark::State& state)
 {
     const Fixture& f = fixture();
     for (auto _ : state) {
-        auto lines = vlt::splitAtLineFeeds(f.text);
+        auto lines = linesOf(f.text);
         benchmark::DoNotOptimize(lines.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.fileBytes));
@@ -107,24 +124,9 @@ void readMod(benchmark::State& state)
 {
     const Fixture& f = fixture();
     for (auto _ : state) {
-        auto document = vlt::parseModFile(vlt::splitAtLineFeeds(f.text));
+        auto document = vlt::parseModFile(vlt::Utf8Text{{f.text}});
         benchmark::DoNotOptimize(document);
         state.PauseTiming();  // freeing the document is no part of reading it
-        document.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.fileBytes));
-}
-
-// Reading without the split into lines: the reader's own share of readMod.
-void parseLines(benchmark::State& state)
-{
-    const Fixture& f = fixture();
-    const QList<QStringView> lines = vlt::splitAtLineFeeds(f.text);
-    for (auto _ : state) {
-        auto document = vlt::parseModFile(lines);
-        benchmark::DoNotOptimize(document);
-        state.PauseTiming();
         document.reset();
         state.ResumeTiming();
     }
@@ -135,7 +137,7 @@ void writeMod(benchmark::State& state)
 {
     const Fixture& f = fixture();
     for (auto _ : state) {
-        QString text = vlt::serializeModFile(f.document);
+        QByteArray text = vlt::serializeModFileUtf8(f.document);
         benchmark::DoNotOptimize(text.data());
         state.PauseTiming();
         text.clear();
@@ -153,7 +155,6 @@ double fastest(const std::vector<double>& values)
 
 BENCHMARK(splitLines)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(readMod)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(parseLines)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(writeMod)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 // Keeps each benchmark's throughput for the summary: the median of its
@@ -210,10 +211,7 @@ double documentMemoryRatio()
     const Fixture& f = fixture();
     const std::size_t before = heapInUse();
     std::optional<vlt::ModDocument> document;
-    {
-        const QList<QStringView> lines = vlt::splitAtLineFeeds(f.text);
-        document = vlt::parseModFile(lines);
-    }
+    document = vlt::parseModFile(vlt::Utf8Text{{f.text}});
     const std::size_t after = heapInUse();
     std::printf("\nread document: %zu packages, %lld research rows, %.1f MB heap for a %.1f MB file\n",
                 static_cast<std::size_t>(document->packages.size()),
@@ -286,24 +284,8 @@ struct LimitFigures {
     char outcome[96] = {};
 };
 
-// The file's text decoded whole to UTF-16 as it is read, as the host once handed it over.
-std::optional<QString> readAsUtf16(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    vlt::StrictUtf8Decoder decoder;
-    decoder.reserve(file.size());
-    while (!file.atEnd()) {
-        if (!decoder.feed(file.read(64 * 1024)))
-            return std::nullopt;
-    }
-    return decoder.finish();
-}
-
-// Reads `path` as the home screen does (or from its whole UTF-16 text), in a child of its own
-// so that its peak is its own.
-LimitFigures readInChild(const QString& path, bool throughUtf16 = false)
+// Reads `path` as the home screen does, in a child of its own so that its peak is its own.
+LimitFigures readInChild(const QString& path)
 {
     int channel[2];
     LimitFigures figures;
@@ -317,15 +299,11 @@ LimitFigures readInChild(const QString& path, bool throughUtf16 = false)
         const auto start = std::chrono::steady_clock::now();
         LimitFigures result;
         std::variant<vlt::ModDocument, vlt::LoadFailed> read = vlt::LoadFailed{};
-        if (throughUtf16) {
-            read = vlt::readModText(readAsUtf16(path).value_or(QString()));
-        } else {
-            auto text = vlt::readTextFile(path);
-            if (const auto* failure = std::get_if<vlt::HostFailure>(&text))
-                read = vlt::LoadFailed{failure->message};
-            else
-                read = vlt::readModText(std::get<vlt::Utf8Text>(std::move(text)));
-        }
+        auto text = vlt::readTextFile(path);
+        if (const auto* failure = std::get_if<vlt::HostFailure>(&text))
+            read = vlt::LoadFailed{failure->message};
+        else
+            read = vlt::readModText(std::get<vlt::Utf8Text>(std::move(text)));
         if (const auto* refused = std::get_if<vlt::LoadFailed>(&read))
             std::snprintf(result.outcome, sizeof result.outcome, "%s", qUtf8Printable(refused->message));
         else
@@ -351,12 +329,11 @@ void reportFilesAtTheLimit()
     QTemporaryDir folder;
     std::printf("\nfiles of %lld MiB (and half that), read from disk to a document; peak: the most held at once\n",
                 static_cast<long long>(size >> 20));
-    std::printf("%-28s %9s %12s %11s %10s %12s %12s %12s  %s\n", "file", "seconds", "of ordinary", "size x2 ->",
-                "peak MiB", "peak / file", "UTF-16 peak", "UTF-16 s", "outcome");
+    std::printf("%-28s %9s %12s %11s %10s %12s  %s\n", "file", "seconds", "of ordinary", "size x2 ->", "peak MiB",
+                "peak / file", "outcome");
     double ordinarySeconds = 0;
     for (const LimitCase& limitCase : LIMIT_CASES) {
         LimitFigures figures[2];
-        LimitFigures throughUtf16;
         for (int half = 1; half >= 0; --half) {
             const QString path = folder.filePath(QStringLiteral("limit.vltmod"));
             const QByteArray bytes = limitCase.make(size >> half);
@@ -366,17 +343,14 @@ void reportFilesAtTheLimit()
                     return;
             }
             figures[half] = readInChild(path);
-            if (half == 0)
-                throughUtf16 = readInChild(path, true);
             QFile::remove(path);
         }
         const LimitFigures& full = figures[0];
         if (ordinarySeconds == 0)
             ordinarySeconds = full.seconds;
-        std::printf("%-28s %9.3f %11.2fx %10.2fx %10.0f %11.2fx %11.2fx %12.3f  %s\n", limitCase.name, full.seconds,
+        std::printf("%-28s %9.3f %11.2fx %10.2fx %10.0f %11.2fx  %s\n", limitCase.name, full.seconds,
                     full.seconds / ordinarySeconds, full.seconds / figures[1].seconds, full.peakBytes / (1 << 20),
-                    full.peakBytes / static_cast<double>(size), throughUtf16.peakBytes / static_cast<double>(size),
-                    throughUtf16.seconds, full.outcome);
+                    full.peakBytes / static_cast<double>(size), full.outcome);
     }
 }
 

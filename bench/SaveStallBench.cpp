@@ -107,7 +107,7 @@ vlt::ModDocument modAtTheLimit()
         sample.packages.append(package(i));
         sample.research->append(entryOf(sample.packages.back(), i));
     }
-    const qsizetype perPackage = vlt::serializeModFile(sample).toUtf8().size() / SAMPLE;
+    const qsizetype perPackage = vlt::serializeModFileUtf8(sample).size() / SAMPLE;
     const int count = int(TARGET_BYTES / perPackage);
 
     vlt::ModDocument document;
@@ -137,8 +137,8 @@ void waitFor(Done done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
-// How a save makes its text: all on the UI thread and handed over, whole on the host's worker
-// (as UTF-16, then UTF-8), or a MiB at a time on the worker from a snapshot, as the editor does now.
+// How a save makes its text: all on the UI thread and handed over, whole on the host's worker,
+// or a MiB at a time on the worker from a snapshot, as the editor does now.
 enum class SaveText { OnUiThread, WholeOnWorker, InPieces };
 
 double saveStall(vlt::QtHostOperations& host, const vlt::ModDocument& document, const QString& path, SaveText making,
@@ -150,9 +150,9 @@ double saveStall(vlt::QtHostOperations& host, const vlt::ModDocument& document, 
     QTimer::singleShot(0, &receiver, [&] {
         vlt::FileBytes bytes;
         if (making == SaveText::OnUiThread)
-            bytes = [made = vlt::serializeModFile(document).toUtf8()] { return made; };
+            bytes = [made = vlt::serializeModFileUtf8(document)] { return made; };
         else if (making == SaveText::WholeOnWorker)
-            bytes = [document] { return vlt::serializeModFile(document).toUtf8(); };
+            bytes = [document] { return vlt::serializeModFileUtf8(document); };
         else
             bytes = vlt::modFileSnapshot(document);
         vlt::thenOn(host.writeFileText(path, std::move(bytes)), &receiver, [&](vlt::HostResult<vlt::HostDone> result) {
@@ -233,7 +233,7 @@ int main(int argc, char** argv)
 
     vlt::ModStore store;
     store.set(modAtTheLimit());
-    const qsizetype bytes = vlt::serializeModFile(*store.document()).toUtf8().size();
+    const qsizetype bytes = vlt::serializeModFileUtf8(*store.document()).size();
 
     // Writes go straight to the file: no dialog grants it here.
     auto keeper = std::make_shared<vlt::OldContentCopies>(folder.filePath(QStringLiteral("data")));

@@ -1,6 +1,5 @@
 #include "NameOnlyIconProvider.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace vlt {
@@ -25,13 +24,13 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const
 QString NameOnlyIconProvider::type(const QFileInfo& info) const
 {
     if (isDrive(info))
-        return QCoreApplication::translate("NameOnlyIconProvider", "Drive");
+        return QStringLiteral("Drive");
     if (info.isDir())
-        return QCoreApplication::translate("NameOnlyIconProvider", "Folder");
+        return QStringLiteral("Folder");
     const QString suffix = info.suffix();
     if (suffix.isEmpty())
-        return QCoreApplication::translate("NameOnlyIconProvider", "File");
-    return QCoreApplication::translate("NameOnlyIconProvider", "%1 File").arg(suffix);
+        return QStringLiteral("File");
+    return QStringLiteral("%1 File").arg(suffix);
 }
 
 }  // namespace vlt

@@ -172,7 +172,7 @@ HostFuture<T> FolderRecovery::postRead(void (RecoveryWorker::*read)(const QStrin
     return future;
 }
 
-HostFuture<QString> FolderRecovery::readLeftover(const QString& id)
+HostFuture<Utf8Text> FolderRecovery::readLeftover(const QString& id)
 {
     return postRead(&RecoveryWorker::read, id);
 }

@@ -62,7 +62,7 @@ public:
     void removeCopy() override;
     QList<RecoveryLeftover> leftovers() const override { return leftovers_; }
     void watchLeftovers(QObject* receiver, std::function<void()> changed) override;
-    HostFuture<QString> readLeftover(const QString& id) override;
+    HostFuture<Utf8Text> readLeftover(const QString& id) override;
     HostFuture<QByteArray> readLeftoverBytes(const QString& id) override;
     void discardLeftover(const QString& id) override;
     void discardLeftovers(const QStringList& ids) override;

@@ -16,8 +16,8 @@
 #include "RecoveryCopyWriter.h"
 #include "RecoveryNames.h"
 #include "SaveTemporaryNotes.h"
-#include "StrictUtf8Decoder.h"
 #include "TextFileReader.h"
+#include "Utf8Validation.h"
 
 namespace vlt {
 
@@ -346,13 +346,13 @@ void RecoveryWorker::adopt(const QString& leftover)
 
 namespace {
 
-// What a restore is handed of a copy: its text, read as a chosen file's text is read, or its
+// What a restore is handed of a copy: its text, checked as a chosen file's text is, or its
 // bytes as they are.
-std::optional<QString> handedOver(QByteArray bytes, QString*)
+std::optional<Utf8Text> handedOver(QByteArray bytes, Utf8Text*)
 {
-    StrictUtf8Decoder decoder;
-    decoder.reserve(bytes.size());
-    return decoder.feed(bytes) ? decoder.finish() : std::nullopt;
+    if (!isValidUtf8(bytes))
+        return std::nullopt;
+    return Utf8Text{{std::move(bytes)}};
 }
 
 std::optional<QByteArray> handedOver(QByteArray bytes, QByteArray*)
@@ -362,7 +362,7 @@ std::optional<QByteArray> handedOver(QByteArray bytes, QByteArray*)
 
 }  // namespace
 
-void RecoveryWorker::read(const QString& leftover, QPromise<HostResult<QString>>& promise)
+void RecoveryWorker::read(const QString& leftover, QPromise<HostResult<Utf8Text>>& promise)
 {
     readInto(leftover, promise);
 }

@@ -37,7 +37,7 @@ public:
     void removeCopy();
     void discard(const QStringList& leftovers);
     void adopt(const QString& leftover);
-    void read(const QString& leftover, QPromise<HostResult<QString>>& promise);
+    void read(const QString& leftover, QPromise<HostResult<Utf8Text>>& promise);
     void readBytes(const QString& leftover, QPromise<HostResult<QByteArray>>& promise);
     // A normal end: this instance's copy and lock go; nothing is written after.
     void end();

@@ -119,16 +119,17 @@ void runOn(Field& field, EditMenu::Item item)
 
 EditMenu::EditMenu(QMenu& menu, QUndoGroup& documentHistory) : QObject(&menu), documentHistory_(documentHistory)
 {
-    undo_ = addItem(menu, tr("Undo"), QKeySequence::Undo, Item::Undo);
-    redo_ = addItem(menu, tr("Redo"), QKeySequence::Redo, Item::Redo);
+    undo_ = addItem(menu, QStringLiteral("Undo"), QKeySequence::Undo, Item::Undo);
+    redo_ = addItem(menu, QStringLiteral("Redo"), QKeySequence::Redo, Item::Redo);
     menu.addSeparator();
-    cut_ = addItem(menu, tr("Cut"), QKeySequence::Cut, Item::Cut);
-    copy_ = addItem(menu, tr("Copy"), QKeySequence::Copy, Item::Copy);
-    paste_ = addItem(menu, tr("Paste"), QKeySequence::Paste, Item::Paste);
-    selectAll_ = addItem(menu, tr("Select All"), QKeySequence::SelectAll, Item::SelectAll);
+    cut_ = addItem(menu, QStringLiteral("Cut"), QKeySequence::Cut, Item::Cut);
+    copy_ = addItem(menu, QStringLiteral("Copy"), QKeySequence::Copy, Item::Copy);
+    paste_ = addItem(menu, QStringLiteral("Paste"), QKeySequence::Paste, Item::Paste);
+    selectAll_ = addItem(menu, QStringLiteral("Select All"), QKeySequence::SelectAll, Item::SelectAll);
     menu.addSeparator();
-    duplicate_ = addItem(menu, tr("Duplicate Package"), QKeySequence(Qt::CTRL | Qt::Key_D), Item::Duplicate);
-    import_ = addItem(menu, tr("Import Packages…"), QKeySequence(), Item::Import);
+    duplicate_ =
+        addItem(menu, QStringLiteral("Duplicate Package"), QKeySequence(Qt::CTRL | Qt::Key_D), Item::Duplicate);
+    import_ = addItem(menu, QStringLiteral("Import Packages…"), QKeySequence(), Item::Import);
 
     connect(&menu, &QMenu::aboutToShow, this, &EditMenu::refresh);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
@@ -211,8 +212,8 @@ void EditMenu::refresh()
     const bool namesChange = !inTextField && historyShown;
     const QString undoName = namesChange ? documentHistory_.undoText() : QString();
     const QString redoName = namesChange ? documentHistory_.redoText() : QString();
-    undo_->setText(undoName.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undoName));
-    redo_->setText(redoName.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redoName));
+    undo_->setText(undoName.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo %1").arg(undoName));
+    redo_->setText(redoName.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo %1").arg(redoName));
 }
 
 void EditMenu::run(Item item)

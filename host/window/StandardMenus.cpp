@@ -15,40 +15,40 @@ void installStandardMenus(QMainWindow& window, const AppIdentity& identity, QUnd
 {
     QMenuBar* bar = window.menuBar();
 
-    QMenu* file = bar->addMenu(QObject::tr("&File"));
-    QAction* close = file->addAction(QObject::tr("Close Window"), &window, &QWidget::close);
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QAction* close = file->addAction(QStringLiteral("Close Window"), &window, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
     file->addSeparator();
-    QAction* quit = file->addAction(QObject::tr("Quit %1").arg(identity.productName), qApp, &QApplication::quit);
+    QAction* quit = file->addAction(QStringLiteral("Quit %1").arg(identity.productName), qApp, &QApplication::quit);
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);
 
-    QMenu* edit = bar->addMenu(QObject::tr("&Edit"));
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     new EditMenu(*edit, documentHistory);
 
-    QMenu* view = bar->addMenu(QObject::tr("&View"));
-    QAction* fullScreen = view->addAction(QObject::tr("Toggle Full Screen"), &window, [&window] {
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    QAction* fullScreen = view->addAction(QStringLiteral("Toggle Full Screen"), &window, [&window] {
         window.setWindowState(window.windowState() ^ Qt::WindowFullScreen);
     });
     fullScreen->setShortcut(QKeySequence::FullScreen);
 
-    QMenu* windowMenu = bar->addMenu(QObject::tr("&Window"));
-    QAction* minimize = windowMenu->addAction(QObject::tr("Minimize"), &window, &QWidget::showMinimized);
+    QMenu* windowMenu = bar->addMenu(QStringLiteral("&Window"));
+    QAction* minimize = windowMenu->addAction(QStringLiteral("Minimize"), &window, &QWidget::showMinimized);
     minimize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    windowMenu->addAction(QObject::tr("Zoom"), &window,
+    windowMenu->addAction(QStringLiteral("Zoom"), &window,
                           [&window] { window.setWindowState(window.windowState() ^ Qt::WindowMaximized); });
 
-    QMenu* help = bar->addMenu(QObject::tr("&Help"));
-    QAction* about = help->addAction(QObject::tr("About %1").arg(identity.productName), &window,
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QAction* about = help->addAction(QStringLiteral("About %1").arg(identity.productName), &window,
                                      [&window, identity] { makeAboutBox(window, identity)->exec(); });
     about->setMenuRole(QAction::AboutRole);
 }
 
 std::unique_ptr<QMessageBox> makeAboutBox(QWidget& window, const AppIdentity& identity)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, identity.productName,
-                                             QObject::tr("%1\nVersion %2").arg(identity.productName, identity.version),
-                                             QMessageBox::Ok, &window);
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::NoIcon, identity.productName,
+        QStringLiteral("%1\nVersion %2").arg(identity.productName, identity.version), QMessageBox::Ok, &window);
     box->setTextFormat(Qt::PlainText);
     constexpr int ICON_SIZE = 64;
     box->setIconPixmap(window.windowIcon().pixmap(ICON_SIZE, ICON_SIZE));

@@ -247,13 +247,6 @@ void checkRead(const std::variant<ModDocument, LoadFailed>& read, const ProblemS
 
 }  // namespace
 
-QList<ModProblem> checkModText(const QString& text)
-{
-    QList<ModProblem> problems;
-    checkRead(readModText(text), [&problems](const ModProblem& problem) { problems.append(problem); });
-    return problems;
-}
-
 void checkModText(Utf8Text text, const ProblemSink& sink)
 {
     checkRead(readModText(std::move(text)), sink);

@@ -22,11 +22,9 @@ QList<ModProblem> checkModDocument(const ModDocument& document);
 // The same problems, handed to `sink` one by one in the same order as they are found.
 void checkModDocument(const ModDocument& document, const ProblemSink& sink);
 
-// A file's whole text read as the program reads it: a text the reader refuses is one error with
-// the reader's own message, otherwise the document's problems.
-QList<ModProblem> checkModText(const QString& text);
-// The same problems, handed to `sink` one by one, for the text as a file holds it: read from its
-// UTF-8 piece by piece, as the window loads a file, never as a whole UTF-16 copy, and none held.
+// A file's whole text read as the program reads it, from its UTF-8 piece by piece as the window
+// loads a file: a text the reader refuses is one error with the reader's own message, otherwise
+// the document's problems, handed to `sink` one by one in file order, none held.
 void checkModText(Utf8Text text, const ProblemSink& sink);
 
 }  // namespace vlt

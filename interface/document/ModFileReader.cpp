@@ -13,27 +13,10 @@ namespace vlt {
 
 namespace {
 
-// The lines of a UTF-16 text, all held by the caller.
-class Utf16Lines {
-public:
-    using View = QStringView;
-
-    explicit Utf16Lines(const QList<QStringView>& lines) : lines_(lines) {}
-
-    qsizetype size() const { return lines_.size(); }
-    QStringView operator[](qsizetype i) const { return lines_[i]; }
-    void release(qsizetype) {}
-
-private:
-    const QList<QStringView>& lines_;
-};
-
 // The lines of a UTF-8 text in pieces, which it owns: a piece goes as soon as the reader has
 // gone past all of its lines, so the text shrinks as the document grows.
 class Utf8Lines {
 public:
-    using View = QByteArrayView;
-
     Utf8Lines(Utf8Text text, qsizetype expectedLines) : text_(std::move(text))
     {
         lines_.reserve(expectedLines);
@@ -77,30 +60,26 @@ private:
     qsizetype released_ = 0;
 };
 
-template <typename View>
-bool closesBlock(View line)
+bool closesBlock(QByteArrayView line)
 {
-    return !line.isEmpty() && codeUnits(line)[line.size() - 1] == '}';
+    return line.endsWith('}');
 }
 
 // Whether `line` begins and ends with "--" (the two may overlap).
-template <typename View>
-bool isMarkerLine(View line)
+bool isMarkerLine(QByteArrayView line)
 {
-    const auto* const units = codeUnits(line);
+    const char* const units = line.data();
     const qsizetype size = line.size();
     return size >= 2 && units[0] == '-' && units[1] == '-' && units[size - 2] == '-' && units[size - 1] == '-';
 }
 
 // Whether `line` is exactly `ascii`.
-template <typename View>
-bool isLine(View line, QStringView ascii)
+bool isLine(QByteArrayView line, QStringView ascii)
 {
     if (line.size() != ascii.size())
         return false;
-    const auto* const units = codeUnits(line);
     for (qsizetype i = 0; i < line.size(); ++i) {
-        if (units[i] != ascii[i].unicode())
+        if (line[i] != ascii[i].unicode())
             return false;
     }
     return true;
@@ -108,8 +87,7 @@ bool isLine(View line, QStringView ascii)
 
 // Index of the first line from `first` on whose last character is "}", or the
 // number of lines when none is.
-template <typename Lines>
-qsizetype findClosingLine(const Lines& lines, qsizetype first)
+qsizetype findClosingLine(const Utf8Lines& lines, qsizetype first)
 {
     for (qsizetype i = first; i < lines.size(); ++i) {
         if (closesBlock(lines[i]))
@@ -121,14 +99,14 @@ qsizetype findClosingLine(const Lines& lines, qsizetype first)
 // Reads rows into records: a row sets the fields it has, in file order, and
 // the fields it leaves out get the reader's defaults. `OwnText` gives the value
 // of a text field whose values do not repeat among rows (a name).
-template <typename Record, typename OwnText, typename View>
+template <typename Record, typename OwnText>
 class RowReader {
 public:
     explicit RowReader(OwnText ownText) : ownText_(std::move(ownText)) {}
 
-    void read(View row, Record& record)
+    void read(QByteArrayView row, Record& record)
     {
-        BasicRowFieldCursor<View> fields(row);
+        RowFieldCursor fields(row);
         const std::size_t filled =
             visitFieldsWhile<FIELDS.size()>([&](auto index) { return readField<index()>(fields, record); });
         if (filled < FIELDS.size())
@@ -140,13 +118,13 @@ private:
 
     // Fills field `index` from the row; false when the row has no more fields.
     template <std::size_t index>
-    bool readField(BasicRowFieldCursor<View>& fields, Record& record)
+    bool readField(RowFieldCursor& fields, Record& record)
     {
         constexpr RecordField<Record> field = FIELDS[index];
         if constexpr (field.kind == FieldKind::Number) {
             return fields.nextNumber(record.*field.number);
         } else {
-            View s;
+            QByteArrayView s;
             if (!fields.next(s))
                 return false;
             if constexpr (field.values == TextValues::Repeated)
@@ -166,7 +144,7 @@ private:
 
     // One cache per field, started with the field's default; only the
     // repeating text fields use theirs.
-    using Cache = BasicShortTextCache<View>;
+    using Cache = ShortTextCache;
 
     static std::array<Cache, FIELDS.size()> makeCaches(const Record& defaults)
     {
@@ -185,7 +163,6 @@ private:
 
 // A package's name is its own: a copy of the row's text.
 struct PackageNameCopy {
-    QString operator()(QStringView name) const { return name.toString(); }
     QString operator()(QByteArrayView name) const { return decodeUtf8(name); }
 };
 
@@ -196,12 +173,11 @@ class ResearchNameSharing {
 public:
     explicit ResearchNameSharing(const QList<PackageRecord>& packages) : packages_(&packages) {}
 
-    QString operator()(QStringView name) { return shared(name).value_or(name.toString()); }
     QString operator()(QByteArrayView name) { return shared(QUtf8StringView(name)).value_or(decodeUtf8(name)); }
 
 private:
     // The next owner's name when it is `name`.
-    std::optional<QString> shared(QAnyStringView name)
+    std::optional<QString> shared(QUtf8StringView name)
     {
         const QList<PackageRecord>& packages = *packages_;
         while (nextOwner_ < packages.size() && !packages[nextOwner_].needsResearch())
@@ -218,8 +194,8 @@ private:
 // Reads the rows from `first` up to and including the closing line into
 // `records`, and gives the index of that closing line (the number of lines when
 // the block runs to the end). Lets go of the lines as it reads them.
-template <typename Record, typename Lines, typename Reader>
-qsizetype readRowBlock(Lines& lines, qsizetype first, Reader& reader, QList<Record>& records)
+template <typename Record, typename Reader>
+qsizetype readRowBlock(Utf8Lines& lines, qsizetype first, Reader& reader, QList<Record>& records)
 {
     const qsizetype closing = findClosingLine(lines, first);
     const qsizetype last = closing < lines.size() ? closing : lines.size() - 1;
@@ -231,10 +207,8 @@ qsizetype readRowBlock(Lines& lines, qsizetype first, Reader& reader, QList<Reco
     return closing;
 }
 
-template <typename Lines>
-std::optional<ModDocument> parseLines(Lines& lines)
+std::optional<ModDocument> parseLines(Utf8Lines& lines)
 {
-    using View = typename Lines::View;
     if (lines.size() < 3)
         return std::nullopt;
     if (!isMarkerLine(lines[1]))
@@ -248,13 +222,13 @@ std::optional<ModDocument> parseLines(Lines& lines)
     ModDocument document;
     document.meta = std::move(*meta);
 
-    RowReader<PackageRecord, PackageNameCopy, View> packageReader{PackageNameCopy{}};
+    RowReader<PackageRecord, PackageNameCopy> packageReader{PackageNameCopy{}};
     const qsizetype packagesClosing = readRowBlock(lines, 3, packageReader, document.packages);
 
     const qsizetype researchOpener = packagesClosing + 1;
     if (researchOpener < lines.size() && isLine(lines[researchOpener], RESEARCH_OPENER)) {
         QList<ResearchRecord> research;
-        RowReader<ResearchRecord, ResearchNameSharing, View> researchReader{ResearchNameSharing(document.packages)};
+        RowReader<ResearchRecord, ResearchNameSharing> researchReader{ResearchNameSharing(document.packages)};
         readRowBlock(lines, researchOpener + 1, researchReader, research);
         document.research = std::move(research);
     }
@@ -263,33 +237,10 @@ std::optional<ModDocument> parseLines(Lines& lines)
 
 }  // namespace
 
-QList<QStringView> splitAtLineFeeds(QStringView text)
-{
-    // Qt's split keeps the empty parts, so "a\n" is "a" and an empty last line. Over a large
-    // mod it took as long as the loop of our own it replaced, within the noise (0.72 to 1.23
-    // times its time in five runs, 1.02 in the middle; bench/LibraryChoiceBench).
-    return text.split(u'\n');
-}
-
-std::optional<ModDocument> parseModFile(const QList<QStringView>& lines)
-{
-    Utf16Lines utf16(lines);
-    return parseLines(utf16);
-}
-
 std::optional<ModDocument> parseModFile(Utf8Text text, qsizetype expectedLines)
 {
     Utf8Lines utf8(std::move(text), expectedLines);
     return parseLines(utf8);
-}
-
-std::optional<ModDocument> parseModFile(const QStringList& lines)
-{
-    QList<QStringView> views;
-    views.reserve(lines.size());
-    for (const QString& line : lines)
-        views.append(line);
-    return parseModFile(views);
 }
 
 }  // namespace vlt

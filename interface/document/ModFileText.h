@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <variant>
 
 #include "ModDocument.h"
@@ -27,15 +26,12 @@ QString tooManyRowsMessage(qsizetype maxRows);
 // How many lines `text` has, wherever they stand: the header's, the blocks', and blank lines
 // before, between or after them alike. Counts no further than `maxLines` + 1 and allocates
 // nothing, so it is cheap for any text.
-qsizetype countModFileLines(QStringView text, qsizetype maxLines);
 qsizetype countModFileLines(const Utf8Text& text, qsizetype maxLines);
 
-// A file's whole text to a document, or the message that refuses it: "Given file is empty.",
-// the ceiling's message when the text has more than `maxRows` lines, or "Given mod file is
-// empty or invalid.". Slow for a large file: call it off the UI thread.
-std::variant<ModDocument, LoadFailed> readModText(const QString& text, qsizetype maxRows = MAX_MOD_FILE_ROWS);
-// The same, with the same outcome, for the text as a file holds it: read from its UTF-8, whose
-// pieces go as the document grows, so that it costs about what the document holds.
+// A file's whole text, as the file holds it in UTF-8, to a document, or the message that refuses
+// it: "Given file is empty.", the ceiling's message when the text has more than `maxRows` lines,
+// or "Given mod file is empty or invalid.". The text's pieces go as the document grows, so that
+// it costs about what the document holds. Slow for a large file: call it off the UI thread.
 std::variant<ModDocument, LoadFailed> readModText(Utf8Text text, qsizetype maxRows = MAX_MOD_FILE_ROWS);
 
 }  // namespace vlt

@@ -3,8 +3,8 @@
 #include "ModConstants.h"
 #include "NumberText.h"
 #include "RecordFields.h"
-#include "TextBuffer.h"
 #include "Utf8Buffer.h"
+#include "Utf8Text.h"
 
 namespace vlt {
 
@@ -14,16 +14,15 @@ namespace {
 // length; the buffer grows if the guess falls short.
 constexpr qsizetype NUMBER_LENGTH_ESTIMATE = 6;
 
-template <typename Buffer>
-void appendNumber(Buffer& out, double value)
+void appendNumber(Utf8Buffer& out, double value)
 {
     char digits[NUMBER_TEXT_CAPACITY];
     out.appendAscii(digits, writeNumber(value, digits));
 }
 
 // A row: every field in file order, each followed by "|" but the last, which ";" ends.
-template <typename Buffer, typename Record>
-void appendRow(Buffer& out, const Record& record)
+template <typename Record>
+void appendRow(Utf8Buffer& out, const Record& record)
 {
     static constexpr const auto& FIELDS = RecordFields<Record>::all;
     visitFieldsWhile<FIELDS.size()>([&](auto index) {
@@ -54,8 +53,8 @@ qsizetype estimateRowLength(const Record& record)
     return length;
 }
 
-template <typename Buffer, typename Record>
-void appendBlock(Buffer& out, QStringView opener, const QList<Record>& records)
+template <typename Record>
+void appendBlock(Utf8Buffer& out, QStringView opener, const QList<Record>& records)
 {
     if (records.isEmpty())
         return;
@@ -64,10 +63,8 @@ void appendBlock(Buffer& out, QStringView opener, const QList<Record>& records)
     for (const Record& record : records) {
         out.append(u'\n');
         appendRow(out, record);
-        if constexpr (requires { out.rowDone(); }) {
-            if (!out.rowDone())
-                return;
-        }
+        if (!out.rowDone())
+            return;
     }
     out.append(u'}');
 }
@@ -84,8 +81,7 @@ qsizetype estimateLength(const ModDocument& document)
     return length;
 }
 
-template <typename Buffer>
-void appendModFile(const ModDocument& document, Buffer& out)
+void appendModFile(const ModDocument& document, Utf8Buffer& out)
 {
     const ModMeta& meta = document.meta;
 
@@ -107,14 +103,6 @@ void appendModFile(const ModDocument& document, Buffer& out)
     appendBlock(out, RESEARCH_OPENER, document.researchOrEmpty());
 }
 
-template <typename Buffer>
-auto writeModFile(const ModDocument& document)
-{
-    Buffer out(estimateLength(document));
-    appendModFile(document, out);
-    return out.take();
-}
-
 // How much of the text is handed on at once: small enough to stay in the caches' reach, large
 // enough that each hand-over costs nothing next to making it.
 constexpr qsizetype PIECE_SIZE = 1 << 20;
@@ -123,12 +111,14 @@ constexpr qsizetype PIECE_SIZE = 1 << 20;
 
 QString serializeModFile(const ModDocument& document)
 {
-    return writeModFile<TextBuffer>(document);
+    return decodeUtf8(serializeModFileUtf8(document));
 }
 
 QByteArray serializeModFileUtf8(const ModDocument& document)
 {
-    return writeModFile<Utf8Buffer>(document);
+    Utf8Buffer out(estimateLength(document));
+    appendModFile(document, out);
+    return out.take();
 }
 
 bool writeModFileUtf8(const ModDocument& document, const ByteSource::Sink& write)

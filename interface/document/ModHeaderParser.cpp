@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "RowFieldCursor.h"
 #include "Utf8Text.h"
 
 namespace vlt {
@@ -11,33 +10,31 @@ namespace {
 
 constexpr int HEADER_FIELD_COUNT = 5;
 
-bool isLabelCharacter(char16_t c)
+bool isLabelCharacter(char c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'|' ||
-           c == u' ';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '|' ||
+           c == ' ';
 }
 
-bool isBracket(char16_t c)
+bool isBracket(char c)
 {
-    return c == u'[' || c == u']';
+    return c == '[' || c == ']';
 }
 
-template <typename View>
 struct FieldMatch {
-    View value;
+    QByteArrayView value;
     qsizetype end = 0;  // index just after the closing bracket
 };
 
 // A field starting at the "[" at `open`, or nothing. Each scan stops at the next
 // character that cannot continue it, which is at the latest the next bracket, so
 // trying every "[" in turn stays linear in the line's length.
-template <typename View>
-std::optional<FieldMatch<View>> matchFieldAt(View line, qsizetype open)
+std::optional<FieldMatch> matchFieldAt(QByteArrayView line, qsizetype open)
 {
-    const auto* const units = codeUnits(line);
+    const char* const units = line.data();
     const qsizetype size = line.size();
     qsizetype i = open + 1;
-    while (i < size && isLabelCharacter(static_cast<char16_t>(units[i])))
+    while (i < size && isLabelCharacter(units[i]))
         ++i;
     if (i == open + 1)
         return std::nullopt;
@@ -45,39 +42,24 @@ std::optional<FieldMatch<View>> matchFieldAt(View line, qsizetype open)
         return std::nullopt;
     i += 2;
     const qsizetype valueBegin = i;
-    while (i < size && !isBracket(static_cast<char16_t>(units[i])))
+    while (i < size && !isBracket(units[i]))
         ++i;
     if (i == valueBegin || i == size || units[i] != ']')
         return std::nullopt;
-    return FieldMatch<View>{line.sliced(valueBegin, i - valueBegin), i + 1};
+    return FieldMatch{line.sliced(valueBegin, i - valueBegin), i + 1};
 }
 
 // The first "[" from `from` on, or -1.
-template <typename View>
-qsizetype findOpeningBracket(View line, qsizetype from)
+qsizetype findOpeningBracket(QByteArrayView line, qsizetype from)
 {
-    const auto* const units = codeUnits(line);
-    for (qsizetype i = from; i < line.size(); ++i) {
-        if (units[i] == '[')
-            return i;
-    }
-    return -1;
+    return line.indexOf('[', from);
 }
 
-QString textOf(QStringView text)
-{
-    return text.toString();
-}
+}  // namespace
 
-QString textOf(QByteArrayView text)
+std::optional<ModMeta> parseModHeader(QByteArrayView line)
 {
-    return decodeUtf8(text);
-}
-
-template <typename View>
-std::optional<ModMeta> readHeader(View line)
-{
-    std::array<View, HEADER_FIELD_COUNT> values;
+    std::array<QByteArrayView, HEADER_FIELD_COUNT> values;
     int found = 0;
     qsizetype from = 0;
     while (found < HEADER_FIELD_COUNT) {
@@ -95,24 +77,12 @@ std::optional<ModMeta> readHeader(View line)
         return std::nullopt;
 
     ModMeta meta;
-    meta.author = textOf(values[0]);
-    meta.name = textOf(values[1]);
-    meta.version = textOf(values[2]);
-    meta.gameVersion = textOf(values[3]);
-    meta.toolVersion = textOf(values[4]);
+    meta.author = decodeUtf8(values[0]);
+    meta.name = decodeUtf8(values[1]);
+    meta.version = decodeUtf8(values[2]);
+    meta.gameVersion = decodeUtf8(values[3]);
+    meta.toolVersion = decodeUtf8(values[4]);
     return meta;
-}
-
-}  // namespace
-
-std::optional<ModMeta> parseModHeader(QStringView line)
-{
-    return readHeader(line);
-}
-
-std::optional<ModMeta> parseModHeader(QByteArrayView line)
-{
-    return readHeader(line);
 }
 
 }  // namespace vlt

@@ -452,7 +452,7 @@ QString EditorController::cutPackages(const QList<int>& rows)
 
 void EditorController::pastePackages(const QString& text)
 {
-    addPackagesOf(QStringLiteral("Paste"), readModText(text));
+    addPackagesOf(QStringLiteral("Paste"), readModText(Utf8Text::fromString(text)));
 }
 
 void EditorController::addPackagesOf(const QString& verb, std::variant<ModDocument, LoadFailed> pasted)

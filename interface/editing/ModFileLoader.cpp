@@ -62,11 +62,11 @@ void ModFileLoader::start(Done done)
           [this](HostResult<std::optional<QString>> answer) { chosen(std::move(answer)); });
 }
 
-void ModFileLoader::startWithText(const QString& text, Done done)
+void ModFileLoader::startWithText(Utf8Text text, Done done)
 {
     begin(std::move(done));
     file_.clear();
-    readText(Utf8Text::fromString(text));
+    readText(std::move(text));
 }
 
 void ModFileLoader::startWithLaunchFile(Done done)

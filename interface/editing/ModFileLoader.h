@@ -41,7 +41,7 @@ public:
     // a dialog: a load cancelled at once when none was named.
     void startWithLaunchFile(Done done);
     // The same for a text already read (a recovery copy's): it is read as a chosen file's text is.
-    void startWithText(const QString& text, Done done);
+    void startWithText(Utf8Text text, Done done);
 
     // The file the latest load reads, once chosen; empty for a text given as it is.
     const QString& file() const { return file_; }

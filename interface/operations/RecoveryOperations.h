@@ -63,7 +63,7 @@ public:
     virtual void watchLeftovers(QObject* receiver, std::function<void()> changed) = 0;
     // The leftover's mod file text, read back as a chosen file is read: same limits, strict
     // UTF-8. A failure is a plain text to show.
-    virtual HostFuture<QString> readLeftover(const QString& id) = 0;
+    virtual HostFuture<Utf8Text> readLeftover(const QString& id) = 0;
     // The leftover's bytes exactly as they were kept (a file's old content need not be a mod).
     virtual HostFuture<QByteArray> readLeftoverBytes(const QString& id) = 0;
     // Deletes the leftover.

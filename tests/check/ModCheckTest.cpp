@@ -68,11 +68,11 @@ Utf8Text piecesOf(const QString& text)
     return pieces;
 }
 
-// The problems of `text` read from its UTF-8 pieces, as the command line reads a file.
-QList<ModProblem> checkedFromPieces(const QString& text)
+// The problems of a file's text, as the command line reads it.
+QList<ModProblem> checked(Utf8Text text)
 {
     QList<ModProblem> problems;
-    checkModText(piecesOf(text), [&problems](const ModProblem& problem) { problems.append(problem); });
+    checkModText(std::move(text), [&problems](const ModProblem& problem) { problems.append(problem); });
     return problems;
 }
 
@@ -151,9 +151,9 @@ TEST(ModCheck, FindsEachPlantedProblemAndNothingInACleanMod)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(reported(checkModText(c.text)), c.expected);
-        // The command line's reading, from the file's UTF-8, finds the same.
-        EXPECT_EQ(reported(checkedFromPieces(c.text)), c.expected);
+        EXPECT_EQ(reported(checked(Utf8Text::fromString(c.text))), c.expected);
+        // Read in pieces, as a file arrives, it finds the same.
+        EXPECT_EQ(reported(checked(piecesOf(c.text))), c.expected);
     }
 }
 
@@ -173,7 +173,7 @@ TEST(ModCheck, HeaderBracketsAndRowSeparatorsThatNoFileCanHoldAreStillCaught)
 TEST(ModCheck, TextFromTheFileCannotSteerTheTerminal)
 {
     const QString text = modText({packageRow(u"QFP\x1b[2J"_s, u"1"_s)});
-    EXPECT_EQ(reported(checkModText(text)),
+    EXPECT_EQ(reported(checked(Utf8Text::fromString(text))),
               (QStringList{u"4: error: package name \"QFP\\x1b[2J\" does not follow the package-name rule "
                            u"(pin count, \" pin \", name)"_s}));
 }

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "BothEncodings.h"
 #include "ModFileReader.h"
 #include "NumberConversion.h"
 #include "PackageName.h"
+#include "PieceReading.h"
 #include "QStringPrinter.h"
 #include "RecordDefaults.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 std::optional<ModDocument> read(const QString& text)
 {
-    return testing::readBothWays(text);
+    return testing::readInPieces(text);
 }
 
 TEST(HostileInput, HeadersFullOfBracketsAreScannedOnce)

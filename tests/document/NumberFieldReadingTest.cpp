@@ -132,16 +132,17 @@ TEST(PlainDecimalReading, StopsAtTheFirstCharacterThatCannotContinue)
 // field, whichever way the quick reading ends.
 TEST(RowFieldCursor, ReadsNumberFieldsAsParseNumberDoes)
 {
-    const QString row =
-        QString::fromUtf16(u"12|-0|4.25;| 7 |1e3|0x1F|-|.|12abc|1234567890123456789|\u00A05|Infinity|00.5;-3.|tail");
+    const QByteArray row =
+        QString::fromUtf16(u"12|-0|4.25;| 7 |1e3|0x1F|-|.|12abc|1234567890123456789|\u00A05|Infinity|00.5;-3.|tail")
+            .toUtf8();
     RowFieldCursor asNumbers(row);
     RowFieldCursor asText(row);
-    QStringView field;
+    QByteArrayView field;
     int fields = 0;
     while (asText.next(field)) {
         double value = -99;
-        ASSERT_TRUE(asNumbers.nextNumber(value)) << field.toString().toStdString();
-        EXPECT_TRUE(sameNumber(value, parseNumber(field))) << field.toString().toStdString();
+        ASSERT_TRUE(asNumbers.nextNumber(value)) << field.toByteArray().toStdString();
+        EXPECT_TRUE(sameNumber(value, parseNumber(field))) << field.toByteArray().toStdString();
         ++fields;
     }
     EXPECT_EQ(fields, 15);
@@ -150,8 +151,7 @@ TEST(RowFieldCursor, ReadsNumberFieldsAsParseNumberDoes)
     EXPECT_FALSE(asNumbers.nextNumber(value));
 
     for (const char* unterminated : {"", "5", "-2.5", "1e3", " 8 "}) {
-        const QString text = QString::fromUtf8(unterminated);
-        RowFieldCursor cursor(text);
+        RowFieldCursor cursor{QByteArrayView(unterminated)};
         EXPECT_FALSE(cursor.nextNumber(value)) << unterminated;
     }
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "BothEncodings.h"
 #include "DocumentComparison.h"
 #include "ModFileReader.h"
+#include "PieceReading.h"
 #include "QStringPrinter.h"
 #include "RecordFields.h"
 
@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 TEST(RecordFields, ShortRowsTakeTheReadersDefaults)
 {
     const QString text = u"[A: 1][B: 2][C: 3][D: 4][E: 5]\n--\nPackages{\nP;}\nResearch{\nR;}"_s;
-    const auto document = testing::readBothWays(text);
+    const auto document = testing::readInPieces(text);
     ASSERT_TRUE(document);
     ASSERT_EQ(document->packages.size(), 1);
     ASSERT_EQ(document->researchOrEmpty().size(), 1);

@@ -6,10 +6,10 @@
 #include <limits>
 #include <random>
 
-#include "BothEncodings.h"
 #include "DocumentComparison.h"
 #include "ModFileReader.h"
 #include "ModFileWriter.h"
+#include "PieceReading.h"
 
 namespace vlt {
 namespace {
@@ -104,7 +104,7 @@ std::optional<ModDocument> writeAndRead(const ModDocument& doc)
 {
     const QString text = serializeModFile(doc);
     EXPECT_EQ(serializeModFileUtf8(doc), text.toUtf8());
-    return testing::readBothWays(text);
+    return testing::readInPieces(text);
 }
 
 TEST(ModFileRoundTrip, WrittenModsComeBackEqual)

@@ -75,7 +75,7 @@ RecoverySnapshot typedAndKept(const std::function<void(EditorScreen&)>& type)
 // Restores `kept` on a program started afresh, as the home screen's Restore does.
 void restore(Program& program, test::FakeRecoveryOperations& recovery, const RecoverySnapshot& kept)
 {
-    recovery.readAnswers.push_back(QString::fromUtf8(kept.text()));
+    recovery.readAnswers.push_back(Utf8Text{{kept.text()}});
     recovery.offer({{u"0123456789abcdef"_s, RecoveryLeftover::Kind::UnsavedMod, kept.modName, kept.changedAt, kept.file,
                      kept.form}});
     deliverPendingAnswers();

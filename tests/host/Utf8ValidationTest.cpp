@@ -1,7 +1,7 @@
 #include <QByteArray>
 #include <gtest/gtest.h>
 
-#include "StrictUtf8Decoder.h"
+#include "Utf8Text.h"
 #include "Utf8Validation.h"
 
 namespace vlt {
@@ -56,12 +56,13 @@ TEST(Utf8Validation, PiecesCutAnywhereGiveTheVerdictAndTextOfTheWhole)
     for (const auto& row : CASES) {
         for (qsizetype cut = 0; cut <= row.bytes.size(); ++cut) {
             SCOPED_TRACE(testing::Message() << row.name << ", cut at " << cut);
-            StrictUtf8Decoder decoder;
-            const bool fed = decoder.feed(row.bytes.first(cut)) && decoder.feed(row.bytes.sliced(cut));
-            const auto text = decoder.finish();
-            EXPECT_EQ(fed && text.has_value(), row.valid);
-            if (row.valid && text) {
-                EXPECT_EQ(text->toUtf8(), row.bytes);
+            Utf8Validator validator;
+            const bool fed = validator.feed(row.bytes.first(cut)) && validator.feed(row.bytes.sliced(cut));
+            EXPECT_EQ(fed && validator.complete(), row.valid);
+            // The pieces of a valid file read as the text of the whole, exactly as stored.
+            if (row.valid) {
+                const Utf8Text pieces{{row.bytes.first(cut), row.bytes.sliced(cut)}};
+                EXPECT_EQ(pieces.toString().toUtf8(), row.bytes);
             }
         }
         Utf8Validator byteByByte;

@@ -25,6 +25,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "HostTextResult.h"
 #include "OldContentCopies.h"
 #include "RecoveryCopyFile.h"
 #include "ThenOn.h"
@@ -176,7 +177,7 @@ TEST_F(FolderRecoveryTest, WhatAnEndedInstanceLeftIsOfferedNewestFirstAndAsItWas
     std::optional<HostResult<QString>> read;
     QObject receiver;
     thenOn(next->readLeftover(offered[0].id), &receiver,
-           [&read](HostResult<QString> answer) { read = std::move(answer); });
+           [&read](HostResult<Utf8Text> answer) { read = test::textOf(std::move(answer)); });
     settle(*next);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, HostResult<QString>(u"[newer]"_s));
@@ -203,9 +204,11 @@ TEST_F(FolderRecoveryTest, TheCopyOfARunningInstanceIsNotOfferedAndALeftoverGoes
     std::optional<HostResult<QString>> firstRead;
     std::optional<HostResult<QString>> secondRead;
     QObject receiver;
-    thenOn(first.readLeftover(id), &receiver, [&firstRead](HostResult<QString> answer) { firstRead = answer; });
+    thenOn(first.readLeftover(id), &receiver,
+           [&firstRead](HostResult<Utf8Text> answer) { firstRead = test::textOf(std::move(answer)); });
     settle(first);
-    thenOn(second.readLeftover(id), &receiver, [&secondRead](HostResult<QString> answer) { secondRead = answer; });
+    thenOn(second.readLeftover(id), &receiver,
+           [&secondRead](HostResult<Utf8Text> answer) { secondRead = test::textOf(std::move(answer)); });
     settle(second);
     EXPECT_EQ(firstRead, HostResult<QString>(u"[left]"_s));
     EXPECT_EQ(secondRead, HostResult<QString>(HostFailure{u"This recovery copy is no longer there."_s}));
@@ -429,7 +432,7 @@ TEST_F(FolderRecoveryTest, TheOldContentOfASaveCutShortIsOfferedOnceTheSaveIsGon
     std::optional<HostResult<QString>> read;
     QObject receiver;
     thenOn(next->readLeftover(offered.id), &receiver,
-           [&read](HostResult<QString> answer) { read = std::move(answer); });
+           [&read](HostResult<Utf8Text> answer) { read = test::textOf(std::move(answer)); });
     settle(*next);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, HostResult<QString>(u"[old \u00e9 text]"_s));
@@ -482,7 +485,7 @@ TEST_F(FolderRecoveryTest, WhatDoesNotReadBackIsMovedAsideWithALineSayingWhy)
     std::optional<HostResult<QString>> read;
     QObject receiver;
     thenOn(next->readLeftover(next->leftovers()[1].id), &receiver,
-           [&read](HostResult<QString> answer) { read = std::move(answer); });
+           [&read](HostResult<Utf8Text> answer) { read = test::textOf(std::move(answer)); });
     settle(*next);
     ASSERT_TRUE(read && std::holds_alternative<HostFailure>(*read));
     EXPECT_TRUE(std::get<HostFailure>(*read).message.endsWith(u": stream did not contain valid UTF-8"_s));

@@ -475,8 +475,8 @@ Utf8Text piecePerLine(const QString& text)
 }
 
 // Every line costs its place in the list of lines, so every line counts toward the ceiling,
-// wherever it stands: blank lines after the blocks or after a wrong third line too. The text
-// read from its UTF-8 comes out as the same text read from UTF-16 does.
+// wherever it stands: blank lines after the blocks or after a wrong third line too, in whatever
+// pieces the host hands the text over.
 TEST(ModFileText, EveryLineCountsTowardTheCeilingWhereverItStands)
 {
     const QString head = QStringLiteral("[A: 1][B: 2][C: 3][D: 4][E: 5]\n--x--\n");
@@ -495,28 +495,28 @@ TEST(ModFileText, EveryLineCountsTowardTheCeilingWhereverItStands)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(countModFileLines(row.text, 100), row.lines);
-        EXPECT_EQ(countModFileLines(row.text, 1), std::min<qsizetype>(row.lines, 2));  // stops past the ceiling
-        // The reader makes no more rows than there are lines.
-        const auto read = readModText(row.text, 100);
-        if (const auto* document = std::get_if<ModDocument>(&read)) {
-            EXPECT_LE(document->packages.size() + document->researchOrEmpty().size(), row.lines);
-        }
-
-        const auto atCeiling = readModText(row.text, row.lines);
-        EXPECT_FALSE(std::holds_alternative<LoadFailed>(atCeiling) &&
-                     std::get<LoadFailed>(atCeiling).message.startsWith(QStringLiteral("This mod file has more")));
-        const auto overCeiling = readModText(row.text, row.lines - 1);
-        ASSERT_TRUE(std::holds_alternative<LoadFailed>(overCeiling));
-        EXPECT_EQ(std::get<LoadFailed>(overCeiling).message,
-                  QStringLiteral("This mod file has more than %1 rows.").arg(row.lines - 1));
-
-        for (const Utf8Text& bytes : {Utf8Text::fromString(row.text), piecePerLine(row.text)}) {
+        const Utf8Text whole = Utf8Text::fromString(row.text);
+        for (const Utf8Text& bytes : {whole, piecePerLine(row.text)}) {
             SCOPED_TRACE(bytes.pieces.size());
             EXPECT_EQ(countModFileLines(bytes, 100), row.lines);
-            EXPECT_EQ(countModFileLines(bytes, 1), std::min<qsizetype>(row.lines, 2));
+            EXPECT_EQ(countModFileLines(bytes, 1), std::min<qsizetype>(row.lines, 2));  // stops past the ceiling
+            // The reader makes no more rows than there are lines.
+            const auto read = readModText(bytes, 100);
+            if (const auto* document = std::get_if<ModDocument>(&read)) {
+                EXPECT_LE(document->packages.size() + document->researchOrEmpty().size(), row.lines);
+            }
+
+            const auto atCeiling = readModText(bytes, row.lines);
+            EXPECT_FALSE(std::holds_alternative<LoadFailed>(atCeiling) &&
+                         std::get<LoadFailed>(atCeiling).message.startsWith(QStringLiteral("This mod file has more")));
+            const auto overCeiling = readModText(bytes, row.lines - 1);
+            ASSERT_TRUE(std::holds_alternative<LoadFailed>(overCeiling));
+            EXPECT_EQ(std::get<LoadFailed>(overCeiling).message,
+                      QStringLiteral("This mod file has more than %1 rows.").arg(row.lines - 1));
+
+            // Where the pieces are cut changes nothing.
             for (qsizetype ceiling : {qsizetype(100), row.lines, row.lines - 1})
-                EXPECT_EQ(outcomeOf(readModText(bytes, ceiling)), outcomeOf(readModText(row.text, ceiling)));
+                EXPECT_EQ(outcomeOf(readModText(bytes, ceiling)), outcomeOf(readModText(whole, ceiling)));
         }
     }
     EXPECT_EQ(outcomeOf(readModText(Utf8Text{{QByteArray()}})), u"refused: Given file is empty."_s);

@@ -97,9 +97,9 @@ TEST(ModFileLoader, AReadingUnderWayWhenSupersededNeverAnswers)
     Outcomes outcomes;
     ModFileLoader loader(host, reading.reader());
 
-    loader.startWithText(u"slow"_s, outcomes.record(u"older"_s));
+    loader.startWithText(Utf8Text::fromString(u"slow"_s), outcomes.record(u"older"_s));
     reading.slowBegan.get_future().wait();
-    loader.startWithText(u"fast"_s, outcomes.record(u"newer"_s));
+    loader.startWithText(Utf8Text::fromString(u"fast"_s), outcomes.record(u"newer"_s));
     // Not deliverPendingAnswers: it waits for every reading, the slow one too.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !outcomes.ends.isEmpty(); }, 5000));
     EXPECT_EQ(outcomes.ends, QStringList{u"newer: fast"_s});

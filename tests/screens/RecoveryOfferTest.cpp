@@ -15,6 +15,7 @@
 #include "ButtonEnterKey.h"
 #include "ElidedTextButton.h"
 #include "FakeRecoveryOperations.h"
+#include "HostTextResult.h"
 #include "ModConstants.h"
 #include "NamelessControls.h"
 #include "NotificationDialog.h"
@@ -117,7 +118,7 @@ TEST_F(RecoveryOfferTest, RestoreReadsTheCopyAsALoadDoesAndOpensTheEditorOnIt)
     const RecoveryLeftover chips = leftover(u"c"_s, u"Tiny Chips"_s, 9, u"/mods/chips.vltmod"_s);
     recovery.offer({chips});
     openScreen(context);
-    recovery.readAnswers.push_back(modText(u"Tiny Chips"_s, u"0.2.12"_s));
+    recovery.readAnswers.push_back(Utf8Text::fromString(modText(u"Tiny Chips"_s, u"0.2.12"_s)));
     QTest::mouseClick(restoreButtons().value(0), Qt::LeftButton);
     deliverPendingAnswers();
 
@@ -151,7 +152,7 @@ TEST_F(RecoveryOfferTest, ARestoreMeetsTheMessagesAndTheWarningOfALoad)
         recovery.calls.clear();
         recovery.offer({leftover(u"c"_s, u"Tiny Chips"_s, 9)});
         openScreen(context);
-        recovery.readAnswers.push_back(c.read);
+        recovery.readAnswers.push_back(test::utf8Of(c.read));
         QTest::mouseClick(restoreButtons().value(0), Qt::LeftButton);
         deliverPendingAnswers();
         EXPECT_EQ(shownError(), c.error);

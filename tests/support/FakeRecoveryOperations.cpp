@@ -42,7 +42,7 @@ HostFuture<T> FakeRecoveryOperations::answer(std::deque<HostResult<T>>& answers)
     return promise->future();
 }
 
-HostFuture<QString> FakeRecoveryOperations::readLeftover(const QString& id)
+HostFuture<Utf8Text> FakeRecoveryOperations::readLeftover(const QString& id)
 {
     calls.append(QStringLiteral("read ") + id);
     return answer(readAnswers);

@@ -18,7 +18,7 @@ namespace vlt::test {
 // test sees what would be written.
 class FakeRecoveryOperations : public RecoveryOperations {
 public:
-    std::deque<HostResult<QString>> readAnswers;
+    std::deque<HostResult<Utf8Text>> readAnswers;
     std::deque<HostResult<QByteArray>> byteAnswers;  // for readLeftoverBytes, the same way
 
     // What was asked, in order: "keep", "remove", "discard <id>" (for each id of a discard of
@@ -33,7 +33,7 @@ public:
     void removeCopy() override;
     QList<RecoveryLeftover> leftovers() const override { return leftovers_; }
     void watchLeftovers(QObject* receiver, std::function<void()> changed) override;
-    HostFuture<QString> readLeftover(const QString& id) override;
+    HostFuture<Utf8Text> readLeftover(const QString& id) override;
     HostFuture<QByteArray> readLeftoverBytes(const QString& id) override;
     void discardLeftover(const QString& id) override;
     void discardLeftovers(const QStringList& ids) override;

@@ -345,7 +345,7 @@ TEST_P(MenuItemsEverywhere, KeepTheProgramRunningAndDoWhatTheySay)
         use(u"Select All"_s);
         EXPECT_EQ(fileOf(app.document()), held);
         use(u"Copy"_s);
-        const auto copied = readModText(QApplication::clipboard()->text());
+        const auto copied = readModText(Utf8Text::fromString(QApplication::clipboard()->text()));
         ASSERT_TRUE(std::holds_alternative<ModDocument>(copied));
         EXPECT_EQ(std::get<ModDocument>(copied).packages, packages);
         use(u"Cut"_s);

@@ -2,37 +2,13 @@
 
 #include <QLabel>
 
-#include "AccessibleMark.h"
-
 namespace vlt {
 
-namespace {
-
-constexpr char ALERT_PROPERTY[] = "accessibleAlert";
-
-QAccessibleInterface* alertInterface(const QString&, QObject* object)
+std::optional<QString> AlertAccessible::shownName() const
 {
-    if (object && object->isWidgetType() && object->property(ALERT_PROPERTY).toBool())
-        return new AlertAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
-}  // namespace
-
-AlertAccessible::AlertAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::AlertMessage) {}
-
-QString AlertAccessible::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
-        if (const auto* label = qobject_cast<const QLabel*>(widget()))
-            return plainLabelText(label);
-    }
-    return QAccessibleWidget::text(t);
-}
-
-void AlertAccessible::mark(QWidget* widget)
-{
-    markAccessible<AlertAccessible>(widget, ALERT_PROPERTY, &alertInterface);
+    if (const auto* label = qobject_cast<const QLabel*>(widget()))
+        return plainLabelText(label);
+    return std::nullopt;
 }
 
 void AlertAccessible::announce(QWidget* widget)

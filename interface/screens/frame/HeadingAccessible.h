@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include <QLabel>
 
-class QLabel;
+#include "MarkedWidgetAccessible.h"
 
 namespace vlt {
 
-// What screen readers are told of a screen's title: a heading, named by its text.
-class HeadingAccessible : public QAccessibleWidget {
+// What screen readers are told of a screen's title (HeadingAccessible::mark): a heading, named
+// by its text.
+class HeadingAccessible : public MarkedWidgetAccessible<HeadingAccessible, QLabel, QAccessible::Heading> {
 public:
-    explicit HeadingAccessible(QLabel* label);
+    using MarkedWidgetAccessible::MarkedWidgetAccessible;
 
-    QString text(QAccessible::Text t) const override;
-
-    // Makes `label` a heading for screen readers.
-    static void mark(QLabel* label);
+private:
+    std::optional<QString> shownName() const override { return plainLabelText(marked()); }
 };
 
 }  // namespace vlt

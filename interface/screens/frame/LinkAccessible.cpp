@@ -1,25 +1,11 @@
 #include "LinkAccessible.h"
 
-#include <QAbstractButton>
-
-#include "AccessibleMark.h"
-
 namespace vlt {
 
-namespace {
-
-constexpr char LINK_PROPERTY[] = "accessibleLink";
-
-QAccessibleInterface* linkInterface(const QString&, QObject* object)
+std::optional<QString> LinkAccessible::shownName() const
 {
-    if (auto* button = qobject_cast<QAbstractButton*>(object); button && button->property(LINK_PROPERTY).toBool())
-        return new LinkAccessible(button);
-    return nullptr;
-}
-
-// A button's text as it reads: "&&" is a plain "&", a lone "&" marks a shortcut.
-QString withoutShortcutMarks(const QString& text)
-{
+    // "&&" is a plain "&", a lone "&" marks a shortcut.
+    const QString text = marked()->text();
     QString plain;
     plain.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -28,22 +14,6 @@ QString withoutShortcutMarks(const QString& text)
         plain.append(text[i]);
     }
     return plain;
-}
-
-}  // namespace
-
-LinkAccessible::LinkAccessible(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::Link) {}
-
-QAbstractButton* LinkAccessible::button() const
-{
-    return static_cast<QAbstractButton*>(widget());
-}
-
-QString LinkAccessible::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return withoutShortcutMarks(button()->text());
-    return QAccessibleWidget::text(t);
 }
 
 QAccessible::State LinkAccessible::state() const
@@ -60,15 +30,10 @@ QStringList LinkAccessible::actionNames() const
 
 void LinkAccessible::doAction(const QString& actionName)
 {
-    if (actionName == pressAction() && button()->isEnabled())
-        button()->click();
+    if (actionName == pressAction() && marked()->isEnabled())
+        marked()->click();
     else
         QAccessibleWidget::doAction(actionName);
-}
-
-void LinkAccessible::mark(QAbstractButton* button)
-{
-    markAccessible<LinkAccessible>(button, LINK_PROPERTY, &linkInterface);
 }
 
 }  // namespace vlt

@@ -1,27 +1,24 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include <QAbstractButton>
 
-class QAbstractButton;
+#include "MarkedWidgetAccessible.h"
 
 namespace vlt {
 
-// What screen readers are told of a button that opens a page outside the program: a link,
-// named by its text, that is pressed to follow it.
-class LinkAccessible : public QAccessibleWidget {
+// What screen readers are told of a button that opens a page outside the program
+// (LinkAccessible::mark): a link, named by its text, that is pressed to follow it.
+class LinkAccessible : public MarkedWidgetAccessible<LinkAccessible, QAbstractButton, QAccessible::Link> {
 public:
-    explicit LinkAccessible(QAbstractButton* button);
+    using MarkedWidgetAccessible::MarkedWidgetAccessible;
 
-    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 
-    // Makes `button` a link for screen readers.
-    static void mark(QAbstractButton* button);
-
 private:
-    QAbstractButton* button() const;
+    // The button's text as it reads, without its shortcut marks.
+    std::optional<QString> shownName() const override;
 };
 
 }  // namespace vlt

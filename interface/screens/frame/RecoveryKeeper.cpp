@@ -21,10 +21,10 @@ bool readsBack(const ModDocument& document)
 {
     if (document.packages.isEmpty())
         return false;
-    const QString text = serializeModFile(ModDocument{document.meta, {}, std::nullopt});
-    QList<QStringView> head = splitAtLineFeeds(text);
-    head.append(PACKAGES_OPENER);
-    return parseModFile(head).has_value();
+    QByteArray head = serializeModFileUtf8(ModDocument{document.meta, {}, std::nullopt});
+    head += '\n';
+    head += PACKAGES_OPENER.toUtf8();
+    return parseModFile(Utf8Text{{head}}).has_value();
 }
 
 }  // namespace

@@ -188,16 +188,16 @@ void HomeScreen::restore(const RecoveryLeftover& leftover)
     setErrorText(QString());
     // The copy's text goes the way a chosen file's does: the same reader, limits and messages.
     thenOn(recovery_->operations().readLeftover(leftover.id), this,
-           [this, restore, leftover](HostResult<QString> answer) {
+           [this, restore, leftover](HostResult<Utf8Text> answer) {
                if (restore != restoreCount_ || navigating_)
                    return;
                if (const auto* failure = std::get_if<HostFailure>(&answer)) {
                    setErrorText(failure->message);
                    return;
                }
-               loader_->startWithText(std::get<QString>(answer), [this, leftover](ModFileLoadOutcome outcome) {
-                   finishRestore(leftover, std::move(outcome));
-               });
+               loader_->startWithText(
+                   std::get<Utf8Text>(std::move(answer)),
+                   [this, leftover](ModFileLoadOutcome outcome) { finishRestore(leftover, std::move(outcome)); });
            });
 }
 

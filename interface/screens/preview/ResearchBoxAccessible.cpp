@@ -1,74 +1,62 @@
 #include "ResearchBoxAccessible.h"
 
-#include <QWindow>
-
 #include "ResearchCanvas.h"
 
 namespace vlt {
 
-ResearchBoxAccessible::ResearchBoxAccessible(ResearchCanvas* canvas, int box) : canvas_(canvas), box_(box) {}
+namespace {
 
-bool ResearchBoxAccessible::isValid() const
+const ResearchBox& boxOf(const ResearchBoxAccessible& box)
 {
-    return canvas_ && box_ >= 0 && box_ < canvas_->tree().boxes.size();
+    return box.owner()->tree().boxes[box.box()];
 }
 
-QWindow* ResearchBoxAccessible::window() const
+QString boxText(const ResearchBoxAccessible& box, QAccessible::Text t)
 {
-    return canvas_ ? canvas_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* ResearchBoxAccessible::parent() const
-{
-    return canvas_ ? QAccessible::queryAccessibleInterface(canvas_.data()) : nullptr;
-}
-
-QString ResearchBoxAccessible::text(QAccessible::Text t) const
-{
-    if (!isValid())
-        return {};
     switch (t) {
     case QAccessible::Name: {
-        const ResearchBox& box = canvas_->tree().boxes[box_];
-        if (!box.isMod)
-            return box.name;
-        return box.name + (box.overlapsOthers() ? QStringLiteral(", this mod's entry, overlapping others")
-                                                : QStringLiteral(", this mod's entry"));
+        const ResearchBox& drawn = boxOf(box);
+        if (!drawn.isMod)
+            return drawn.name;
+        return drawn.name + (drawn.overlapsOthers() ? QStringLiteral(", this mod's entry, overlapping others")
+                                                    : QStringLiteral(", this mod's entry"));
     }
-    case QAccessible::Description: return researchBoxTooltip(canvas_->tree(), box_);
+    case QAccessible::Description: return researchBoxTooltip(box.owner()->tree(), box.box());
     default: return {};
     }
 }
 
-QRect ResearchBoxAccessible::rect() const
+QRect boxRect(const ResearchBoxAccessible& box)
 {
-    if (!isValid())
-        return {};
-    const QRect box = canvas_->tree().boxes[box_].rect.toAlignedRect();
-    return QRect(canvas_->mapToGlobal(box.topLeft()), box.size());
+    const QRect drawn = boxOf(box).rect.toAlignedRect();
+    return QRect(box.owner()->mapToGlobal(drawn.topLeft()), drawn.size());
 }
 
-QAccessible::Role ResearchBoxAccessible::role() const
+void addBoxState(const ResearchBoxAccessible& box, QAccessible::State& state)
 {
-    return QAccessible::ListItem;
-}
-
-QAccessible::State ResearchBoxAccessible::state() const
-{
-    QAccessible::State state;
-    if (!isValid()) {
-        state.invalid = true;
-        return state;
-    }
     // Scrolled out of sight, or lying before the area's start.
-    const QRect box = canvas_->tree().boxes[box_].rect.toAlignedRect();
-    const QRect shown = canvas_->visibleRegion().boundingRect();
-    state.offscreen = !shown.intersects(box);
-    state.invisible = !canvas_->isVisible() || state.offscreen;
+    const ResearchCanvas* canvas = box.owner();
+    const QRect shown = canvas->visibleRegion().boundingRect();
+    state.offscreen = !shown.intersects(boxOf(box).rect.toAlignedRect());
+    state.invisible = !canvas->isVisible() || state.offscreen;
     state.readOnly = true;
     state.focusable = true;
-    state.focused = canvas_->hasFocus() && canvas_->currentBox() == box_;
-    return state;
+    state.focused = canvas->hasFocus() && canvas->currentBox() == box.box();
+}
+
+bool holdsBox(const ResearchBoxAccessible& box)
+{
+    return box.box() >= 0 && box.box() < box.owner()->tree().boxes.size();
+}
+
+// Read only: nothing to press.
+const PaintedItemKind<ResearchBoxAccessible> BOX{QAccessible::ListItem, holdsBox, boxText, boxRect, addBoxState};
+
+}  // namespace
+
+ResearchBoxAccessible::ResearchBoxAccessible(ResearchCanvas* canvas, int box)
+    : OwnedPaintedItemAccessible(canvas, BOX), box_(box)
+{
 }
 
 }  // namespace vlt

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QAccessibleInterface>
-#include <QPointer>
+#include <QModelIndex>
 
-#include "PaintedItemAccessible.h"
+#include "OwnedPaintedItemAccessible.h"
 
 class QAbstractItemView;
 
@@ -13,31 +12,18 @@ class SelectField;
 
 // One option of a select, for screen readers: its text, whether it is the select's choice
 // (selected), and a press that chooses it. It shows only while the list is open.
-class SelectOptionAccessible : public PaintedItemAccessible, public QAccessibleActionInterface {
+class SelectOptionAccessible : public OwnedPaintedItemAccessible<SelectOptionAccessible, QAbstractItemView> {
 public:
     SelectOptionAccessible(QAbstractItemView* list, int row);
 
-    QAbstractItemView* list() const { return list_; }
+    QAbstractItemView* list() const { return owner(); }
     int row() const { return row_; }
-
-    bool isValid() const override;
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QString text(QAccessible::Text t) const override;
-    QRect rect() const override;
-    QAccessible::Role role() const override;
-    QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
-
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString& actionName) const override;
-
-private:
+    // The select whose list it is, while it is one.
     SelectField* select() const;
+    // Where the option stands in the list's model.
     QModelIndex index() const;
 
-    QPointer<QAbstractItemView> list_;
+private:
     int row_;
 };
 

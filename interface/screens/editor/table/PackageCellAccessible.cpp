@@ -1,7 +1,6 @@
 #include "PackageCellAccessible.h"
 
 #include <QHeaderView>
-#include <QWindow>
 
 #include "PackageColumns.h"
 #include "PackageHeaderView.h"
@@ -11,80 +10,87 @@
 
 namespace vlt {
 
-PackageCellAccessible::PackageCellAccessible(PackageTableView* view, int row, int column)
-    : view_(view), row_(row), column_(column)
+namespace {
+
+using Cell = PackageCellAccessible;
+
+bool isRemoveButton(const Cell& cell)
 {
+    return cell.columnIndex() == static_cast<int>(PackageColumn::Remove);
 }
 
-bool PackageCellAccessible::isValid() const
+bool holdsCell(const Cell& cell)
 {
-    return view_ && view_->packageModel().isPackageRow(row_) && column_ >= 0 && column_ < PACKAGE_COLUMN_COUNT;
+    const int column = cell.columnIndex();
+    return cell.owner()->packageModel().isPackageRow(cell.rowIndex()) && column >= 0 && column < PACKAGE_COLUMN_COUNT;
 }
 
-QWindow* PackageCellAccessible::window() const
+QString cellText(const Cell& cell, QAccessible::Text t)
 {
-    return view_ ? view_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* PackageCellAccessible::parent() const
-{
-    return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
-}
-
-QString PackageCellAccessible::text(QAccessible::Text t) const
-{
-    if (!isValid())
-        return {};
-    const QModelIndex index = view_->packageModel().index(row_, column_);
     switch (t) {
-    case QAccessible::Name: return index.data(Qt::AccessibleTextRole).toString();
-    case QAccessible::Description: return index.data(Qt::AccessibleDescriptionRole).toString();
+    case QAccessible::Name: return cell.index().data(Qt::AccessibleTextRole).toString();
+    case QAccessible::Description: return cell.index().data(Qt::AccessibleDescriptionRole).toString();
     default: return {};
     }
 }
 
-QRect PackageCellAccessible::rect() const
+QRect cellRect(const Cell& cell)
 {
-    if (!isValid())
-        return {};
-    const QRect cell = view_->visualRect(view_->packageModel().index(row_, column_));
-    return QRect(view_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    const QRect shown = cell.owner()->visualRect(cell.index());
+    return QRect(cell.owner()->viewport()->mapToGlobal(shown.topLeft()), shown.size());
 }
 
-QAccessible::Role PackageCellAccessible::role() const
+void addCellState(const Cell& cell, QAccessible::State& state)
 {
-    return QAccessible::Cell;
-}
-
-QAccessible::State PackageCellAccessible::state() const
-{
-    QAccessible::State state;
-    if (!isValid()) {
-        state.invalid = true;
-        return state;
-    }
-    const QRect shown = view_->viewport()->rect();
-    const QRect cell = view_->visualRect(view_->packageModel().index(row_, column_));
-    state.invisible = !view_->isVisible() || !shown.intersects(cell);
-    state.offscreen = !shown.intersects(cell);
+    const PackageTableView* view = cell.owner();
+    const QRect shown = view->viewport()->rect();
+    const QRect place = view->visualRect(cell.index());
+    const QModelIndex current = view->currentIndex();
+    state.invisible = !view->isVisible() || !shown.intersects(place);
+    state.offscreen = !shown.intersects(place);
     state.focusable = true;
-    state.focused =
-        view_->hasFocus() && view_->currentIndex().row() == row_ && view_->currentIndex().column() == column_;
-    state.active = view_->currentIndex().row() == row_;
+    state.focused = view->hasFocus() && current.row() == cell.rowIndex() && current.column() == cell.columnIndex();
+    state.active = current.row() == cell.rowIndex();
     state.selectable = true;
     state.multiSelectable = true;
-    state.selected =
-        view_->selectionModel() && view_->selectionModel()->isSelected(view_->packageModel().index(row_, column_));
-    return state;
+    state.selected = view->selectionModel() && view->selectionModel()->isSelected(cell.index());
+}
+
+// As a click on the cell: the remove button's cell removes the row, any other opens it; by key,
+// Delete and Return do the same.
+void pressCell(const Cell& cell)
+{
+    if (isRemoveButton(cell))
+        emit cell.owner()->removeRequested(cell.rowIndex());
+    else
+        emit cell.owner()->rowActivated(cell.rowIndex());
+}
+
+QString cellPressKey(const Cell& cell)
+{
+    return isRemoveButton(cell) ? QStringLiteral("Delete") : QStringLiteral("Return");
+}
+
+const PaintedItemKind<Cell> CELL{QAccessible::Cell, holdsCell, cellText,    cellRect,
+                                 addCellState,      pressCell, cellPressKey};
+
+}  // namespace
+
+PackageCellAccessible::PackageCellAccessible(PackageTableView* view, int row, int column)
+    : OwnedPaintedItemAccessible(view, CELL), row_(row), column_(column)
+{
+}
+
+QModelIndex PackageCellAccessible::index() const
+{
+    return owner()->packageModel().index(row_, column_);
 }
 
 void* PackageCellAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TableCellInterface)
         return static_cast<QAccessibleTableCellInterface*>(this);
-    if (type == QAccessible::ActionInterface)
-        return static_cast<QAccessibleActionInterface*>(this);
-    return nullptr;
+    return OwnedPaintedItemAccessible::interface_cast(type);
 }
 
 bool PackageCellAccessible::isSelected() const
@@ -99,9 +105,9 @@ int PackageCellAccessible::columnExtent() const
 
 QList<QAccessibleInterface*> PackageCellAccessible::columnHeaderCells() const
 {
-    if (!isValid() || view_->packageHeader()->isHidden())
+    if (!isValid() || owner()->packageHeader()->isHidden())
         return {};
-    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(view_->packageHeader());
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(owner()->packageHeader());
     QAccessibleInterface* title = header ? header->child(column_) : nullptr;
     return title ? QList<QAccessibleInterface*>{title} : QList<QAccessibleInterface*>{};
 }
@@ -129,29 +135,6 @@ int PackageCellAccessible::rowIndex() const
 QAccessibleInterface* PackageCellAccessible::table() const
 {
     return parent();
-}
-
-QStringList PackageCellAccessible::actionNames() const
-{
-    return isValid() ? QStringList{pressAction()} : QStringList{};
-}
-
-void PackageCellAccessible::doAction(const QString& actionName)
-{
-    if (actionName != pressAction() || !isValid())
-        return;
-    // As a click on the cell: the remove button's cell removes the row, any other opens it.
-    if (column_ == static_cast<int>(PackageColumn::Remove))
-        emit view_->removeRequested(row_);
-    else
-        emit view_->rowActivated(row_);
-}
-
-QStringList PackageCellAccessible::keyBindingsForAction(const QString& actionName) const
-{
-    if (actionName != pressAction())
-        return {};
-    return {column_ == static_cast<int>(PackageColumn::Remove) ? QStringLiteral("Delete") : QStringLiteral("Return")};
 }
 
 }  // namespace vlt

@@ -1,99 +1,73 @@
 #include "PackageHeaderSectionAccessible.h"
 
-#include <QWindow>
-
 #include "PackageColumns.h"
 #include "PackageHeaderView.h"
 
 namespace vlt {
 
-PackageHeaderSectionAccessible::PackageHeaderSectionAccessible(PackageHeaderView* header, int section)
-    : header_(header), section_(section)
-{
-}
+namespace {
 
-bool PackageHeaderSectionAccessible::isValid() const
-{
-    return header_ && section_ >= 0 && section_ < PACKAGE_COLUMN_COUNT;
-}
+using Section = PackageHeaderSectionAccessible;
 
-bool PackageHeaderSectionAccessible::sortable() const
+QString sectionText(const Section& section, QAccessible::Text t)
 {
-    return isValid() && !columnInfo(section_).sortKey.isEmpty();
-}
-
-QWindow* PackageHeaderSectionAccessible::window() const
-{
-    return header_ ? header_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* PackageHeaderSectionAccessible::parent() const
-{
-    return header_ ? QAccessible::queryAccessibleInterface(header_.data()) : nullptr;
-}
-
-QString PackageHeaderSectionAccessible::text(QAccessible::Text t) const
-{
-    if (!isValid())
-        return {};
+    const PackageHeaderView* header = section.owner();
     switch (t) {
-    case QAccessible::Name: return columnInfo(section_).spoken.toString();
+    case QAccessible::Name: return columnInfo(section.section()).spoken.toString();
     case QAccessible::Description:
-        if (header_->sortMarkColumn() == section_)
-            return header_->sortMarkDescending() ? QStringLiteral("Sorted descending")
-                                                 : QStringLiteral("Sorted ascending");
+        if (header->sortMarkColumn() == section.section())
+            return header->sortMarkDescending() ? QStringLiteral("Sorted descending")
+                                                : QStringLiteral("Sorted ascending");
         return {};
     default: return {};
     }
 }
 
-QRect PackageHeaderSectionAccessible::rect() const
+QRect sectionRect(const Section& section)
 {
-    if (!isValid())
-        return {};
-    const QPoint topLeft(header_->sectionViewportPosition(section_), 0);
-    return QRect(header_->viewport()->mapToGlobal(topLeft), QSize(header_->sectionSize(section_), header_->height()));
+    const PackageHeaderView* header = section.owner();
+    const QPoint topLeft(header->sectionViewportPosition(section.section()), 0);
+    return QRect(header->viewport()->mapToGlobal(topLeft),
+                 QSize(header->sectionSize(section.section()), header->height()));
 }
 
-QAccessible::Role PackageHeaderSectionAccessible::role() const
+void addSectionState(const Section& section, QAccessible::State& state)
 {
-    return QAccessible::ColumnHeader;
+    const PackageHeaderView* header = section.owner();
+    state.invisible = !header->isVisible();
+    state.focusable = section.sortable();
+    state.focused = section.sortable() && header->hasFocus() && header->focusSection() == section.section();
 }
 
-QAccessible::State PackageHeaderSectionAccessible::state() const
+bool holdsSection(const Section& section)
 {
-    QAccessible::State state;
-    if (!isValid()) {
-        state.invalid = true;
-        return state;
-    }
-    state.invisible = !header_->isVisible();
-    state.focusable = sortable();
-    state.focused = sortable() && header_->hasFocus() && header_->focusSection() == section_;
-    return state;
+    return section.section() >= 0 && section.section() < PACKAGE_COLUMN_COUNT;
 }
 
-void* PackageHeaderSectionAccessible::interface_cast(QAccessible::InterfaceType type)
+// Sorts by its column, as a click on it would; there is no key for it.
+void sortBySection(const Section& section)
 {
-    if (type == QAccessible::ActionInterface)
-        return static_cast<QAccessibleActionInterface*>(this);
-    return nullptr;
+    emit section.owner()->sectionClicked(section.section());
 }
 
-QStringList PackageHeaderSectionAccessible::actionNames() const
+bool sortable(const Section& section)
 {
-    return sortable() ? QStringList{pressAction()} : QStringList{};
+    return section.sortable();
 }
 
-void PackageHeaderSectionAccessible::doAction(const QString& actionName)
+const PaintedItemKind<Section> SECTION{QAccessible::ColumnHeader, holdsSection,  sectionText, sectionRect,
+                                       addSectionState,           sortBySection, nullptr,     sortable};
+
+}  // namespace
+
+PackageHeaderSectionAccessible::PackageHeaderSectionAccessible(PackageHeaderView* header, int section)
+    : OwnedPaintedItemAccessible(header, SECTION), section_(section)
 {
-    if (actionName == pressAction() && sortable())
-        emit header_->sectionClicked(section_);
 }
 
-QStringList PackageHeaderSectionAccessible::keyBindingsForAction(const QString&) const
+bool PackageHeaderSectionAccessible::sortable() const
 {
-    return {};
+    return isValid() && !columnInfo(section_).sortKey.isEmpty();
 }
 
 }  // namespace vlt
