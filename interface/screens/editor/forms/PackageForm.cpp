@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,8 +16,8 @@
 #include <type_traits>
 
 #include "CaptionedField.h"
+#include "EscapeToCancel.h"
 #include "FlexLayout.h"
-#include "PanelAccessible.h"
 #include "FormPanel.h"
 #include "HeadingAccessible.h"
 #include "ImageCatalogue.h"
@@ -29,6 +28,7 @@
 #include "PackageFigures.h"
 #include "PackageName.h"
 #include "Palette.h"
+#include "PanelAccessible.h"
 #include "RecordDefaults.h"
 #include "RoundMenuButton.h"
 #include "SelectField.h"
@@ -133,6 +133,12 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     for (QPushButton* button : {cancel_, confirm_})
         button->setAutoDefault(true);  // Enter presses the focused button, as Space does
     makeButtonRow(buttons, cancel_, confirm_);
+    // Escape cancels the form, as its cancel button does; that button does nothing while the
+    // form is frozen under a message.
+    new EscapeToCancel(this, [cancel = cancel_] {
+        cancel->click();
+        return true;
+    });
     column->addWidget(buttons);
 
     auto* pageColumn = new QVBoxLayout(page);
@@ -239,16 +245,6 @@ bool PackageForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == limitations_ && event->type() == QEvent::Resize)
         refreshLimitationsWrap();
     return QWidget::eventFilter(watched, event);
-}
-
-void PackageForm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        // The cancel button, which does nothing while the form is frozen under a message.
-        cancel_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void PackageForm::showAll()

@@ -66,8 +66,6 @@ public:
     bool isFrozen() const { return !notifText_.isEmpty(); }
 
 protected:
-    // Escape cancels the form, as its cancel button does.
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:

@@ -192,14 +192,48 @@ void PackageTableModel::removeRowsAt(const QList<int>& rows)
 
 void PackageTableModel::sortRows(QStringView key, bool descending)
 {
-    beginResetModel();
+    // The same rows in another order: the views keep their current row and selection on the
+    // packages, wherever these go.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QList<qsizetype> positionBefore;
+    positionBefore.reserve(rows_.size());
+    for (const PackageRow& row : rows_)
+        positionBefore.append(row.position);
     if (filter_.isEmpty()) {
         sortPackageRows(rows_, key, descending);
     } else {
         sortPackageRows(all_, key, descending);
         rows_ = filtered();
     }
-    endResetModel();
+    const QList<int> rowOf = rowsByPosition();
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        // The add row stays the last.
+        const int row = isPackageRow(index.row()) ? rowOf[positionBefore[index.row()]] : index.row();
+        after.append(this->index(row, index.column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QList<int> PackageTableModel::rowsByPosition() const
+{
+    qsizetype end = 0;
+    for (const PackageRow& row : rows_)
+        end = std::max(end, row.position + 1);
+    QList<int> rowOf(end, -1);
+    for (int row = 0; row < rows_.size(); ++row)
+        rowOf[rows_[row].position] = row;
+    return rowOf;
+}
+
+int PackageTableModel::rowOfPosition(qsizetype position) const
+{
+    const auto found = std::find_if(rows_.cbegin(), rows_.cend(),
+                                    [position](const PackageRow& row) { return row.position == position; });
+    return found == rows_.cend() ? -1 : static_cast<int>(found - rows_.cbegin());
 }
 
 }  // namespace vlt
