@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <array>
 #include <cmath>
-#include <type_traits>
 
 #include "CaptionedField.h"
 #include "EscapeToCancel.h"
@@ -76,7 +75,15 @@ void keepPlaceWhenHidden(QWidget* widget)
 
 PackageForm::PackageForm(const PackageRecord& package, const std::optional<ResearchRecord>& research,
                          const Theme& theme, QWidget* parent)
-    : QWidget(parent), package_(package), research_(research), theme_(theme)
+    : QWidget(parent), package_(package), research_(research), theme_(theme),
+      packageNumbers_([this](double PackageRecord::*member, double number) {
+          package_.*member = number;
+          refreshFigures();
+      }),
+      researchNumbers_([this](double ResearchRecord::*member, double number) {
+          if (research_)
+              (*research_).*member = number;
+      })
 {
     setObjectName(QStringLiteral("packageForm"));
     openPackage();
@@ -156,10 +163,8 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     connect(cancel_, &QPushButton::clicked, this, &PackageForm::cancelRequested);
     connect(confirm_, &QPushButton::clicked, this, &PackageForm::save);
     // Told after the handlers above have changed the copies.
-    for (const PackageNumber& number : std::as_const(packageNumbers_))
-        connect(number.field, &NumberField::edited, this, &PackageForm::draftChanged);
-    for (const ResearchNumber& number : std::as_const(researchNumbers_))
-        connect(number.field, &NumberField::edited, this, &PackageForm::draftChanged);
+    for (NumberField* field : packageNumbers_.fields() + researchNumbers_.fields())
+        connect(field, &NumberField::edited, this, &PackageForm::draftChanged);
     connect(pins_, &NumberField::edited, this, &PackageForm::draftChanged);
     connect(customName_, &QLineEdit::textEdited, this, &PackageForm::draftChanged);
     for (QComboBox* select : {typeSelect_, imageSelect_, coreSelect_})
@@ -176,8 +181,7 @@ void PackageForm::edit(const PackageRecord& package, const std::optional<Researc
     notifText_.clear();
     openPackage();
     // Fields the new working copies leave out are empty in a new form.
-    for (const ResearchNumber& number : std::as_const(researchNumbers_))
-        number.field->setValue(std::nullopt);
+    researchNumbers_.clear();
     showAll();
     scroll_->verticalScrollBar()->setValue(0);
 }
@@ -338,49 +342,15 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     return row;
 }
 
-// A number field of the form: what the user types goes straight into the package's or the
-// research entry's copy; the package's figures follow its own numbers.
-template <typename Record>
-NumberField* PackageForm::addNumber(QWidget* parent, double Record::*target, double step, std::optional<double> minimum,
-                                    std::optional<double> maximum, const QString& placeholder,
-                                    const QString& objectName)
-{
-    auto* field = new NumberField(parent);
-    field->setObjectName(objectName);
-    field->setBounds(minimum, maximum);
-    field->setStep(step);
-    field->setPlaceholderText(placeholder);
-    keepPlaceWhenHidden(field);
-    if constexpr (std::is_same_v<Record, PackageRecord>) {
-        packageNumbers_.append({field, target});
-        connect(field, &NumberField::edited, this, [this, field, target] {
-            package_.*target = field->number();
-            refreshFigures();
-        });
-    } else {
-        researchNumbers_.append({field, target});
-        connect(field, &NumberField::edited, this, [this, field, target] {
-            if (research_)
-                (*research_).*target = field->number();
-        });
-    }
-    return field;
-}
-
 QWidget* PackageForm::buildStats(QWidget* parent)
 {
     auto* box = new QGroupBox(QStringLiteral("Stats"), parent);
     box->setObjectName(QStringLiteral("statsFieldset"));
     auto* layout = new QVBoxLayout(box);
-    const CaptionedField perfField(QStringLiteral("Performance"), box);
-    perf_ = addNumber(perfField.widget(), &PackageRecord::perf, 0.01, {}, {}, {}, QStringLiteral("perf"));
-    const CaptionedField stabField(QStringLiteral("Stability"), box);
-    stab_ = addNumber(stabField.widget(), &PackageRecord::stab, 0.01, {}, {}, {}, QStringLiteral("stab"));
-    const CaptionedField buildField(QStringLiteral("Build"), box);
-    build_ = addNumber(buildField.widget(), &PackageRecord::build, 0.01, {}, {}, {}, QStringLiteral("build"));
-    layout->addWidget(perfField.place(perf_));
-    layout->addWidget(stabField.place(stab_));
-    layout->addWidget(buildField.place(build_));
+    for (const FormNumber<PackageRecord>& number : STATS_NUMBERS) {
+        const CaptionedField captioned = packageNumbers_.captionFor(number, box);
+        layout->addWidget(captioned.place(packageNumbers_.make(number, captioned.widget())));
+    }
     total_ = new QLabel(box);
     total_->setObjectName(QStringLiteral("statsTotal"));
     total_->setTextFormat(Qt::PlainText);
@@ -394,18 +364,10 @@ QWidget* PackageForm::buildBasics(QWidget* parent)
     auto* box = new QGroupBox(QStringLiteral("Basics"), parent);
     box->setObjectName(QStringLiteral("basicsFieldset"));
     auto* layout = new QVBoxLayout(box);
-    const CaptionedField costField(QStringLiteral("Design cost"), box);
-    auto* cost = addNumber(costField.widget(), &PackageRecord::cost, 1, 0, 1000000000, QStringLiteral("in $"),
-                           QStringLiteral("cost"));
-    const CaptionedField timeField(QStringLiteral("Design time"), box);
-    time_ = addNumber(timeField.widget(), &PackageRecord::time, 1, 0, 9999, QStringLiteral("in days"),
-                      QStringLiteral("time"));
-    const CaptionedField unitField(QStringLiteral("Unit cost"), box);
-    unit_ = addNumber(unitField.widget(), &PackageRecord::unit, 0.01, 0, 1000, QStringLiteral("in $"),
-                      QStringLiteral("unit"));
-    layout->addWidget(costField.place(cost));
-    layout->addWidget(timeField.place(time_));
-    layout->addWidget(unitField.place(unit_));
+    for (const FormNumber<PackageRecord>& number : BASICS_NUMBERS) {
+        const CaptionedField captioned = packageNumbers_.captionFor(number, box);
+        layout->addWidget(captioned.place(packageNumbers_.make(number, captioned.widget())));
+    }
 
     auto* ratioLine = new QWidget(box);
     auto* ratioRow = new QHBoxLayout(ratioLine);
@@ -433,36 +395,11 @@ QWidget* PackageForm::buildResearchColumn(QWidget* parent)
     researchBox_ = new QGroupBox(QStringLiteral("Research"), holder);
     researchBox_->setObjectName(QStringLiteral("researchFieldset"));
     auto* grid = new QGridLayout(researchBox_);
-    const QString xTooltip =
-        QStringLiteral("Horizontal R&D Position\n1 = width of one research box plus margin\n(1-%1)")
-            .arg(formatNumber(RESEARCH_X_MAX));
-    const QString yTooltip = QStringLiteral("Vertical R&D Position\n1 = height of one research box plus margin\n"
-                                            "(0-%1, 0 = default row based on package type)")
-                                 .arg(formatNumber(RESEARCH_Y_MAX));
-    const CaptionedField costField(QStringLiteral("Research cost"), researchBox_,
-                                   QStringLiteral("Fixed one-time cost at the beginning of the research"));
-    auto* cost = addNumber(costField.widget(), &ResearchRecord::cost, 1, 0, 1000000000, QStringLiteral("in $"),
-                           QStringLiteral("researchCost"));
-    const CaptionedField pointsField(QStringLiteral("Research points"), researchBox_,
-                                     QStringLiteral("Research points necessary to finish researching the technology"));
-    auto* points = addNumber(pointsField.widget(), &ResearchRecord::resPoints, 1, 0, 1000000, {},
-                             QStringLiteral("researchPoints"));
-    const CaptionedField xpField(QStringLiteral("Required exp"), researchBox_,
-                                 QStringLiteral("CPU experience required to unlock the research (100 exp = 1 level)"));
-    auto* xp = addNumber(xpField.widget(), &ResearchRecord::xp, 1, 0, 1000000, {}, QStringLiteral("researchXp"));
-    const CaptionedField yearField(QStringLiteral("Unlock year"), researchBox_,
-                                   QStringLiteral("Earliest year the package can be researched"));
-    auto* year = addNumber(yearField.widget(), &ResearchRecord::year, 1, 0, 10000, {}, QStringLiteral("researchYear"));
-    const CaptionedField xField(QStringLiteral("X position"), researchBox_, xTooltip);
-    researchX_ = addNumber(xField.widget(), &ResearchRecord::x, 0.01, 0, 200, {}, QStringLiteral("researchX"));
-    const CaptionedField yField(QStringLiteral("Y position"), researchBox_, yTooltip);
-    researchY_ = addNumber(yField.widget(), &ResearchRecord::y, 0.01, 0, 100, {}, QStringLiteral("researchY"));
-    grid->addWidget(costField.place(cost), 0, 0);
-    grid->addWidget(pointsField.place(points), 0, 1);
-    grid->addWidget(xpField.place(xp), 1, 0);
-    grid->addWidget(yearField.place(year), 1, 1);
-    grid->addWidget(xField.place(researchX_), 2, 0);
-    grid->addWidget(yField.place(researchY_), 2, 1);
+    for (int i = 0; i < static_cast<int>(RESEARCH_NUMBERS.size()); ++i) {
+        const FormNumber<ResearchRecord>& number = RESEARCH_NUMBERS[i];
+        const CaptionedField captioned = researchNumbers_.captionFor(number, researchBox_);
+        grid->addWidget(captioned.place(researchNumbers_.make(number, captioned.widget())), i / 2, i % 2);
+    }
     layout->addWidget(researchBox_);
 
     researched_ = new QCheckBox(QStringLiteral("Researched"), holder);
@@ -484,17 +421,16 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, box);
     limitations_ = box;
 
-    const CaptionedField clockField(QStringLiteral("Max clock"), box,
-                                    QStringLiteral("Highest supported clock speed in kHz"));
+    const FormNumber<PackageRecord>& clock = LIMITATION_NUMBERS.front();
+    const CaptionedField clockField = packageNumbers_.captionFor(clock, box);
     // The field and its read-out stand in the field itself, whose margins leave room for the
     // field's focus glow.
     auto* clockRow = new QHBoxLayout;
     clockRow->setContentsMargins(0, 0, 0, 0);
     clockRow->setSpacing(6);
-    maxClock_ = addNumber(clockField.widget(), &PackageRecord::maxClock, 1, 200, 1000000000000.0,
-                          QStringLiteral("in kHz"), QStringLiteral("maxClock"));
-    maxClock_->setLeastDigitsShown(MAX_CLOCK_DIGITS);
-    clockRow->addWidget(maxClock_);
+    NumberField* maxClock = packageNumbers_.make(clock, clockField.widget());
+    maxClock->setLeastDigitsShown(MAX_CLOCK_DIGITS);
+    clockRow->addWidget(maxClock);
     clockReadout_ = new QLabel(clockField.widget());
     clockReadout_->setObjectName(QStringLiteral("clockReadout"));
     clockReadout_->setTextFormat(Qt::PlainText);
@@ -509,7 +445,7 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     for (const CoreOption& option : CORE_OPTIONS)
         coreSelect_->addItem(option.text.toString(), option.value.toString());
 
-    clockField_ = clockField.place(clockRow, maxClock_);
+    clockField_ = clockField.place(clockRow, maxClock);
     coreField_ = coreField.place(coreSelect_);
     layout->addStretch(1);
     layout->addWidget(clockField_);
@@ -570,8 +506,7 @@ void PackageForm::toggleResearched(bool ticked)
 
 void PackageForm::showPackageValues()
 {
-    for (const PackageNumber& number : std::as_const(packageNumbers_))
-        number.field->setValue(package_.*number.target);
+    packageNumbers_.show(package_);
     pins_->setValue(numPins_);
     customName_->setText(packageName_);
     typeSelect_->setCurrentIndex(typeSelect_->findData(packageType_));
@@ -583,24 +518,23 @@ void PackageForm::showResearchValues()
 {
     if (!research_)
         return;
-    for (const ResearchNumber& number : std::as_const(researchNumbers_))
-        number.field->setValue((*research_).*number.target);
+    researchNumbers_.show(*research_);
 }
 
-double PackageForm::numberOr0(const NumberField* field)
+double PackageForm::numberOr0(double PackageRecord::*member) const
 {
-    return field->value().value_or(0);
+    return packageNumbers_.field(member)->value().value_or(0);
 }
 
 void PackageForm::refreshFigures()
 {
-    const double perf = numberOr0(perf_);
-    const double stab = numberOr0(stab_);
-    const double build = numberOr0(build_);
+    const double perf = numberOr0(&PackageRecord::perf);
+    const double stab = numberOr0(&PackageRecord::stab);
+    const double build = numberOr0(&PackageRecord::build);
     total_->setText(formatNumber(statsTotal(perf, stab, build)) + QStringLiteral(" total"));
-    const auto ratio = scorePerCost(perf + stab + build, numberOr0(unit_));
+    const auto ratio = scorePerCost(perf + stab + build, numberOr0(&PackageRecord::unit));
     ratio_->setText(ratio ? formatNumber(*ratio) : QStringLiteral("\u2014"));
-    clockReadout_->setText(clockReadout(numberOr0(maxClock_)));
+    clockReadout_->setText(clockReadout(numberOr0(&PackageRecord::maxClock)));
 }
 
 void PackageForm::refreshImage()
@@ -629,10 +563,8 @@ void PackageForm::refreshResearchVisibility()
 void PackageForm::applyFrozen()
 {
     const bool frozen = isFrozen();
-    for (const PackageNumber& number : std::as_const(packageNumbers_))
-        number.field->setVisible(!frozen);
-    for (const ResearchNumber& number : std::as_const(researchNumbers_))
-        number.field->setVisible(!frozen);
+    packageNumbers_.setShown(!frozen);
+    researchNumbers_.setShown(!frozen);
     pins_->setVisible(!frozen);
     customName_->setVisible(!frozen && packageType_ == CUSTOM_TYPE);
     researched_->setVisible(!frozen);
@@ -685,15 +617,15 @@ void PackageForm::showCorrections(const PackageDraft& checked)
         return !(typed == after || (std::isnan(typed) && std::isnan(after)));
     };
     if (research_ && checked.research && corrected(research_->x, checked.research->x))
-        researchX_->setValue(checked.research->x);
+        researchNumbers_.field(&ResearchRecord::x)->setValue(checked.research->x);
     if (corrected(package_.maxClock, checked.package.maxClock)) {
-        maxClock_->setValue(checked.package.maxClock);
+        packageNumbers_.field(&PackageRecord::maxClock)->setValue(checked.package.maxClock);
         refreshFigures();
     }
     if (package_.maxCore != checked.package.maxCore)
         coreSelect_->setCurrentIndex(coreSelect_->findData(checked.package.maxCore));
     if (corrected(package_.time, checked.package.time))
-        time_->setValue(checked.package.time);
+        packageNumbers_.field(&PackageRecord::time)->setValue(checked.package.time);
 }
 
 }  // namespace vlt

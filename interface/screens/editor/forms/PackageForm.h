@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "BoundNumbers.h"
 #include "PackageCheck.h"
 #include "PackageRecord.h"
 #include "ResearchRecord.h"
@@ -78,24 +79,11 @@ signals:
     void draftChanged();
 
 private:
-    // A number field bound to a field of the package or of its research entry.
-    struct PackageNumber {
-        NumberField* field;
-        double PackageRecord::*target;
-    };
-    struct ResearchNumber {
-        NumberField* field;
-        double ResearchRecord::*target;
-    };
-
     QWidget* buildIdentityRow(QWidget* parent);
     QWidget* buildStats(QWidget* parent);
     QWidget* buildBasics(QWidget* parent);
     QWidget* buildResearchColumn(QWidget* parent);
     QWidget* buildLimitations(QWidget* parent);
-    template <typename Record>
-    NumberField* addNumber(QWidget* parent, double Record::*target, double step, std::optional<double> minimum,
-                           std::optional<double> maximum, const QString& placeholder, const QString& objectName);
 
     void openPackage();
     void showAll();
@@ -117,8 +105,8 @@ private:
     void report(const QString& markup);
     void showCorrections(const PackageDraft& checked);
     bool researchShown() const;
-    // A field's number, an empty field counting as 0.
-    static double numberOr0(const NumberField* field);
+    // The number in the field of `member`, an empty field counting as 0.
+    double numberOr0(double PackageRecord::*member) const;
 
     PackageRecord package_;
     std::optional<ResearchRecord> research_;
@@ -129,8 +117,10 @@ private:
     std::optional<double> numPins_;
     QString notifText_;
 
-    QList<PackageNumber> packageNumbers_;
-    QList<ResearchNumber> researchNumbers_;
+    // What the user types goes straight into the package's or the research entry's copy; the
+    // package's figures follow its own numbers.
+    BoundNumbers<PackageRecord> packageNumbers_;
+    BoundNumbers<ResearchRecord> researchNumbers_;
 
     QScrollArea* scroll_ = nullptr;
     QWidget* figures_ = nullptr;
@@ -147,18 +137,10 @@ private:
     NumberField* pins_ = nullptr;
     QComboBox* imageSelect_ = nullptr;
     QLabel* imagePreview_ = nullptr;
-    NumberField* perf_ = nullptr;
-    NumberField* stab_ = nullptr;
-    NumberField* build_ = nullptr;
     QLabel* total_ = nullptr;
-    NumberField* time_ = nullptr;
-    NumberField* unit_ = nullptr;
     QLabel* ratio_ = nullptr;
     QGroupBox* researchBox_ = nullptr;
-    NumberField* researchX_ = nullptr;
-    NumberField* researchY_ = nullptr;
     QCheckBox* researched_ = nullptr;
-    NumberField* maxClock_ = nullptr;
     QLabel* clockReadout_ = nullptr;
     QComboBox* coreSelect_ = nullptr;
     QPushButton* cancel_ = nullptr;
