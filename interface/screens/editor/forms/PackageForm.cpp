@@ -16,6 +16,7 @@
 
 #include "CaptionedField.h"
 #include "EscapeToCancel.h"
+#include "FiguresGrid.h"
 #include "FlexLayout.h"
 #include "FormPanel.h"
 #include "HeadingAccessible.h"
@@ -35,6 +36,7 @@
 #include "StyleClass.h"
 #include "Theme.h"
 #include "Tooltip.h"
+#include "TwoFieldRow.h"
 
 namespace vlt {
 
@@ -42,7 +44,6 @@ namespace {
 
 constexpr int PANEL_WIDTH_PERCENT = 82;
 constexpr int IMAGE_PX = 108;
-constexpr int FIGURES_SPACING = 8;
 // The most digits "Max clock" takes: its maximum, 1000000000000.
 constexpr int MAX_CLOCK_DIGITS = 13;
 
@@ -116,17 +117,13 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     column->addWidget(buildIdentityRow(panel));
     column->addSpacing(8);
 
-    figures_ = new QWidget(panel);
-    figures_->setObjectName(QStringLiteral("packageFigures"));
-    auto* figuresGrid = new QGridLayout(figures_);
-    figuresGrid->setContentsMargins(0, 0, 0, 0);
-    figuresGrid->setSpacing(FIGURES_SPACING);
-    stats_ = buildStats(figures_);
-    basics_ = buildBasics(figures_);
-    researchColumn_ = buildResearchColumn(figures_);
-    placeFigures(false);
-    figures_->installEventFilter(this);
-    column->addWidget(figures_);
+    auto* figures = new QWidget(panel);
+    figures->setObjectName(QStringLiteral("packageFigures"));
+    QWidget* stats = buildStats(figures);
+    QWidget* basics = buildBasics(figures);
+    QWidget* researchColumn = buildResearchColumn(figures);
+    figuresGrid_ = new FiguresGrid(figures, stats, basics, researchColumn, researchBox_, researched_);
+    column->addWidget(figures);
     column->addSpacing(4);
     column->addWidget(buildLimitations(panel));
 
@@ -194,61 +191,6 @@ void PackageForm::resume(const PackageDraft& draft)
     packageName_ = draft.packageName;
     numPins_ = draft.numPins;
     showAll();
-}
-
-void PackageForm::placeFigures(bool wrapped)
-{
-    auto* grid = static_cast<QGridLayout*>(figures_->layout());
-    for (QWidget* part : {stats_, basics_, researchColumn_})
-        grid->removeWidget(part);
-    grid->addWidget(stats_, 0, 0, Qt::AlignTop);
-    grid->addWidget(basics_, 0, 1, Qt::AlignTop);
-    if (wrapped)
-        grid->addWidget(researchColumn_, 1, 0, 1, 2, Qt::AlignTop);
-    else
-        grid->addWidget(researchColumn_, 0, 2, Qt::AlignTop);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, wrapped ? 0 : 1);
-    figuresWrapped_ = wrapped;
-}
-
-void PackageForm::refreshFiguresWrap()
-{
-    if (!figures_)
-        return;
-    // Side by side, each of the three takes a third: the research fields, two to a row, need
-    // the room their captions and values ask for.
-    const int spacing = figures_->layout()->spacing();
-    const int researchRoom = std::max(researchBox_->sizeHint().width(), researched_->sizeHint().width());
-    const int needed =
-        3 * std::max({stats_->minimumSizeHint().width(), basics_->minimumSizeHint().width(), researchRoom}) +
-        2 * spacing;
-    const bool wrapped = !researchBox_->isHidden() && figures_->width() < needed;
-    if (wrapped != figuresWrapped_)
-        placeFigures(wrapped);
-}
-
-void PackageForm::refreshLimitationsWrap()
-{
-    // The clock field shows its thirteen digits and the read-out beside it, the core select
-    // its longest option: one under the other where both do not fit side by side.
-    auto* layout = static_cast<QBoxLayout*>(limitations_->layout());
-    const QMargins margins = layout->contentsMargins();
-    const int needed = clockField_->sizeHint().width() + coreField_->sizeHint().width() + layout->spacing() +
-                       margins.left() + margins.right();
-    const auto direction = limitations_->width() < needed ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
-    if (layout->direction() != direction)
-        layout->setDirection(direction);
-}
-
-bool PackageForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == figures_ && event->type() == QEvent::Resize)
-        refreshFiguresWrap();
-    if (watched == limitations_ && event->type() == QEvent::Resize)
-        refreshLimitationsWrap();
-    return QWidget::eventFilter(watched, event);
 }
 
 void PackageForm::showAll()
@@ -419,7 +361,6 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     auto* box = new QGroupBox(QStringLiteral("Limitations"), parent);
     box->setObjectName(QStringLiteral("limitationsFieldset"));
     auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, box);
-    limitations_ = box;
 
     const FormNumber<PackageRecord>& clock = LIMITATION_NUMBERS.front();
     const CaptionedField clockField = packageNumbers_.captionFor(clock, box);
@@ -445,14 +386,16 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     for (const CoreOption& option : CORE_OPTIONS)
         coreSelect_->addItem(option.text.toString(), option.value.toString());
 
-    clockField_ = clockField.place(clockRow, maxClock);
-    coreField_ = coreField.place(coreSelect_);
+    QWidget* clockPlaced = clockField.place(clockRow, maxClock);
+    QWidget* corePlaced = coreField.place(coreSelect_);
     layout->addStretch(1);
-    layout->addWidget(clockField_);
+    layout->addWidget(clockPlaced);
     layout->addStretch(1);
-    layout->addWidget(coreField_);
+    layout->addWidget(corePlaced);
     layout->addStretch(1);
-    box->installEventFilter(this);
+    // The clock field shows its thirteen digits and the read-out beside it, the core select
+    // its longest option: one under the other where both do not fit side by side.
+    new TwoFieldRow(box, layout, clockPlaced, corePlaced);
 
     connect(coreSelect_, &QComboBox::activated, this,
             [this](int index) { package_.maxCore = coreSelect_->itemData(index).toString(); });
@@ -557,7 +500,7 @@ void PackageForm::refreshResearchVisibility()
 {
     researched_->setChecked(package_.res >= 1);
     researchBox_->setVisible(researchShown());
-    refreshFiguresWrap();
+    figuresGrid_->refresh();
 }
 
 void PackageForm::applyFrozen()

@@ -20,6 +20,7 @@ class QScrollArea;
 
 namespace vlt {
 
+class FiguresGrid;
 class NumberField;
 class Theme;
 
@@ -66,9 +67,6 @@ public:
     std::optional<double> numPins() const { return numPins_; }
     bool isFrozen() const { return !notifText_.isEmpty(); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
     void notifTextChanged(const QString& markup);  // the form's save check failed with this message
     // The form's own checks passed (onSave): the package and its research entry as they are to
@@ -87,12 +85,6 @@ private:
 
     void openPackage();
     void showAll();
-    // Stats, basics and research side by side, or the research under the other two where the
-    // form is too narrow for its captions and values.
-    void placeFigures(bool wrapped);
-    void refreshFiguresWrap();
-    // The clock and the core side by side, or one under the other where the form is narrow.
-    void refreshLimitationsWrap();
     void composeName();
     void chooseType(int index);
     void toggleResearched(bool ticked);
@@ -123,14 +115,7 @@ private:
     BoundNumbers<ResearchRecord> researchNumbers_;
 
     QScrollArea* scroll_ = nullptr;
-    QWidget* figures_ = nullptr;
-    QWidget* stats_ = nullptr;
-    QWidget* basics_ = nullptr;
-    QWidget* researchColumn_ = nullptr;
-    bool figuresWrapped_ = false;
-    QWidget* limitations_ = nullptr;
-    QWidget* clockField_ = nullptr;
-    QWidget* coreField_ = nullptr;
+    FiguresGrid* figuresGrid_ = nullptr;
     QLabel* heading_ = nullptr;
     QComboBox* typeSelect_ = nullptr;
     QLineEdit* customName_ = nullptr;
