@@ -1,6 +1,8 @@
 #include "PackageTableModel.h"
 
+#include <QHash>
 #include <algorithm>
+#include <numeric>
 
 #include "NumberFormat.h"
 #include "NumberText.h"
@@ -195,38 +197,34 @@ void PackageTableModel::sortRows(QStringView key, bool descending)
     // The same rows in another order: the views keep their current row and selection on the
     // packages, wherever these go.
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<qsizetype> positionBefore;
-    positionBefore.reserve(rows_.size());
-    for (const PackageRow& row : rows_)
-        positionBefore.append(row.position);
+    const QModelIndexList before = persistentIndexList();
+    // For each row shown before, where it is now (the add row stays the last).
+    QList<int> rowNow(rows_.size());
     if (filter_.isEmpty()) {
-        sortPackageRows(rows_, key, descending);
+        const std::vector<qsizetype> order = sortPackageRows(rows_, key, descending);
+        for (qsizetype now = 0; now < static_cast<qsizetype>(order.size()); ++now)
+            rowNow[order[now]] = static_cast<int>(now);
+        if (order.empty())
+            std::iota(rowNow.begin(), rowNow.end(), 0);
     } else {
+        // The rows shown are found again by their packages' positions.
+        QHash<qsizetype, int> rowBefore;
+        rowBefore.reserve(rows_.size());
+        for (int row = 0; row < rows_.size(); ++row)
+            rowBefore.insert(rows_[row].position, row);
         sortPackageRows(all_, key, descending);
         rows_ = filtered();
+        for (int row = 0; row < rows_.size(); ++row)
+            rowNow[rowBefore.value(rows_[row].position)] = row;
     }
-    const QList<int> rowOf = rowsByPosition();
-    const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
-        // The add row stays the last.
-        const int row = isPackageRow(index.row()) ? rowOf[positionBefore[index.row()]] : index.row();
+        const int row = isPackageRow(index.row()) ? rowNow[index.row()] : index.row();
         after.append(this->index(row, index.column()));
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-QList<int> PackageTableModel::rowsByPosition() const
-{
-    qsizetype end = 0;
-    for (const PackageRow& row : rows_)
-        end = std::max(end, row.position + 1);
-    QList<int> rowOf(end, -1);
-    for (int row = 0; row < rows_.size(); ++row)
-        rowOf[rows_[row].position] = row;
-    return rowOf;
 }
 
 int PackageTableModel::rowOfPosition(qsizetype position) const

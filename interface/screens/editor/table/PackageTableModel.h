@@ -59,8 +59,6 @@ private:
     QString spokenText(const PackageRecord& package, int row, int column) const;
     // The rows of all_ that the filter keeps.
     QList<PackageRow> filtered() const;
-    // For each document position, the row shown of its package (-1 for none).
-    QList<int> rowsByPosition() const;
 
     // The rows shown.
     QList<PackageRow> rows_;
