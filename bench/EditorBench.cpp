@@ -101,16 +101,17 @@ void headerClick(benchmark::State& state)
     bool byCost = false;
     for (auto _ : state) {
         byCost = !byCost;  // a new column each time: an ascending sort of the current order
-        state.SetIterationTime(timed([&] { editor.screen->headerClicked(byCost ? u"cost"_s : u"name"_s); }));
+        state.SetIterationTime(
+            timed([&] { editor.screen->controller().headerClicked(byCost ? u"cost"_s : u"name"_s); }));
     }
 }
 
 void reverseClick(benchmark::State& state)
 {
     Editor editor(static_cast<int>(state.range(0)));
-    editor.screen->headerClicked(u"cost"_s);
+    editor.screen->controller().headerClicked(u"cost"_s);
     for (auto _ : state)
-        state.SetIterationTime(timed([&] { editor.screen->headerClicked(u"cost"_s); }));
+        state.SetIterationTime(timed([&] { editor.screen->controller().headerClicked(u"cost"_s); }));
 }
 
 void openRow(benchmark::State& state)
@@ -118,8 +119,8 @@ void openRow(benchmark::State& state)
     Editor editor(static_cast<int>(state.range(0)));
     editor.screen->table()->setVerticalScroll(editor.screen->table()->verticalScroll() + 4000);
     for (auto _ : state) {
-        state.SetIterationTime(timed([&] { editor.screen->openPackage(4321); }));
-        editor.screen->closeForms();
+        state.SetIterationTime(timed([&] { editor.screen->controller().openPackage(4321); }));
+        editor.screen->controller().closeForms();
         QCoreApplication::processEvents();
     }
 }
@@ -133,7 +134,7 @@ void firstOpen(benchmark::State& state)
         pause.start();
         while (pause.elapsed() < 300)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        state.SetIterationTime(timed([&] { editor.screen->openPackage(4321); }));
+        state.SetIterationTime(timed([&] { editor.screen->controller().openPackage(4321); }));
     }
 }
 
@@ -142,9 +143,9 @@ void closeRow(benchmark::State& state)
     Editor editor(static_cast<int>(state.range(0)));
     editor.screen->table()->setVerticalScroll(4000);
     for (auto _ : state) {
-        editor.screen->openPackage(4321);
+        editor.screen->controller().openPackage(4321);
         QCoreApplication::processEvents();
-        state.SetIterationTime(timed([&] { editor.screen->closeForms(); }));
+        state.SetIterationTime(timed([&] { editor.screen->controller().closeForms(); }));
         if (editor.screen->table()->verticalScroll() != editor.screen->savedScroll())
             state.SkipWithError("the scroll position was not restored");
     }
@@ -154,8 +155,8 @@ void addPackage(benchmark::State& state)
 {
     Editor editor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        state.SetIterationTime(timed([&] { editor.screen->addPackage(); }));
-        editor.screen->closeForms();
+        state.SetIterationTime(timed([&] { editor.screen->controller().addPackage(); }));
+        editor.screen->controller().closeForms();
         editor.store.history().undo();  // the new one goes again
         QCoreApplication::processEvents();
     }
@@ -165,8 +166,8 @@ void removeRow(benchmark::State& state)
 {
     Editor editor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        state.SetIterationTime(timed([&] { editor.screen->removePackageRow(5000); }));
-        editor.screen->undoRemove();
+        state.SetIterationTime(timed([&] { editor.screen->controller().removePackage(5000); }));
+        editor.screen->controller().undoRemove();
         QCoreApplication::processEvents();
     }
 }
@@ -175,9 +176,9 @@ void undoRemoval(benchmark::State& state)
 {
     Editor editor(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        editor.screen->removePackageRow(5000);
+        editor.screen->controller().removePackage(5000);
         QCoreApplication::processEvents();
-        state.SetIterationTime(timed([&] { editor.screen->undoRemove(); }));
+        state.SetIterationTime(timed([&] { editor.screen->controller().undoRemove(); }));
     }
 }
 
@@ -193,7 +194,7 @@ void editCost(vlt::EditorController& controller, qsizetype row, double cost)
 void undoStep(benchmark::State& state)
 {
     Editor editor(static_cast<int>(state.range(0)));
-    editor.screen->headerClicked(u"cost"_s);
+    editor.screen->controller().headerClicked(u"cost"_s);
     double cost = 0;
     for (auto _ : state) {
         editCost(editor.screen->controller(), 5000, ++cost);
@@ -205,7 +206,7 @@ void undoStep(benchmark::State& state)
 void redoStep(benchmark::State& state)
 {
     Editor editor(static_cast<int>(state.range(0)));
-    editor.screen->headerClicked(u"cost"_s);
+    editor.screen->controller().headerClicked(u"cost"_s);
     editCost(editor.screen->controller(), 5000, 1);
     for (auto _ : state) {
         editor.store.history().undo();

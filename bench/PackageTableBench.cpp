@@ -1,6 +1,7 @@
 // The editor's package table with 100, 10 000 and 100 000 packages: showing it (build, lay out
 // and paint the first screenful), showing the rows afresh after a change (a model reset and the
-// repaint) and re-sorting them by a column (sort, reset, repaint). Prints each figure at
+// repaint) and re-sorting them by a column (sort, the rows moved, repaint), also with every
+// row selected, the selection riding along. Prints each figure at
 // 10 000 and 100 000 rows as a multiple of the same figure at 100 rows, and against one
 // frame of 60 Hz.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include "EmbeddedAssets.h"
 #include "PackageTable.h"
 #include "PackageTableModel.h"
+#include "PackageTableView.h"
 #include "Theme.h"
 #include "TimeCollectingReporter.h"
 
@@ -87,9 +89,12 @@ void resetTable(benchmark::State& state)
 }
 
 // A header click on the sorted column: the same key, the other direction.
-void resortBy(benchmark::State& state, QStringView key)
+void resortBy(benchmark::State& state, QStringView key, bool allSelected = false)
 {
     ShownTable shown(static_cast<int>(state.range(0)));
+    // Selected, every row's selection follows its package.
+    if (allSelected)
+        shown.table.view()->selectAllPackages();
     bool descending = false;
     for (auto _ : state) {
         descending = !descending;
@@ -109,10 +114,16 @@ void resortByName(benchmark::State& state)
     resortBy(state, u"name");
 }
 
+void resortAllSelected(benchmark::State& state)
+{
+    resortBy(state, u"cost", true);
+}
+
 BENCHMARK(showTable)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(resetTable)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(resortTable)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(resortByName)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(resortAllSelected)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -124,14 +135,14 @@ int main(int argc, char** argv)
     if (!ran)
         return 1;
 
-    std::printf("\n%-14s %8s %12s %14s %12s\n", "figure", "rows", "ms", "x 100 rows", "x frame");
-    for (const char* figure : {"showTable", "resetTable", "resortTable", "resortByName"}) {
+    std::printf("\n%-17s %8s %12s %14s %12s\n", "figure", "rows", "ms", "x 100 rows", "x frame");
+    for (const char* figure : {"showTable", "resetTable", "resortTable", "resortByName", "resortAllSelected"}) {
         const double* base = reporter.find(std::string(figure) + "/100");
         for (const int size : SIZES) {
             const double* time = reporter.find(std::string(figure) + '/' + std::to_string(size));
             if (!time || !base)
                 continue;
-            std::printf("%-14s %8d %12.3f %13.2fx %11.2fx\n", figure, size, *time, *time / *base, *time / FRAME_MS);
+            std::printf("%-17s %8d %12.3f %13.2fx %11.2fx\n", figure, size, *time, *time / *base, *time / FRAME_MS);
         }
     }
     return 0;

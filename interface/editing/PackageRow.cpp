@@ -13,17 +13,18 @@ QList<PackageRow> rowsInDocumentOrder(const QList<PackageRecord>& packages)
     return rows;
 }
 
-void sortPackageRows(QList<PackageRow>& rows, QStringView key, bool descending)
+std::vector<qsizetype> sortPackageRows(QList<PackageRow>& rows, QStringView key, bool descending)
 {
-    const std::vector<qsizetype> order = packageSortOrder(
+    std::vector<qsizetype> order = packageSortOrder(
         rows.size(), [&rows](qsizetype i) -> const PackageRecord& { return rows[i].package; }, key, descending);
     if (order.empty())
-        return;
+        return order;
     QList<PackageRow> sorted;
     sorted.reserve(rows.size());
     for (const qsizetype from : order)
         sorted.append(std::move(rows[from]));
     rows = std::move(sorted);
+    return order;
 }
 
 }  // namespace vlt

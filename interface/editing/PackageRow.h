@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringView>
+#include <vector>
 
 #include "PackageRecord.h"
 
@@ -20,7 +21,8 @@ struct PackageRow {
 QList<PackageRow> rowsInDocumentOrder(const QList<PackageRecord>& packages);
 
 // Puts `rows` in the order of the column `key` (see sortPackages): equal values keep their
-// order. Does nothing for "default" or an unknown key.
-void sortPackageRows(QList<PackageRow>& rows, QStringView key, bool descending);
+// order. Does nothing for "default" or an unknown key. Returns the order given: for each row
+// now, where it stood before (empty when nothing was done).
+std::vector<qsizetype> sortPackageRows(QList<PackageRow>& rows, QStringView key, bool descending);
 
 }  // namespace vlt

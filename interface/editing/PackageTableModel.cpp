@@ -1,6 +1,8 @@
 #include "PackageTableModel.h"
 
+#include <QHash>
 #include <algorithm>
+#include <numeric>
 
 #include "NumberFormat.h"
 #include "NumberText.h"
@@ -192,14 +194,44 @@ void PackageTableModel::removeRowsAt(const QList<int>& rows)
 
 void PackageTableModel::sortRows(QStringView key, bool descending)
 {
-    beginResetModel();
+    // The same rows in another order: the views keep their current row and selection on the
+    // packages, wherever these go.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    // For each row shown before, where it is now (the add row stays the last).
+    QList<int> rowNow(rows_.size());
     if (filter_.isEmpty()) {
-        sortPackageRows(rows_, key, descending);
+        const std::vector<qsizetype> order = sortPackageRows(rows_, key, descending);
+        for (qsizetype now = 0; now < static_cast<qsizetype>(order.size()); ++now)
+            rowNow[order[now]] = static_cast<int>(now);
+        if (order.empty())
+            std::iota(rowNow.begin(), rowNow.end(), 0);
     } else {
+        // The rows shown are found again by their packages' positions.
+        QHash<qsizetype, int> rowBefore;
+        rowBefore.reserve(rows_.size());
+        for (int row = 0; row < rows_.size(); ++row)
+            rowBefore.insert(rows_[row].position, row);
         sortPackageRows(all_, key, descending);
         rows_ = filtered();
+        for (int row = 0; row < rows_.size(); ++row)
+            rowNow[rowBefore.value(rows_[row].position)] = row;
     }
-    endResetModel();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& index : before) {
+        const int row = isPackageRow(index.row()) ? rowNow[index.row()] : index.row();
+        after.append(this->index(row, index.column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int PackageTableModel::rowOfPosition(qsizetype position) const
+{
+    const auto found = std::find_if(rows_.cbegin(), rows_.cend(),
+                                    [position](const PackageRow& row) { return row.position == position; });
+    return found == rows_.cend() ? -1 : static_cast<int>(found - rows_.cbegin());
 }
 
 }  // namespace vlt

@@ -36,6 +36,8 @@ public:
     // The row that holds the add button: always the last.
     int addRow() const { return static_cast<int>(rows_.size()); }
     bool isPackageRow(int row) const { return row >= 0 && row < rows_.size(); }
+    // The row shown of the package at `position` in the document; -1 when none is shown.
+    int rowOfPosition(qsizetype position) const;
 
     // Shows `rows` in place of the current ones.
     void setRows(QList<PackageRow> rows);
@@ -45,6 +47,7 @@ public:
     // Takes out the rows shown at `rows` (any order), whose packages left the document together.
     void removeRowsAt(const QList<int>& rows);
     // Puts the current rows in the order of the column `key`; equal values keep their order.
+    // Indexes the views hold (their current row, their selection) move with their rows.
     void sortRows(QStringView key, bool descending);
     // Shows only the rows whose package name contains `text`, ignoring case; empty shows all.
     void setFilterText(const QString& text);

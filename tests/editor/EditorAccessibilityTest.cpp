@@ -39,12 +39,12 @@ TEST_F(EditorAccessibilityTest, EveryControlTheKeyboardReachesHasANameInEveryVie
     open(std::move(document));
 
     EXPECT_EQ(test::namelessControls(screen.get()), QStringList()) << "table";
-    screen->openPackage(1);  // with its research fields
+    screen->controller().openPackage(1);  // with its research fields
     EXPECT_EQ(test::namelessControls(screen.get()), QStringList()) << "package form";
-    screen->closeForms();
-    screen->toggleSettings();
+    screen->controller().closeForms();
+    screen->controller().toggleSettings();
     EXPECT_EQ(test::namelessControls(screen.get()), QStringList()) << "settings";
-    screen->togglePreview();
+    screen->controller().togglePreview();
     deliverPendingAnswers();
     EXPECT_EQ(test::namelessControls(screen.get()), QStringList()) << "preview";
 }
@@ -60,19 +60,19 @@ TEST_F(EditorAccessibilityTest, OneThingAtATimeSaysItHasTheFocus)
     screen->table()->view()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(test::focusedAccessibles(screen.get()).size(), 1)
         << test::focusedAccessibles(screen.get()).join(u", ").toStdString();
-    screen->openPackage(0);
+    screen->controller().openPackage(0);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == u"packageType"_s; },
         2000));
     EXPECT_EQ(test::focusedAccessibles(screen.get()),
               QStringList{u"%1 Package type"_s.arg(int(QAccessible::ComboBox))});
-    screen->closeForms();
-    screen->toggleSettings();
+    screen->controller().closeForms();
+    screen->controller().toggleSettings();
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }, 2000));
     EXPECT_EQ(test::focusedAccessibles(screen.get()).size(), 1)
         << test::focusedAccessibles(screen.get()).join(u", ").toStdString();
-    screen->toggleSettings();
-    screen->togglePreview();
+    screen->controller().toggleSettings();
+    screen->controller().togglePreview();
     deliverPendingAnswers();
     screen->preview()->drawingArea()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(test::focusedAccessibles(screen.get()).size(), 1)
@@ -82,7 +82,7 @@ TEST_F(EditorAccessibilityTest, OneThingAtATimeSaysItHasTheFocus)
 TEST_F(EditorAccessibilityTest, TheMessageDialogIsAnAlertNamedByItsMessage)
 {
     open(chipsMod({chip(u"2 pin A"_s, 1)}));
-    screen->openPackage(0);
+    screen->controller().openPackage(0);
     test::retype(child<QWidget>(screen->packageForm(), "pinCount"), u"1"_s);
     screen->savePackage();
     NotificationDialog* dialog = screen->notification();
@@ -104,7 +104,7 @@ TEST_F(EditorAccessibilityTest, TheErrorBandIsAnAlertThatShowsWithItsText)
     EXPECT_TRUE(alert->state().invisible);
 
     kit.host.saveDialogAnswers.push_back(HostFailure{u"The dialog could not open."_s});
-    screen->saveModFile();
+    screen->controller().saveModFile();
     deliverPendingAnswers();
     EXPECT_FALSE(alert->state().invisible);
     EXPECT_EQ(alert->text(QAccessible::Name), u"The dialog could not open."_s);

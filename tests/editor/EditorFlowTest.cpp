@@ -68,7 +68,7 @@ TEST(EditorFlow, LoadEditRemoveUndoSettingsAndSave)
     retype(child<QWidget>(form, "cost"), u"2600"_s);
     retype(child<QWidget>(form, "researchCost"), u"6000"_s);
     click(child<QPushButton>(form, "packageConfirm"));
-    ASSERT_EQ(editor->mode(), EditorMode::None);
+    ASSERT_EQ(editor->controller().mode(), EditorMode::None);
 
     // Removed and brought back; another removed for good.
     emit editor->table()->removeRequested(1);
@@ -90,7 +90,7 @@ TEST(EditorFlow, LoadEditRemoveUndoSettingsAndSave)
     ASSERT_EQ(kit.host.writeRequests.size(), 1);
     EXPECT_EQ(kit.host.writeRequests[0].first, u"/mods/big.vltmod"_s);
     EXPECT_EQ(kit.host.writeRequests[0].second, SAVED);
-    EXPECT_TRUE(editor->errorText().isEmpty());
+    EXPECT_TRUE(editor->controller().errorText().isEmpty());
 
     // Back home and on again: the same document with its changes.
     click(editor->sideMenu()->entry(EditorSideMenu::Entry::Back));
@@ -101,7 +101,7 @@ TEST(EditorFlow, LoadEditRemoveUndoSettingsAndSave)
     editor = qobject_cast<EditorScreen*>(frame.currentScreen());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(test::namesOf(editor->controller().rowList()), (QStringList{u"24 pin X"_s, u"30 pin Y"_s}));
-    EXPECT_EQ(editor->sortKey(), u"default"_s);
+    EXPECT_EQ(editor->controller().sortKey(), u"default"_s);
 
     // The history came along: undoing every step gives back the file as it was loaded, and the
     // saved state is known again on the way back.

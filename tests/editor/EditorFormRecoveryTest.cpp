@@ -90,7 +90,7 @@ TEST(EditorFormRecovery, APackageFormsTypingIsKeptAndComesBackInItsForm)
         const auto y = std::find_if(rows.begin(), rows.end(),
                                     [](const PackageRow& row) { return row.package.name == u"30 pin Y"_s; });
         ASSERT_NE(y, rows.end());
-        editor.openPackage(y - rows.begin());
+        editor.controller().openPackage(y - rows.begin());
         retype(child<QWidget>(editor.packageForm(), "cost"), u"4321.5"_s);
         retype(child<QWidget>(editor.packageForm(), "perf"), u""_s);  // left empty
         retype(child<QWidget>(editor.packageForm(), "pinCount"), u"44"_s);
@@ -103,7 +103,7 @@ TEST(EditorFormRecovery, APackageFormsTypingIsKeptAndComesBackInItsForm)
     restore(program, recovery, kept);
     EditorScreen* editor = program.editor();
     ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(editor->mode(), EditorMode::EditPackage);
+    ASSERT_EQ(editor->controller().mode(), EditorMode::EditPackage);
     const PackageForm* form = editor->packageForm();
     EXPECT_EQ(form->package().cost, 4321.5);
     EXPECT_TRUE(std::isnan(form->package().perf));
@@ -125,7 +125,7 @@ TEST(EditorFormRecovery, APackageFormsTypingIsKeptAndComesBackInItsForm)
 TEST(EditorFormRecovery, ASettingsFormsTypingIsKeptAndComesBackInItsForm)
 {
     const RecoverySnapshot kept = typedAndKept([](EditorScreen& editor) {
-        editor.toggleSettings();
+        editor.controller().toggleSettings();
         retype(child<QWidget>(editor.settingsForm(), "settingsName"), u"Renamed Chips"_s);
     });
     ASSERT_TRUE(kept.form && std::holds_alternative<ModMeta>(*kept.form));
@@ -136,7 +136,7 @@ TEST(EditorFormRecovery, ASettingsFormsTypingIsKeptAndComesBackInItsForm)
     restore(program, recovery, kept);
     EditorScreen* editor = program.editor();
     ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(editor->mode(), EditorMode::EditMeta);
+    ASSERT_EQ(editor->controller().mode(), EditorMode::EditMeta);
     EXPECT_EQ(editor->settingsForm()->meta().name, u"Renamed Chips"_s);
     EXPECT_EQ(child<QLineEdit>(editor->settingsForm(), "settingsName")->text(), u"Renamed Chips"_s);
     EXPECT_EQ(program.frame.store().document()->meta.name, u"Tiny Chips"_s);

@@ -52,10 +52,10 @@ TEST_F(EditorKeyboardTest, TheKeyboardComesBackToTheRowOfTheCommittedPackage)
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     press(Qt::Key_Return);
-    ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
+    ASSERT_EQ(screen->controller().mode(), EditorMode::EditPackage);
     EXPECT_EQ(focused()->objectName(), u"packageType"_s);
     press(Qt::Key_Escape);
-    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::None);
     EXPECT_EQ(focused(), view());
     EXPECT_EQ(currentRow(), 2);
 
@@ -64,7 +64,7 @@ TEST_F(EditorKeyboardTest, TheKeyboardComesBackToTheRowOfTheCommittedPackage)
     ASSERT_EQ(focused(), view()->packageHeader());
     press(Qt::Key_Right);
     press(Qt::Key_Return);
-    EXPECT_EQ(screen->sortKey(), u"cost"_s);
+    EXPECT_EQ(screen->controller().sortKey(), u"cost"_s);
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), view());
     EXPECT_EQ(currentRow(), 1);
@@ -76,7 +76,7 @@ TEST_F(EditorKeyboardTest, TheKeyboardComesBackToTheRowOfTheCommittedPackage)
     test::retype(child<QWidget>(screen->packageForm(), "cost"), u"5"_s);
     child<QWidget>(screen->packageForm(), "packageConfirm")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
-    ASSERT_EQ(screen->mode(), EditorMode::None);
+    ASSERT_EQ(screen->controller().mode(), EditorMode::None);
     EXPECT_EQ(focused(), view());
     EXPECT_EQ(currentRow(), 0);
     EXPECT_EQ(screen->controller().rowList()[0].package.name, u"30 pin C"_s);
@@ -90,7 +90,7 @@ TEST_F(EditorKeyboardTest, AddingThenCancellingLeavesTheKeyboardOnTheNewPackage)
     press(Qt::Key_Tab);
     ASSERT_EQ(focused(), view()->addButton());
     press(Qt::Key_Return);
-    ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
+    ASSERT_EQ(screen->controller().mode(), EditorMode::EditPackage);
     press(Qt::Key_Escape);
     EXPECT_EQ(focused(), view());
     EXPECT_EQ(currentRow(), 2);
@@ -107,9 +107,9 @@ TEST_F(EditorKeyboardTest, TheRowWithTheKeyboardShowsItAfterAFormOpenedByAClickO
         deliverPendingAnswers();
     };
     clickRow(1);
-    ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
+    ASSERT_EQ(screen->controller().mode(), EditorMode::EditPackage);
     press(Qt::Key_Escape);
-    ASSERT_EQ(screen->mode(), EditorMode::None);
+    ASSERT_EQ(screen->controller().mode(), EditorMode::None);
     EXPECT_EQ(focused(), view());
     EXPECT_EQ(currentRow(), 1);
     EXPECT_EQ(view()->rowState().focusRow, 1);
@@ -122,11 +122,11 @@ TEST_F(EditorKeyboardTest, TheRowWithTheKeyboardShowsItAfterAFormOpenedByAClickO
     deliverPendingAnswers();
     test::click(view()->addButton());
     deliverPendingAnswers();
-    ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
+    ASSERT_EQ(screen->controller().mode(), EditorMode::EditPackage);
     test::retype(child<QWidget>(screen->packageForm(), "pinCount"), u"42"_s);  // the base game has "14 pin DIP"
     child<QWidget>(screen->packageForm(), "packageConfirm")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
-    ASSERT_EQ(screen->mode(), EditorMode::None) << screen->notifText().toStdString();
+    ASSERT_EQ(screen->controller().mode(), EditorMode::None) << screen->controller().notifText().toStdString();
     ASSERT_EQ(document().packages.size(), 1);
     EXPECT_EQ(focused(), view());
     EXPECT_EQ(currentRow(), 0);
@@ -175,7 +175,7 @@ TEST_F(EditorKeyboardTest, TheNoticesUndoHandsTheKeyboardToTheRowThatCameBack)
     open(chipsMod({chip(u"2 pin A"_s, 30), chip(u"20 pin B"_s, 10), chip(u"30 pin C"_s, 20)}));
     press(Qt::Key_Down);
     press(Qt::Key_Delete);
-    ASSERT_TRUE(screen->removedItem().has_value());
+    ASSERT_TRUE(screen->controller().removedItem().has_value());
     QPushButton* undo = screen->removalNotice()->undoButton();
     undo->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(focused(), undo);
@@ -187,9 +187,9 @@ TEST_F(EditorKeyboardTest, TheNoticesUndoHandsTheKeyboardToTheRowThatCameBack)
 
     // Sorted by cost, "20 pin B" comes back first; the notice leaving as its time runs out
     // hands the keyboard to the row that took the removed one's place.
-    screen->headerClicked(u"cost"_s);
+    screen->controller().headerClicked(u"cost"_s);
     press(Qt::Key_Delete);  // the row the keyboard is on, "20 pin B"
-    ASSERT_TRUE(screen->removedItem().has_value());
+    ASSERT_TRUE(screen->controller().removedItem().has_value());
     undo->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     EXPECT_EQ(screen->controller().rowList()[0].package.name, u"20 pin B"_s);
@@ -199,9 +199,9 @@ TEST_F(EditorKeyboardTest, TheNoticesUndoHandsTheKeyboardToTheRowThatCameBack)
     press(Qt::Key_Down);
     press(Qt::Key_Delete);  // "30 pin C", the second by cost
     undo->setFocus(Qt::TabFocusReason);
-    screen->undoTimer()->setInterval(1);
-    screen->undoTimer()->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->removedItem(); }, 2000));
+    screen->controller().undoTimer()->setInterval(1);
+    screen->controller().undoTimer()->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->controller().removedItem(); }, 2000));
     EXPECT_EQ(focused(), view());
     EXPECT_EQ(currentRow(), 1);
     EXPECT_EQ(screen->controller().rowList()[1].package.name, u"2 pin A"_s);
@@ -212,22 +212,22 @@ TEST_F(EditorKeyboardTest, SettingsOpenInTheModNameAndEscapeGoesBackToTheTable)
     open(chipsMod({chip(u"2 pin A"_s, 30)}));
     entry(EditorSideMenu::Entry::Settings)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->mode() == EditorMode::EditMeta; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->controller().mode() == EditorMode::EditMeta; }, 2000));
     EXPECT_EQ(focused()->objectName(), u"settingsName"_s);
     press(Qt::Key_End);
     QTest::keyClicks(focused(), u" 2"_s);
     press(Qt::Key_Escape);
-    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::None);
     EXPECT_EQ(document().meta.name, u"Chips"_s);
     EXPECT_EQ(focused(), view());
 
     // From the side menu, Escape closes the form too, and the keyboard goes to the table.
     entry(EditorSideMenu::Entry::Settings)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->mode() == EditorMode::EditMeta; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->controller().mode() == EditorMode::EditMeta; }, 2000));
     entry(EditorSideMenu::Entry::Settings)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Escape);
-    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::None);
     EXPECT_EQ(focused(), view());
 }
 
@@ -236,7 +236,7 @@ TEST_F(EditorKeyboardTest, ThePreviewTakesTheKeysAndShowsItForTheKeyboardOnly)
     open(chipsMod({chip(u"2 pin A"_s, 30)}));
     entry(EditorSideMenu::Entry::Preview)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->mode() == EditorMode::Preview; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->controller().mode() == EditorMode::Preview; }, 2000));
     ResearchPreview* preview = screen->preview();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(focused(), preview->canvas());  // the drawing area's keys
@@ -246,7 +246,7 @@ TEST_F(EditorKeyboardTest, ThePreviewTakesTheKeysAndShowsItForTheKeyboardOnly)
     EXPECT_EQ(preview->drawingArea()->horizontalScrollBar()->value(),
               preview->drawingArea()->horizontalScrollBar()->maximum());
     press(Qt::Key_Escape);
-    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::None);
     EXPECT_EQ(focused(), view());
 
     // Asked for with the pointer, it still takes the keys but shows no ring.
@@ -256,7 +256,7 @@ TEST_F(EditorKeyboardTest, ThePreviewTakesTheKeysAndShowsItForTheKeyboardOnly)
     EXPECT_EQ(focused(), screen->preview()->canvas());
     EXPECT_FALSE(screen->preview()->drawingPanel()->showsFocus());
     press(Qt::Key_Escape);
-    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::None);
 }
 
 TEST_F(EditorKeyboardTest, WhileAMessageShowsNeitherEscapeNorEnterDoesAnything)
@@ -267,15 +267,15 @@ TEST_F(EditorKeyboardTest, WhileAMessageShowsNeitherEscapeNorEnterDoesAnything)
     child<QWidget>(screen->packageForm(), "packageConfirm")->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return);
     ASSERT_NE(screen->notification(), nullptr);
-    const QString message = screen->notifText();
+    const QString message = screen->controller().notifText();
     for (const int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         if (focused())
             press(key);
         QTest::keyClick(screen.get(), static_cast<Qt::Key>(key));
         deliverPendingAnswers();
     }
-    EXPECT_EQ(screen->notifText(), message);
-    EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
+    EXPECT_EQ(screen->controller().notifText(), message);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::EditPackage);
     EXPECT_TRUE(screen->notification()->isVisible());
 }
 

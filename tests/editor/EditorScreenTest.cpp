@@ -76,7 +76,7 @@ TEST_F(EditorScreenTest, AClickedRowOpensItsPackageInTheFormWhichCancelDrops)
     open(chipsMod({chip(u"2 pin A"_s, 1), chip(u"20 pin X"_s, 5, 0), chip(u"20 pin X"_s, 6, 0)}, QList{entry}));
 
     emit screen->table()->rowActivated(2);
-    EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::EditPackage);
     ASSERT_NE(form(), nullptr);
     EXPECT_TRUE(form()->isVisible());
     EXPECT_EQ(form()->package(), chip(u"20 pin X"_s, 6, 0));  // the row's own package
@@ -88,7 +88,7 @@ TEST_F(EditorScreenTest, AClickedRowOpensItsPackageInTheFormWhichCancelDrops)
     // Cancel drops every change.
     retype(formChild<QWidget>("cost"), u"999"_s);
     click(formChild("packageCancel"));
-    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::None);
     EXPECT_FALSE(screen->controller().openedPackage());
     EXPECT_EQ(document().packages[2].cost, 6);
     EXPECT_TRUE(screen->table()->isVisible());
@@ -156,7 +156,7 @@ TEST_F(EditorScreenTest, AReusedPackageFormShowsWhatANewOneShows)
         retype(formChild<QWidget>("pinCount"), QString());
         click(formChild("packageConfirm"));
         ASSERT_TRUE(reused->isFrozen());
-        screen->closeForms();
+        screen->controller().closeForms();
 
         emit screen->table()->rowActivated(row);
         ASSERT_EQ(form(), reused);
@@ -208,18 +208,18 @@ TEST_F(EditorScreenTest, AnEditorRefusalFreezesTheFormUntilConfirmed)
     retype(formChild<QWidget>("pinCount"), u"30"_s);
     retype(formChild<QWidget>("customPackageName"), u"Y"_s);
     click(formChild("packageConfirm"));
-    EXPECT_EQ(screen->notifText(), QString::fromUtf16(DUPLICATE_IN_MOD_MESSAGE));
+    EXPECT_EQ(screen->controller().notifText(), QString::fromUtf16(DUPLICATE_IN_MOD_MESSAGE));
     ASSERT_NE(screen->notification(), nullptr);
     EXPECT_TRUE(screen->notification()->isVisible());
     EXPECT_TRUE(form()->isFrozen());
-    EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::EditPackage);
     confirmMessage();
-    EXPECT_TRUE(screen->notifText().isEmpty());
+    EXPECT_TRUE(screen->controller().notifText().isEmpty());
     EXPECT_FALSE(form()->isFrozen());
 
     retype(formChild<QWidget>("pinCount"), u"19"_s);
     click(formChild("packageConfirm"));
-    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::None);
     EXPECT_EQ(namesOf(document().packages), (QStringList{u"19 pin Y"_s, u"30 pin Y"_s}));
     EXPECT_EQ(screen->table()->view()->model()->index(0, 2).data().toString(), u"19 pin Y"_s);
 }
@@ -230,13 +230,14 @@ TEST_F(EditorScreenTest, FormMessagesShowInTheDialogAndFreezeTheForm)
     emit screen->table()->rowActivated(0);
     retype(formChild<QWidget>("pinCount"), u"1"_s);
     click(formChild("packageConfirm"));
-    EXPECT_EQ(screen->notifText(), u"Pin count must be between <strong>2</strong> and <strong>9999</strong>!"_s);
+    EXPECT_EQ(screen->controller().notifText(),
+              u"Pin count must be between <strong>2</strong> and <strong>9999</strong>!"_s);
     ASSERT_NE(screen->notification(), nullptr);
-    EXPECT_EQ(screen->notification()->message(), screen->notifText());
+    EXPECT_EQ(screen->notification()->message(), screen->controller().notifText());
     confirmMessage();
     EXPECT_EQ(screen->notification(), nullptr);
     EXPECT_TRUE(form()->notifText().isEmpty());
-    EXPECT_EQ(screen->mode(), EditorMode::EditPackage);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::EditPackage);
 }
 
 TEST_F(EditorScreenTest, ResearchMarkedOnAPackageWithoutEntryGetsTheFormDefaultsOnTheGrid)
@@ -247,7 +248,7 @@ TEST_F(EditorScreenTest, ResearchMarkedOnAPackageWithoutEntryGetsTheFormDefaults
     emit screen->table()->rowActivated(0);
     EXPECT_FALSE(form()->research());
     click(formChild("packageConfirm"));
-    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::None);
     ResearchRecord expected = newResearchEntry(u"PLCC"_s, u"40 pin PLCC"_s);
     expected.x = 1;
     ASSERT_TRUE(document().research);
@@ -275,10 +276,10 @@ TEST_F(EditorScreenTest, TheRemovalNoticeNamesTheLatestRemovalUntilUndoneOrTimed
     emit screen->table()->removeRequested(1);
     emit screen->table()->rowActivated(0);
     EXPECT_FALSE(notice->isPresented());
-    screen->closeForms();
+    screen->controller().closeForms();
     EXPECT_TRUE(notice->isPresented());
-    screen->undoTimer()->start(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->removedItem(); }, 2000));
+    screen->controller().undoTimer()->start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->controller().removedItem(); }, 2000));
     EXPECT_FALSE(notice->isPresented());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !notice->isVisible(); }, 2000));  // slid out
     EXPECT_EQ(namesOf(document().packages), QStringList{u"30 pin B"_s});
@@ -326,7 +327,7 @@ TEST_F(EditorScreenTest, TabReachesTheTableTheAddRowAndTheSideMenu)
     // Enter presses the focused entry.
     screen->sideMenu()->entry(EditorSideMenu::Entry::Preview)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->mode() == EditorMode::Preview; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->controller().mode() == EditorMode::Preview; }, 1000));
 }
 
 TEST_F(EditorScreenTest, SaveModFileReportsFailuresInTheBandWhichStays)
@@ -335,7 +336,7 @@ TEST_F(EditorScreenTest, SaveModFileReportsFailuresInTheBandWhichStays)
     auto* band = child<QLabel>(screen.get(), "editorError");
 
     kit.host.saveDialogAnswers.push_back(std::optional<QString>());  // cancelled
-    screen->saveModFile();
+    screen->controller().saveModFile();
     deliverPendingAnswers();
     ASSERT_EQ(kit.host.saveDialogRequests.size(), 1);
     EXPECT_EQ(kit.host.saveDialogRequests[0].title, u"Save Chips 1.0"_s);
@@ -346,14 +347,14 @@ TEST_F(EditorScreenTest, SaveModFileReportsFailuresInTheBandWhichStays)
     EXPECT_FALSE(band->isVisible());
 
     kit.host.saveDialogAnswers.push_back(HostFailure{u"The dialog could not open."_s});
-    screen->saveModFile();
+    screen->controller().saveModFile();
     deliverPendingAnswers();
-    EXPECT_EQ(screen->errorText(), u"The dialog could not open."_s);
+    EXPECT_EQ(screen->controller().errorText(), u"The dialog could not open."_s);
     EXPECT_TRUE(band->isVisible());
 
     kit.host.saveDialogAnswers.push_back(std::optional(u"/mods/a.vltmod"_s));
     kit.host.writeAnswers.push_back(HostFailure{u"Disk <b>full</b> & more"_s});
-    screen->saveModFile();
+    screen->controller().saveModFile();
     deliverPendingAnswers();
     EXPECT_EQ(band->text(), u"Disk <b>full</b> & more"_s);
     EXPECT_EQ(band->textFormat(), Qt::PlainText);
@@ -369,7 +370,7 @@ TEST_F(EditorScreenTest, SaveModFileReportsFailuresInTheBandWhichStays)
         kit.host.writeRequests[1].second,
         QByteArray("[Author: Ann][Name: Chips][Mod Version: 1.0][Supported Version: 0.2.12][Tool Version: 1.0.0]\n"
                    "--Generated by Voltaria Mod Tool by Zedrin--"));
-    EXPECT_EQ(screen->errorText(), u"Disk <b>full</b> & more"_s);
+    EXPECT_EQ(screen->controller().errorText(), u"Disk <b>full</b> & more"_s);
     EXPECT_TRUE(band->isVisible());
 }
 
@@ -378,23 +379,23 @@ TEST_F(EditorScreenTest, SettingsTypedInTheFormReachTheHeaderOnceCommitted)
     open(chipsMod({}));
     kit.host.versionAnswer = u"[2.0]"_s;
 
-    screen->toggleSettings();
-    EXPECT_EQ(screen->mode(), EditorMode::EditMeta);
+    screen->controller().toggleSettings();
+    EXPECT_EQ(screen->controller().mode(), EditorMode::EditMeta);
     retype(child<QLineEdit>(screen->settingsForm(), "settingsName"), u"  [Test] "_s);
     click(child<QPushButton>(screen->settingsForm(), "settingsConfirm"));
     deliverPendingAnswers();
     EXPECT_EQ(document().meta, (ModMeta{u"Ann"_s, u"Test"_s, u"1.0"_s, u"0.2.12"_s, u"2.0"_s}));
-    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::None);
     EXPECT_EQ(screen->settingsForm(), nullptr);
     QApplication::processEvents();  // the header lays itself out for the new name
     EXPECT_EQ(child<QLabel>(screen.get(), "editorModName")->text(), u"Test"_s);
 
     // Pressing "Mod settings" again drops the copy unsaved.
-    screen->toggleSettings();
+    screen->controller().toggleSettings();
     retype(child<QLineEdit>(screen->settingsForm(), "settingsName"), u"Dropped"_s);
     click(screen->sideMenu()->entry(EditorSideMenu::Entry::Settings));
     deliverPendingAnswers();
-    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::None);
     EXPECT_EQ(document().meta.name, u"Test"_s);
 }
 
@@ -422,17 +423,17 @@ TEST_F(EditorScreenTest, SideMenuTogglesItsViewsAndWidensWhileThePointerIsOver)
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->labelWidth() == 0; }, 2000));
 
     click(preview);
-    EXPECT_EQ(screen->mode(), EditorMode::Preview);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::Preview);
     ASSERT_NE(screen->preview(), nullptr);
     EXPECT_TRUE(screen->preview()->isVisible());
     EXPECT_TRUE(preview->isActive());
     click(settings);  // switching over
-    EXPECT_EQ(screen->mode(), EditorMode::EditMeta);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::EditMeta);
     EXPECT_FALSE(preview->isActive());
     EXPECT_TRUE(settings->isActive());
     click(preview);
     click(preview);
-    EXPECT_EQ(screen->mode(), EditorMode::None);
+    EXPECT_EQ(screen->controller().mode(), EditorMode::None);
     EXPECT_TRUE(screen->table()->isVisible());
 
     click(menu->entry(EditorSideMenu::Entry::Back));

@@ -169,7 +169,7 @@ TEST_F(ManyPackagesTest, SelectionsByPointerAndKeysThenDelete)
         const ModDocument before = *kit.store.document();
         c.gesture(*this);
         EXPECT_EQ(selectedNames(), c.selected);
-        EXPECT_EQ(screen->mode(), EditorMode::None);  // selecting opens nothing
+        EXPECT_EQ(screen->controller().mode(), EditorMode::None);  // selecting opens nothing
         press(Qt::Key_Delete);
         const QStringList research = c.removed.filter(u"10 pin A"_s) + c.removed.filter(u"40 pin D"_s);
         EXPECT_EQ(written(), serializeModFile(without(before, c.removed, research)));
@@ -188,7 +188,7 @@ TEST_F(ManyPackagesTest, SelectionsByPointerAndKeysThenDelete)
                 EXPECT_EQ(view()->currentIndex().row(), std::min(first, left - 1));
             }
         }
-        screen->undoRemove();
+        screen->controller().undoRemove();
         ModDocument restored = before;
         if (c.removed.size() == 1) {
             // One package's entry comes back at the end of the list, as it always has.
@@ -208,9 +208,9 @@ TEST_F(ManyPackagesTest, APlainClickStillOpensItsPackageAndClearsTheSelection)
     clickRow(1, Qt::ControlModifier);
     clickRow(2, Qt::ControlModifier);
     clickRow(4);
-    ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
+    ASSERT_EQ(screen->controller().mode(), EditorMode::EditPackage);
     EXPECT_EQ(screen->controller().openedPackage()->package.name, u"50 pin E"_s);
-    screen->closeForms();
+    screen->controller().closeForms();
     EXPECT_EQ(selectedNames(), u""_s);
     // The trash icon removes its one row with the notice of its name.
     const QRect trash = view()->visualRect(view()->model()->index(3, 10));
@@ -226,7 +226,7 @@ TEST_F(ManyPackagesTest, SortingKeepsTheSelectionOnTheSamePackages)
     open(sixChips());
     clickRow(0, Qt::ControlModifier);
     clickRow(2, Qt::ControlModifier);
-    screen->headerClicked(u"cost"_s);  // reverses the rows
+    screen->controller().headerClicked(u"cost"_s);  // reverses the rows
     EXPECT_EQ(selectedNames(), u"30 pin C, 10 pin A"_s);
     EXPECT_EQ(view()->selectedPackageRows(), (QList<int>{3, 5}));
     EXPECT_EQ(view()->accessibleDescription(), u"2 selected"_s);
@@ -272,7 +272,12 @@ TEST_F(ManyPackagesTest, PasteAddsAfterTheLastPackageAsOneStep)
          {}},
         {"text that is not a mod", u"Hello from a text editor"_s, {}, {}, u"Given mod file is empty or invalid."_s, {}},
         {"an empty clipboard", u""_s, {}, {}, u"Given file is empty."_s, {}},
-        {"a mod without packages", serializeModFile(chipsMod({})), {}, {}, u"Given mod file is empty or invalid."_s, {}},
+        {"a mod without packages",
+         serializeModFile(chipsMod({})),
+         {},
+         {},
+         u"Given mod file is empty or invalid."_s,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -343,20 +348,20 @@ TEST_F(ManyPackagesTest, DuplicateOpensTheFormOnACopyThatMustBeRenamed)
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     run(Action::Duplicate);
-    ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
+    ASSERT_EQ(screen->controller().mode(), EditorMode::EditPackage);
     EXPECT_EQ(written(), serializeModFile(sixChips()));  // nothing added yet
     PackageRecord copy = screen->controller().openedPackage()->package;
     std::optional<ResearchRecord> research = screen->controller().openedPackage()->research;
     ASSERT_TRUE(research);
     EXPECT_EQ(copy, sixChips().packages[3]);
     screen->controller().savePackage(copy, research);
-    EXPECT_EQ(screen->notifText(), QString::fromUtf16(DUPLICATE_IN_MOD_MESSAGE));
+    EXPECT_EQ(screen->controller().notifText(), QString::fromUtf16(DUPLICATE_IN_MOD_MESSAGE));
     screen->controller().setNotifText({});
 
     copy.name = u"44 pin D"_s;
     copy.perf = 7;
     screen->controller().savePackage(copy, research);
-    ASSERT_EQ(screen->mode(), EditorMode::None);
+    ASSERT_EQ(screen->controller().mode(), EditorMode::None);
     ModDocument expected = sixChips();
     expected.packages.append(copy);
     ResearchRecord renamed = *research;
@@ -385,16 +390,16 @@ TEST_F(ManyPackagesTest, FindShowsMatchingRowsThatSortOpenAndRemove)
     // Sorting sorts what is shown, and every row behind it; a click opens the package the
     // row shows.
     find->edit()->setText(u"0 pin d"_s);
-    screen->headerClicked(u"cost"_s);
+    screen->controller().headerClicked(u"cost"_s);
     find->edit()->setText(u"0 pin"_s);
     EXPECT_EQ(namesOf(screen->controller().rowList()).first(), u"60 pin F"_s);
     find->edit()->setText(u"0 pin d"_s);
     clickRow(0);
-    ASSERT_EQ(screen->mode(), EditorMode::EditPackage);
+    ASSERT_EQ(screen->controller().mode(), EditorMode::EditPackage);
     EXPECT_EQ(screen->controller().openedPackage()->package.name, u"40 pin D"_s);
-    screen->closeForms();
+    screen->controller().closeForms();
     // Removing acts on what is shown.
-    screen->removePackageRow(0);
+    screen->controller().removePackage(0);
     EXPECT_EQ(written(), serializeModFile(without(sixChips(), {u"40 pin D"_s}, {u"40 pin D"_s})));
     EXPECT_EQ(find->countText(), u"0 of 5 packages"_s);
 

@@ -165,7 +165,7 @@ TEST_F(EditorFadeLookTest, TheRemovalNoticesUndoFades)
     // Its fade runs, but halfway it shows lighter than both ends (#b9ebfc between #64b5f6 and
     // #90caf9): the mix of its two looks over the notice's band is still wrong.
     GTEST_SKIP() << "the Undo's halfway colour is not yet right";
-    editor->removePackageRow(2);
+    editor->controller().removePackage(2);
     waitStill(editor.get());
     QPushButton* undo = editor->removalNotice()->undoButton();
     ASSERT_TRUE(undo->isVisible());

@@ -175,7 +175,7 @@ int restore(vlt::AppSession& session, vlt::ScreenFrame& frame)
         return 8;
     say("restored " + vlt::serializeModFile(*frame.store().document()).toUtf8().toBase64());
     if (auto* editor = qobject_cast<vlt::EditorScreen*>(frame.currentScreen());
-        editor && editor->mode() == vlt::EditorMode::EditPackage)
+        editor && editor->controller().mode() == vlt::EditorMode::EditPackage)
         say("form " + QByteArray::number(editor->packageForm()->package().cost));
     QTimer::singleShot(0, &QApplication::quit);
     return QApplication::exec();
@@ -229,7 +229,7 @@ int throughDialogs(vlt::AppSession& session, vlt::ScreenFrame& frame, const QStr
     auto* editor = qobject_cast<vlt::EditorScreen*>(frame.currentScreen());
     if (!editor)
         return 9;
-    editor->saveModFile();
+    editor->controller().saveModFile();
     // A mod as loaded counts as saved already: the save is done once its file is there.
     const QString saved = folder + u"/saved.vltmod"_s;
     if (!choose(session, saved) || !waitFor([&] { return QFile::exists(saved) && frame.store().isSaved(); }))

@@ -99,21 +99,21 @@ void addEditorScenes(SceneList& scenes)
         window.host().saveDialogAnswers.push_back(std::optional(u"/home/ann/mods/tiny.vltmod"_s));
         window.host().writeAnswers.push_back(
             HostFailure{u"Could not write /home/ann/mods/tiny.vltmod: no space left on the device."_s});
-        window.editor()->saveModFile();
+        window.editor()->controller().saveModFile();
     }));
     scenes.add(editorScene(u"editor-fallback"_s, std::nullopt));
     scenes.add(editorScene(u"editor-settings"_s, tinyChips(true),
-                           [](EditorWindow& window) { window.editor()->toggleSettings(); }));
+                           [](EditorWindow& window) { window.editor()->controller().toggleSettings(); }));
     scenes.add(editorScene(u"editor-preview"_s, tinyChips(true),
-                           [](EditorWindow& window) { window.editor()->togglePreview(); }));
+                           [](EditorWindow& window) { window.editor()->controller().togglePreview(); }));
     // Under a menu bar, as the program shows it: the column takes its shares of the page below.
     scenes.add(editorScene(u"editor-preview-menu-bar"_s, tinyChips(true), [](EditorWindow& window) {
         for (const QString& menu : {u"File"_s, u"Edit"_s, u"Window"_s, u"Help"_s})
             window.menuBar()->addMenu(menu);
-        window.editor()->togglePreview();
+        window.editor()->controller().togglePreview();
     }));
     scenes.add(editorScene(u"editor-package-refused"_s, tinyChips(true), [](EditorWindow& window) {
-        window.editor()->addPackage();
+        window.editor()->controller().addPackage();
         window.editor()->savePackage();  // "14 pin DIP" is the base game's
     }));
     scenes.add(editorScene(u"editor-menu-expanded"_s, tinyChips(true), [](EditorWindow& window) {

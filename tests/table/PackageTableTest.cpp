@@ -28,6 +28,8 @@
 namespace vlt {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 PackageRecord package(const QString& name, double cost, double time, double unit, double perf, double stab,
                       double build, double res)
 {
@@ -474,6 +476,58 @@ TEST_F(PackageTableTest, TheCurrentRowStaysOnItsPackageWhenTheRowsAreShownAfresh
     // Shown afresh without it: no row is current.
     model_.setRows(rowsInDocumentOrder({threePackages()[0]}));
     EXPECT_EQ(table_->currentRow(), -1);
+}
+
+// A sort moves the rows without showing them afresh: the current row and the selection stay on
+// their packages, with a filter set or not, and the add row keeps its place and gap.
+TEST_F(PackageTableTest, SortingCarriesTheCurrentRowAndTheSelectionWithTheirPackages)
+{
+    struct SortCase {
+        const char* filter;
+        const char16_t* key;
+        bool descending;
+        QStringList names;    // the rows shown after the sort
+        int current;          // the row of the document's second package
+        QList<int> selected;  // the rows of the first and third packages, where shown
+    };
+    const SortCase cases[] = {
+        {"", u"cost", false, {u"40 pin DIP"_s, u"<b>64</b> pin"_s, u"14 pin DIP"_s}, 0, {1, 2}},
+        {"", u"name", true, {u"<b>64</b> pin"_s, u"40 pin DIP"_s, u"14 pin DIP"_s}, 1, {0, 2}},
+        {"", u"default", false, {u"14 pin DIP"_s, u"40 pin DIP"_s, u"<b>64</b> pin"_s}, 1, {0, 2}},
+        {"dip", u"time", false, {u"40 pin DIP"_s, u"14 pin DIP"_s}, 0, {1}},
+    };
+    for (const SortCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.key).toStdString());
+        model_.setFilterText(QString());
+        model_.setRows(rowsInDocumentOrder(threePackages()));
+        model_.setFilterText(QString::fromUtf8(c.filter));
+        const QList<int> heightsBefore = rowHeights();
+        QItemSelection chosen;
+        for (const qsizetype position : {0, 2}) {
+            if (const int row = model_.rowOfPosition(position); row >= 0)
+                chosen.select(model()->index(row, 0), model()->index(row, PACKAGE_COLUMN_COUNT - 1));
+        }
+        view()->selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+        table_->setCurrentRow(model_.rowOfPosition(1));
+
+        QSignalSpy resets(model(), &QAbstractItemModel::modelReset);
+        model_.sortRows(c.key, c.descending);
+        EXPECT_EQ(resets.count(), 0);
+
+        QStringList names;
+        for (int row = 0; row < model_.addRow(); ++row)
+            names << text(row, PackageColumn::Name);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(table_->currentRow(), c.current);
+        EXPECT_EQ(model_.rowOfPosition(1), c.current);
+        EXPECT_EQ(view()->selectedPackageRows(), c.selected);
+        EXPECT_EQ(rowHeights(), heightsBefore);
+        EXPECT_EQ(view()->addButton()->geometry().top(),
+                  cell(model_.addRow() - 1, PackageColumn::Name).bottom() + 1 + ADD_ROW_GAP);
+    }
+    // A package the filter hides, or one the document does not have, has no row.
+    EXPECT_EQ(model_.rowOfPosition(2), -1);
+    EXPECT_EQ(model_.rowOfPosition(3), -1);
 }
 
 TEST_F(PackageTableTest, ATextCutShortShowsWholeInATooltip)

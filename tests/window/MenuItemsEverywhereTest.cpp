@@ -157,7 +157,7 @@ const std::vector<FocusState>& focusStates()
                          // The notice leaves after ten seconds, which a loaded machine can take
                          // before the case ends: here it stays.
                          if (auto* editor = qobject_cast<EditorScreen*>(app.screen()))
-                             editor->undoTimer()->stop();
+                             editor->controller().undoTimer()->stop();
                          return app.tabTo(u"editorRemovalUndo"_s);
                      }),
         field(

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,8 +15,10 @@
 #include "AlertAccessible.h"
 #include "EdgeShadow.h"
 #include "EditorSideMenu.h"
+#include "EditorWorkArea.h"
 #include "ElidedLabel.h"
 #include "ErrorBand.h"
+#include "EscapeToCancel.h"
 #include "ModSettingsForm.h"
 #include "Navigator.h"
 #include "NotificationDialog.h"
@@ -42,7 +43,6 @@ namespace {
 
 constexpr int HEADER_NAME_VERSION_GAP = 10;
 constexpr int HEADER_PADDING = 10;
-constexpr int CONTENT_TOP_SPACE = 20;
 
 // A page that scrolls its one widget when the window is too small for it.
 QScrollArea* makeScrollPage(const QString& objectName, QWidget* parent)
@@ -66,31 +66,6 @@ void setPageWidget(QScrollArea* page, QWidget* widget)
     column->addStretch();
     page->setWidget(holder);
 }
-
-// The side menu lies over the left edge of the content, which fills the area.
-class WorkArea : public QWidget {
-public:
-    explicit WorkArea(QWidget* parent) : QWidget(parent) {}
-    QWidget* content = nullptr;
-    EditorSideMenu* menu = nullptr;
-
-    void placeMenu()
-    {
-        if (!menu)
-            return;
-        menu->setGeometry(0, 0, menu->preferredWidth(), height());
-        menu->raise();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        if (content)
-            content->setGeometry(rect().adjusted(0, CONTENT_TOP_SPACE, 0, 0));
-        placeMenu();
-    }
-};
 
 }  // namespace
 
@@ -144,14 +119,28 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     new EdgeShadow(EdgeShadow::Direction::Down, header_);
 
     removalNotice_ = new RemovalNotice(theme_, this);
-    connect(removalNotice_, &RemovalNotice::undoRequested, this, &EditorScreen::undoRemove);
+    connect(removalNotice_, &RemovalNotice::undoRequested, controller_.get(), &EditorController::undoRemove);
 
     // Saving the mod file from the keyboard; the menus offer no other meaning for it.
     auto* save = new QShortcut(QKeySequence::Save, this);
     save->setContext(Qt::WindowShortcut);
     connect(save, &QShortcut::activated, this, [this] {
-        if (controller_->document() && mode() != EditorMode::EditPackage && !notification_)
-            saveModFile();
+        if (controller_->document() && controller_->mode() != EditorMode::EditPackage && !notification_)
+            controller_->saveModFile();
+    });
+    // Escape leaves the form or the preview shown, wherever the focus is in the editor. It gets
+    // here when the focus is outside the view shown (the side menu, say): a form or the preview
+    // that has the focus answers Escape itself. Nothing while a message is shown.
+    new EscapeToCancel(this, [this] {
+        if (notification_)
+            return false;
+        switch (controller_->mode()) {
+        case EditorMode::EditPackage:
+        case EditorMode::EditMeta: controller_->closeForms(); return true;
+        case EditorMode::Preview: controller_->closePreview(); return true;
+        case EditorMode::None: break;
+        }
+        return false;
     });
     auto* find = new QShortcut(QKeySequence::Find, this);
     find->setContext(Qt::WindowShortcut);
@@ -167,7 +156,7 @@ EditorScreen::EditorScreen(ScreenContext& context, QWidget* parent)
     connect(controller, &EditorController::errorTextChanged, this, &EditorScreen::showError);
     connect(controller, &EditorController::removedItemChanged, this, &EditorScreen::refreshRemovalNotice);
     connect(controller, &EditorController::sortChanged, table_, &PackageTable::setSortIndicator);
-    table_->setSortIndicator(sortKey(), sortDescending());
+    table_->setSortIndicator(controller_->sortKey(), controller_->sortDescending());
     showDocument();
 
     // A mod restored with a form open opens that form again, with what had been typed into it.
@@ -209,7 +198,7 @@ NotificationDialog* EditorScreen::notification() const
 
 QWidget* EditorScreen::buildWorkArea()
 {
-    auto* area = new WorkArea(main_);
+    auto* area = new EditorWorkArea(main_);
     area->setObjectName(QStringLiteral("editorWorkArea"));
 
     content_ = new QStackedWidget(area);
@@ -223,14 +212,12 @@ QWidget* EditorScreen::buildWorkArea()
     content_->addWidget(settingsPage_);
 
     sideMenu_ = new EditorSideMenu(theme_, area);
-    area->content = content_;
-    area->menu = sideMenu_;
+    area->setParts(content_, sideMenu_);
     new EdgeShadow(EdgeShadow::Direction::Right, sideMenu_);
-    connect(sideMenu_, &EditorSideMenu::widthChanged, area, [area] { area->placeMenu(); });
 
-    connect(table_, &PackageTable::rowActivated, this, [this](int row) { openPackage(row); });
+    connect(table_, &PackageTable::rowActivated, this, [this](int row) { controller_->openPackage(row); });
     connect(table_, &PackageTable::removeRequested, this, [this](int row) {
-        removePackageRow(row);
+        controller_->removePackage(row);
         keyboardToTable(row);  // the row that took its place, or the one above after the last
     });
     connect(table_, &PackageTable::removeRowsRequested, controller_.get(), &EditorController::removePackages);
@@ -250,18 +237,18 @@ QWidget* EditorScreen::buildWorkArea()
         if (first >= 0 && last - first + 1 == count)
             table_->view()->selectPackageRows(first, last);
     });
-    connect(table_, &PackageTable::addRequested, this, &EditorScreen::addPackage);
-    connect(table_, &PackageTable::headerClicked, this, &EditorScreen::headerClicked);
+    connect(table_, &PackageTable::addRequested, controller_.get(), &EditorController::addPackage);
+    connect(table_, &PackageTable::headerClicked, controller_.get(), &EditorController::headerClicked);
 
     connect(sideMenu_, &EditorSideMenu::attentionChanged, this, &EditorScreen::setMenuExpanded);
     connect(sideMenu_, &EditorSideMenu::triggered, this, [this](EditorSideMenu::Entry entry) {
         switch (entry) {
         case EditorSideMenu::Entry::Preview:
             previewFromKeyboard_ = sideMenu_->entry(entry)->hasFocus();
-            togglePreview();
+            controller_->togglePreview();
             break;
-        case EditorSideMenu::Entry::Settings: toggleSettings(); break;
-        case EditorSideMenu::Entry::Save: saveModFile(); break;
+        case EditorSideMenu::Entry::Settings: controller_->toggleSettings(); break;
+        case EditorSideMenu::Entry::Save: controller_->saveModFile(); break;
         case EditorSideMenu::Entry::Back: navigator_.navigateTo(HOME_ROUTE); break;
         }
     });
@@ -381,7 +368,7 @@ void EditorScreen::preparePackageForm()
 
 void EditorScreen::savePackage()
 {
-    if (packageForm_ && mode() == EditorMode::EditPackage)
+    if (packageForm_ && controller_->mode() == EditorMode::EditPackage)
         packageForm_->save();
 }
 
@@ -389,14 +376,8 @@ void EditorScreen::restoreScroll()
 {
     // The keyboard is back on the row of the package that was open (committed or not), which
     // may have moved with the sort.
-    int row = -1;
-    if (const qsizetype position = std::exchange(openedPosition_, -1); position >= 0) {
-        const QList<PackageRow>& rows = controller_->rowList();
-        for (int i = 0; i < rows.size(); ++i) {
-            if (rows[i].position == position)
-                row = i;
-        }
-    }
+    const qsizetype position = std::exchange(openedPosition_, -1);
+    const int row = position >= 0 ? controller_->rows().rowOfPosition(position) : -1;
     const auto place = [this, row] {
         table_->setVerticalScroll(savedScroll_);
         if (row >= 0)
@@ -427,9 +408,9 @@ void EditorScreen::keepFormDraft()
     if (!recovery_)
         return;
     const std::optional<OpenedPackage>& opened = controller_->openedPackage();
-    if (mode() == EditorMode::EditPackage && packageForm_ && opened)
+    if (controller_->mode() == EditorMode::EditPackage && packageForm_ && opened)
         recovery_->setFormDraft(PackageFormDraft{opened->index, packageForm_->draft()});
-    else if (mode() == EditorMode::EditMeta && settingsForm_)
+    else if (controller_->mode() == EditorMode::EditMeta && settingsForm_)
         recovery_->setFormDraft(settingsForm_->meta());
     else
         recovery_->setFormDraft(std::nullopt);
@@ -456,7 +437,7 @@ void EditorScreen::dropPreview()
 
 void EditorScreen::showMode()
 {
-    const EditorMode current = mode();
+    const EditorMode current = controller_->mode();
     // Whether the keyboard was in a view that this change closes.
     const bool focusInClosedView = (current != EditorMode::EditMeta && hasFocusInside(settingsForm_)) ||
                                    (current != EditorMode::Preview && hasFocusInside(preview_)) ||
@@ -487,7 +468,7 @@ bool EditorScreen::hasFocusInside(const QWidget* widget) const
 
 void EditorScreen::settleFocus(bool focusWasInClosedView)
 {
-    switch (mode()) {
+    switch (controller_->mode()) {
     case EditorMode::EditPackage:
         if (packageForm_)
             packageForm_->setFocus(Qt::OtherFocusReason);  // its first field
@@ -527,24 +508,9 @@ int EditorScreen::rowOfRemoval(const RemovedPackage& removed) const
     return found >= 0 ? found : static_cast<int>(removed.id);
 }
 
-void EditorScreen::keyPressEvent(QKeyEvent* event)
-{
-    // Reached when the focus is outside the view shown (the side menu, say): a form or the
-    // preview that has the focus answers Escape itself. Nothing while a message is shown.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !notification_) {
-        switch (mode()) {
-        case EditorMode::EditPackage:
-        case EditorMode::EditMeta: closeForms(); return;
-        case EditorMode::Preview: controller_->closePreview(); return;
-        case EditorMode::None: break;
-        }
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void EditorScreen::refreshMainArea()
 {
-    const EditorMode current = mode();
+    const EditorMode current = controller_->mode();
     if (current == EditorMode::EditPackage && packageForm_) {
         main_->setCurrentWidget(packagePage_);
     } else if (controller_->document()) {
@@ -619,7 +585,7 @@ void EditorScreen::showMessage(const QString& markup)
 
 bool EditorScreen::tableShown() const
 {
-    return controller_->document() && mode() == EditorMode::None && !notification_ &&
+    return controller_->document() && controller_->mode() == EditorMode::None && !notification_ &&
            main_->currentWidget() == workArea_ && content_->currentWidget() == table_;
 }
 

@@ -35,20 +35,11 @@ public:
     explicit EditorScreen(ScreenContext& context, QWidget* parent = nullptr);
     ~EditorScreen() override;
 
-    // How long a removal can be undone.
-    static constexpr int UNDO_MS = EditorController::UNDO_MS;
     // How long after its first paint the editor makes its package form ahead of need.
     static constexpr int PACKAGE_FORM_AHEAD_MS = 150;
 
     EditorController& controller() { return *controller_; }
     const EditorController& controller() const { return *controller_; }
-    EditorMode mode() const { return controller_->mode(); }
-    const QString& sortKey() const { return controller_->sortKey(); }
-    bool sortDescending() const { return controller_->sortDescending(); }
-    const QString& errorText() const { return controller_->errorText(); }
-    const QString& notifText() const { return controller_->notifText(); }
-    const std::optional<RemovedPackage>& removedItem() const { return controller_->removedItem(); }
-    QTimer* undoTimer() const { return controller_->undoTimer(); }
     bool menuExpanded() const { return menuExpanded_; }
     // The table's vertical scroll position when the latest package was opened.
     int savedScroll() const { return savedScroll_; }
@@ -61,16 +52,6 @@ public:
     RemovalNotice* removalNotice() const { return removalNotice_; }
     NotificationDialog* notification() const;
 
-    // The user's actions, as the table, the side menu and the forms start them.
-    void headerClicked(const QString& key) { controller_->headerClicked(key); }
-    void openPackage(qsizetype row) { controller_->openPackage(row); }
-    void removePackageRow(qsizetype row) { controller_->removePackage(row); }
-    void undoRemove() { controller_->undoRemove(); }
-    void addPackage() { controller_->addPackage(); }
-    void togglePreview() { controller_->togglePreview(); }
-    void toggleSettings() { controller_->toggleSettings(); }
-    void saveModFile() { controller_->saveModFile(); }
-    void closeForms() { controller_->closeForms(); }
     // The open package form's confirm button.
     void savePackage();
 
@@ -82,8 +63,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // Escape leaves the form or the preview shown, wherever the focus is in the editor.
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,6 +1,5 @@
 #include "NewModScreen.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include "AlertAccessible.h"
 #include "CountedTextField.h"
 #include "ErrorBand.h"
+#include "EscapeToCancel.h"
 #include "FlexLayout.h"
 #include "FormPanel.h"
 #include "HeadingAccessible.h"
@@ -63,6 +63,11 @@ NewModScreen::NewModScreen(ScreenContext& context, QWidget* parent)
     confirm->setObjectName(QStringLiteral("newModConfirm"));
     confirm->setAccessibleName(QStringLiteral("Create mod"));
     makeButtonRow(buttons, cancel, confirm);
+    // Escape leaves, as the cancel button does.
+    new EscapeToCancel(this, [cancel] {
+        cancel->click();
+        return true;
+    });
 
     QVBoxLayout* formColumn = form->column();
     formColumn->addWidget(name_);
@@ -90,16 +95,6 @@ void NewModScreen::showEvent(QShowEvent* event)
     if (!shownBefore_)
         name_->lineEdit()->setFocus(Qt::OtherFocusReason);
     shownBefore_ = true;
-}
-
-void NewModScreen::keyPressEvent(QKeyEvent* event)
-{
-    // Escape leaves, as the cancel button does.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cancel_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void NewModScreen::createMod()

@@ -1,6 +1,5 @@
 #include "ModSettingsForm.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,11 +7,12 @@
 #include <algorithm>
 
 #include "CountedTextField.h"
+#include "EscapeToCancel.h"
 #include "FlexLayout.h"
-#include "PanelAccessible.h"
 #include "FormPanel.h"
 #include "ModConstants.h"
 #include "Palette.h"
+#include "PanelAccessible.h"
 #include "RoundMenuButton.h"
 #include "StyleClass.h"
 #include "Theme.h"
@@ -65,6 +65,11 @@ ModSettingsForm::ModSettingsForm(const ModMeta& meta, const Theme& theme, QWidge
     confirm->setObjectName(QStringLiteral("settingsConfirm"));
     confirm->setAccessibleName(QStringLiteral("Save settings"));
     makeButtonRow(buttons, cancel, confirm);
+    // Escape cancels the form, as its cancel button does.
+    new EscapeToCancel(this, [cancel] {
+        cancel->click();
+        return true;
+    });
     // Enter presses the focused button, as Space does.
     for (QPushButton* button : {setToSupported_, cancel, confirm})
         button->setAutoDefault(true);
@@ -120,15 +125,6 @@ void ModSettingsForm::refreshGameVersion()
 {
     gameVersion_->setText(QStringLiteral("Supported game version\n") + meta_.gameVersion);
     setToSupported_->setVisible(meta_.gameVersion != SUPPORTED_GAME_VERSION);
-}
-
-void ModSettingsForm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cancel_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void ModSettingsForm::submit()

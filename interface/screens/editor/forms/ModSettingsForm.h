@@ -24,10 +24,6 @@ public:
     // The working copy, as typed.
     const ModMeta& meta() const { return meta_; }
 
-protected:
-    // Escape cancels the form, as its cancel button does.
-    void keyPressEvent(QKeyEvent* event) override;
-
 signals:
     void saveRequested(const vlt::ModMeta& typed);  // confirm (onSave), with the copy as typed
     void cancelRequested();                         // cancel (onCancel)

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,11 +13,11 @@
 #include <QVBoxLayout>
 #include <array>
 #include <cmath>
-#include <type_traits>
 
 #include "CaptionedField.h"
+#include "EscapeToCancel.h"
+#include "FiguresGrid.h"
 #include "FlexLayout.h"
-#include "PanelAccessible.h"
 #include "FormPanel.h"
 #include "HeadingAccessible.h"
 #include "ImageCatalogue.h"
@@ -29,6 +28,7 @@
 #include "PackageFigures.h"
 #include "PackageName.h"
 #include "Palette.h"
+#include "PanelAccessible.h"
 #include "RecordDefaults.h"
 #include "RoundMenuButton.h"
 #include "SelectField.h"
@@ -36,6 +36,7 @@
 #include "StyleClass.h"
 #include "Theme.h"
 #include "Tooltip.h"
+#include "TwoFieldRow.h"
 
 namespace vlt {
 
@@ -43,7 +44,6 @@ namespace {
 
 constexpr int PANEL_WIDTH_PERCENT = 82;
 constexpr int IMAGE_PX = 108;
-constexpr int FIGURES_SPACING = 8;
 // The most digits "Max clock" takes: its maximum, 1000000000000.
 constexpr int MAX_CLOCK_DIGITS = 13;
 
@@ -76,7 +76,15 @@ void keepPlaceWhenHidden(QWidget* widget)
 
 PackageForm::PackageForm(const PackageRecord& package, const std::optional<ResearchRecord>& research,
                          const Theme& theme, QWidget* parent)
-    : QWidget(parent), package_(package), research_(research), theme_(theme)
+    : QWidget(parent), package_(package), research_(research), theme_(theme),
+      packageNumbers_([this](double PackageRecord::*member, double number) {
+          package_.*member = number;
+          refreshFigures();
+      }),
+      researchNumbers_([this](double ResearchRecord::*member, double number) {
+          if (research_)
+              (*research_).*member = number;
+      })
 {
     setObjectName(QStringLiteral("packageForm"));
     openPackage();
@@ -109,17 +117,13 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     column->addWidget(buildIdentityRow(panel));
     column->addSpacing(8);
 
-    figures_ = new QWidget(panel);
-    figures_->setObjectName(QStringLiteral("packageFigures"));
-    auto* figuresGrid = new QGridLayout(figures_);
-    figuresGrid->setContentsMargins(0, 0, 0, 0);
-    figuresGrid->setSpacing(FIGURES_SPACING);
-    stats_ = buildStats(figures_);
-    basics_ = buildBasics(figures_);
-    researchColumn_ = buildResearchColumn(figures_);
-    placeFigures(false);
-    figures_->installEventFilter(this);
-    column->addWidget(figures_);
+    auto* figures = new QWidget(panel);
+    figures->setObjectName(QStringLiteral("packageFigures"));
+    QWidget* stats = buildStats(figures);
+    QWidget* basics = buildBasics(figures);
+    QWidget* researchColumn = buildResearchColumn(figures);
+    figuresGrid_ = new FiguresGrid(figures, stats, basics, researchColumn, researchBox_, researched_);
+    column->addWidget(figures);
     column->addSpacing(4);
     column->addWidget(buildLimitations(panel));
 
@@ -133,6 +137,12 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     for (QPushButton* button : {cancel_, confirm_})
         button->setAutoDefault(true);  // Enter presses the focused button, as Space does
     makeButtonRow(buttons, cancel_, confirm_);
+    // Escape cancels the form, as its cancel button does; that button does nothing while the
+    // form is frozen under a message.
+    new EscapeToCancel(this, [cancel = cancel_] {
+        cancel->click();
+        return true;
+    });
     column->addWidget(buttons);
 
     auto* pageColumn = new QVBoxLayout(page);
@@ -150,10 +160,8 @@ PackageForm::PackageForm(const PackageRecord& package, const std::optional<Resea
     connect(cancel_, &QPushButton::clicked, this, &PackageForm::cancelRequested);
     connect(confirm_, &QPushButton::clicked, this, &PackageForm::save);
     // Told after the handlers above have changed the copies.
-    for (const PackageNumber& number : std::as_const(packageNumbers_))
-        connect(number.field, &NumberField::edited, this, &PackageForm::draftChanged);
-    for (const ResearchNumber& number : std::as_const(researchNumbers_))
-        connect(number.field, &NumberField::edited, this, &PackageForm::draftChanged);
+    for (NumberField* field : packageNumbers_.fields() + researchNumbers_.fields())
+        connect(field, &NumberField::edited, this, &PackageForm::draftChanged);
     connect(pins_, &NumberField::edited, this, &PackageForm::draftChanged);
     connect(customName_, &QLineEdit::textEdited, this, &PackageForm::draftChanged);
     for (QComboBox* select : {typeSelect_, imageSelect_, coreSelect_})
@@ -170,8 +178,7 @@ void PackageForm::edit(const PackageRecord& package, const std::optional<Researc
     notifText_.clear();
     openPackage();
     // Fields the new working copies leave out are empty in a new form.
-    for (const ResearchNumber& number : std::as_const(researchNumbers_))
-        number.field->setValue(std::nullopt);
+    researchNumbers_.clear();
     showAll();
     scroll_->verticalScrollBar()->setValue(0);
 }
@@ -184,71 +191,6 @@ void PackageForm::resume(const PackageDraft& draft)
     packageName_ = draft.packageName;
     numPins_ = draft.numPins;
     showAll();
-}
-
-void PackageForm::placeFigures(bool wrapped)
-{
-    auto* grid = static_cast<QGridLayout*>(figures_->layout());
-    for (QWidget* part : {stats_, basics_, researchColumn_})
-        grid->removeWidget(part);
-    grid->addWidget(stats_, 0, 0, Qt::AlignTop);
-    grid->addWidget(basics_, 0, 1, Qt::AlignTop);
-    if (wrapped)
-        grid->addWidget(researchColumn_, 1, 0, 1, 2, Qt::AlignTop);
-    else
-        grid->addWidget(researchColumn_, 0, 2, Qt::AlignTop);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, wrapped ? 0 : 1);
-    figuresWrapped_ = wrapped;
-}
-
-void PackageForm::refreshFiguresWrap()
-{
-    if (!figures_)
-        return;
-    // Side by side, each of the three takes a third: the research fields, two to a row, need
-    // the room their captions and values ask for.
-    const int spacing = figures_->layout()->spacing();
-    const int researchRoom = std::max(researchBox_->sizeHint().width(), researched_->sizeHint().width());
-    const int needed =
-        3 * std::max({stats_->minimumSizeHint().width(), basics_->minimumSizeHint().width(), researchRoom}) +
-        2 * spacing;
-    const bool wrapped = !researchBox_->isHidden() && figures_->width() < needed;
-    if (wrapped != figuresWrapped_)
-        placeFigures(wrapped);
-}
-
-void PackageForm::refreshLimitationsWrap()
-{
-    // The clock field shows its thirteen digits and the read-out beside it, the core select
-    // its longest option: one under the other where both do not fit side by side.
-    auto* layout = static_cast<QBoxLayout*>(limitations_->layout());
-    const QMargins margins = layout->contentsMargins();
-    const int needed = clockField_->sizeHint().width() + coreField_->sizeHint().width() + layout->spacing() +
-                       margins.left() + margins.right();
-    const auto direction = limitations_->width() < needed ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
-    if (layout->direction() != direction)
-        layout->setDirection(direction);
-}
-
-bool PackageForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == figures_ && event->type() == QEvent::Resize)
-        refreshFiguresWrap();
-    if (watched == limitations_ && event->type() == QEvent::Resize)
-        refreshLimitationsWrap();
-    return QWidget::eventFilter(watched, event);
-}
-
-void PackageForm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        // The cancel button, which does nothing while the form is frozen under a message.
-        cancel_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void PackageForm::showAll()
@@ -342,49 +284,15 @@ QWidget* PackageForm::buildIdentityRow(QWidget* parent)
     return row;
 }
 
-// A number field of the form: what the user types goes straight into the package's or the
-// research entry's copy; the package's figures follow its own numbers.
-template <typename Record>
-NumberField* PackageForm::addNumber(QWidget* parent, double Record::*target, double step, std::optional<double> minimum,
-                                    std::optional<double> maximum, const QString& placeholder,
-                                    const QString& objectName)
-{
-    auto* field = new NumberField(parent);
-    field->setObjectName(objectName);
-    field->setBounds(minimum, maximum);
-    field->setStep(step);
-    field->setPlaceholderText(placeholder);
-    keepPlaceWhenHidden(field);
-    if constexpr (std::is_same_v<Record, PackageRecord>) {
-        packageNumbers_.append({field, target});
-        connect(field, &NumberField::edited, this, [this, field, target] {
-            package_.*target = field->number();
-            refreshFigures();
-        });
-    } else {
-        researchNumbers_.append({field, target});
-        connect(field, &NumberField::edited, this, [this, field, target] {
-            if (research_)
-                (*research_).*target = field->number();
-        });
-    }
-    return field;
-}
-
 QWidget* PackageForm::buildStats(QWidget* parent)
 {
     auto* box = new QGroupBox(QStringLiteral("Stats"), parent);
     box->setObjectName(QStringLiteral("statsFieldset"));
     auto* layout = new QVBoxLayout(box);
-    const CaptionedField perfField(QStringLiteral("Performance"), box);
-    perf_ = addNumber(perfField.widget(), &PackageRecord::perf, 0.01, {}, {}, {}, QStringLiteral("perf"));
-    const CaptionedField stabField(QStringLiteral("Stability"), box);
-    stab_ = addNumber(stabField.widget(), &PackageRecord::stab, 0.01, {}, {}, {}, QStringLiteral("stab"));
-    const CaptionedField buildField(QStringLiteral("Build"), box);
-    build_ = addNumber(buildField.widget(), &PackageRecord::build, 0.01, {}, {}, {}, QStringLiteral("build"));
-    layout->addWidget(perfField.place(perf_));
-    layout->addWidget(stabField.place(stab_));
-    layout->addWidget(buildField.place(build_));
+    for (const FormNumber<PackageRecord>& number : STATS_NUMBERS) {
+        const CaptionedField captioned = packageNumbers_.captionFor(number, box);
+        layout->addWidget(captioned.place(packageNumbers_.make(number, captioned.widget())));
+    }
     total_ = new QLabel(box);
     total_->setObjectName(QStringLiteral("statsTotal"));
     total_->setTextFormat(Qt::PlainText);
@@ -398,18 +306,10 @@ QWidget* PackageForm::buildBasics(QWidget* parent)
     auto* box = new QGroupBox(QStringLiteral("Basics"), parent);
     box->setObjectName(QStringLiteral("basicsFieldset"));
     auto* layout = new QVBoxLayout(box);
-    const CaptionedField costField(QStringLiteral("Design cost"), box);
-    auto* cost = addNumber(costField.widget(), &PackageRecord::cost, 1, 0, 1000000000, QStringLiteral("in $"),
-                           QStringLiteral("cost"));
-    const CaptionedField timeField(QStringLiteral("Design time"), box);
-    time_ = addNumber(timeField.widget(), &PackageRecord::time, 1, 0, 9999, QStringLiteral("in days"),
-                      QStringLiteral("time"));
-    const CaptionedField unitField(QStringLiteral("Unit cost"), box);
-    unit_ = addNumber(unitField.widget(), &PackageRecord::unit, 0.01, 0, 1000, QStringLiteral("in $"),
-                      QStringLiteral("unit"));
-    layout->addWidget(costField.place(cost));
-    layout->addWidget(timeField.place(time_));
-    layout->addWidget(unitField.place(unit_));
+    for (const FormNumber<PackageRecord>& number : BASICS_NUMBERS) {
+        const CaptionedField captioned = packageNumbers_.captionFor(number, box);
+        layout->addWidget(captioned.place(packageNumbers_.make(number, captioned.widget())));
+    }
 
     auto* ratioLine = new QWidget(box);
     auto* ratioRow = new QHBoxLayout(ratioLine);
@@ -437,36 +337,11 @@ QWidget* PackageForm::buildResearchColumn(QWidget* parent)
     researchBox_ = new QGroupBox(QStringLiteral("Research"), holder);
     researchBox_->setObjectName(QStringLiteral("researchFieldset"));
     auto* grid = new QGridLayout(researchBox_);
-    const QString xTooltip =
-        QStringLiteral("Horizontal R&D Position\n1 = width of one research box plus margin\n(1-%1)")
-            .arg(formatNumber(RESEARCH_X_MAX));
-    const QString yTooltip = QStringLiteral("Vertical R&D Position\n1 = height of one research box plus margin\n"
-                                            "(0-%1, 0 = default row based on package type)")
-                                 .arg(formatNumber(RESEARCH_Y_MAX));
-    const CaptionedField costField(QStringLiteral("Research cost"), researchBox_,
-                                   QStringLiteral("Fixed one-time cost at the beginning of the research"));
-    auto* cost = addNumber(costField.widget(), &ResearchRecord::cost, 1, 0, 1000000000, QStringLiteral("in $"),
-                           QStringLiteral("researchCost"));
-    const CaptionedField pointsField(QStringLiteral("Research points"), researchBox_,
-                                     QStringLiteral("Research points necessary to finish researching the technology"));
-    auto* points = addNumber(pointsField.widget(), &ResearchRecord::resPoints, 1, 0, 1000000, {},
-                             QStringLiteral("researchPoints"));
-    const CaptionedField xpField(QStringLiteral("Required exp"), researchBox_,
-                                 QStringLiteral("CPU experience required to unlock the research (100 exp = 1 level)"));
-    auto* xp = addNumber(xpField.widget(), &ResearchRecord::xp, 1, 0, 1000000, {}, QStringLiteral("researchXp"));
-    const CaptionedField yearField(QStringLiteral("Unlock year"), researchBox_,
-                                   QStringLiteral("Earliest year the package can be researched"));
-    auto* year = addNumber(yearField.widget(), &ResearchRecord::year, 1, 0, 10000, {}, QStringLiteral("researchYear"));
-    const CaptionedField xField(QStringLiteral("X position"), researchBox_, xTooltip);
-    researchX_ = addNumber(xField.widget(), &ResearchRecord::x, 0.01, 0, 200, {}, QStringLiteral("researchX"));
-    const CaptionedField yField(QStringLiteral("Y position"), researchBox_, yTooltip);
-    researchY_ = addNumber(yField.widget(), &ResearchRecord::y, 0.01, 0, 100, {}, QStringLiteral("researchY"));
-    grid->addWidget(costField.place(cost), 0, 0);
-    grid->addWidget(pointsField.place(points), 0, 1);
-    grid->addWidget(xpField.place(xp), 1, 0);
-    grid->addWidget(yearField.place(year), 1, 1);
-    grid->addWidget(xField.place(researchX_), 2, 0);
-    grid->addWidget(yField.place(researchY_), 2, 1);
+    for (int i = 0; i < static_cast<int>(RESEARCH_NUMBERS.size()); ++i) {
+        const FormNumber<ResearchRecord>& number = RESEARCH_NUMBERS[i];
+        const CaptionedField captioned = researchNumbers_.captionFor(number, researchBox_);
+        grid->addWidget(captioned.place(researchNumbers_.make(number, captioned.widget())), i / 2, i % 2);
+    }
     layout->addWidget(researchBox_);
 
     researched_ = new QCheckBox(QStringLiteral("Researched"), holder);
@@ -486,19 +361,17 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     auto* box = new QGroupBox(QStringLiteral("Limitations"), parent);
     box->setObjectName(QStringLiteral("limitationsFieldset"));
     auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, box);
-    limitations_ = box;
 
-    const CaptionedField clockField(QStringLiteral("Max clock"), box,
-                                    QStringLiteral("Highest supported clock speed in kHz"));
+    const FormNumber<PackageRecord>& clock = LIMITATION_NUMBERS.front();
+    const CaptionedField clockField = packageNumbers_.captionFor(clock, box);
     // The field and its read-out stand in the field itself, whose margins leave room for the
     // field's focus glow.
     auto* clockRow = new QHBoxLayout;
     clockRow->setContentsMargins(0, 0, 0, 0);
     clockRow->setSpacing(6);
-    maxClock_ = addNumber(clockField.widget(), &PackageRecord::maxClock, 1, 200, 1000000000000.0,
-                          QStringLiteral("in kHz"), QStringLiteral("maxClock"));
-    maxClock_->setLeastDigitsShown(MAX_CLOCK_DIGITS);
-    clockRow->addWidget(maxClock_);
+    NumberField* maxClock = packageNumbers_.make(clock, clockField.widget());
+    maxClock->setLeastDigitsShown(MAX_CLOCK_DIGITS);
+    clockRow->addWidget(maxClock);
     clockReadout_ = new QLabel(clockField.widget());
     clockReadout_->setObjectName(QStringLiteral("clockReadout"));
     clockReadout_->setTextFormat(Qt::PlainText);
@@ -513,14 +386,16 @@ QWidget* PackageForm::buildLimitations(QWidget* parent)
     for (const CoreOption& option : CORE_OPTIONS)
         coreSelect_->addItem(option.text.toString(), option.value.toString());
 
-    clockField_ = clockField.place(clockRow, maxClock_);
-    coreField_ = coreField.place(coreSelect_);
+    QWidget* clockPlaced = clockField.place(clockRow, maxClock);
+    QWidget* corePlaced = coreField.place(coreSelect_);
     layout->addStretch(1);
-    layout->addWidget(clockField_);
+    layout->addWidget(clockPlaced);
     layout->addStretch(1);
-    layout->addWidget(coreField_);
+    layout->addWidget(corePlaced);
     layout->addStretch(1);
-    box->installEventFilter(this);
+    // The clock field shows its thirteen digits and the read-out beside it, the core select
+    // its longest option: one under the other where both do not fit side by side.
+    new TwoFieldRow(box, layout, clockPlaced, corePlaced);
 
     connect(coreSelect_, &QComboBox::activated, this,
             [this](int index) { package_.maxCore = coreSelect_->itemData(index).toString(); });
@@ -574,8 +449,7 @@ void PackageForm::toggleResearched(bool ticked)
 
 void PackageForm::showPackageValues()
 {
-    for (const PackageNumber& number : std::as_const(packageNumbers_))
-        number.field->setValue(package_.*number.target);
+    packageNumbers_.show(package_);
     pins_->setValue(numPins_);
     customName_->setText(packageName_);
     typeSelect_->setCurrentIndex(typeSelect_->findData(packageType_));
@@ -587,24 +461,23 @@ void PackageForm::showResearchValues()
 {
     if (!research_)
         return;
-    for (const ResearchNumber& number : std::as_const(researchNumbers_))
-        number.field->setValue((*research_).*number.target);
+    researchNumbers_.show(*research_);
 }
 
-double PackageForm::numberOr0(const NumberField* field)
+double PackageForm::numberOr0(double PackageRecord::*member) const
 {
-    return field->value().value_or(0);
+    return packageNumbers_.field(member)->value().value_or(0);
 }
 
 void PackageForm::refreshFigures()
 {
-    const double perf = numberOr0(perf_);
-    const double stab = numberOr0(stab_);
-    const double build = numberOr0(build_);
+    const double perf = numberOr0(&PackageRecord::perf);
+    const double stab = numberOr0(&PackageRecord::stab);
+    const double build = numberOr0(&PackageRecord::build);
     total_->setText(formatNumber(statsTotal(perf, stab, build)) + QStringLiteral(" total"));
-    const auto ratio = scorePerCost(perf + stab + build, numberOr0(unit_));
+    const auto ratio = scorePerCost(perf + stab + build, numberOr0(&PackageRecord::unit));
     ratio_->setText(ratio ? formatNumber(*ratio) : QStringLiteral("\u2014"));
-    clockReadout_->setText(clockReadout(numberOr0(maxClock_)));
+    clockReadout_->setText(clockReadout(numberOr0(&PackageRecord::maxClock)));
 }
 
 void PackageForm::refreshImage()
@@ -627,16 +500,14 @@ void PackageForm::refreshResearchVisibility()
 {
     researched_->setChecked(package_.res >= 1);
     researchBox_->setVisible(researchShown());
-    refreshFiguresWrap();
+    figuresGrid_->refresh();
 }
 
 void PackageForm::applyFrozen()
 {
     const bool frozen = isFrozen();
-    for (const PackageNumber& number : std::as_const(packageNumbers_))
-        number.field->setVisible(!frozen);
-    for (const ResearchNumber& number : std::as_const(researchNumbers_))
-        number.field->setVisible(!frozen);
+    packageNumbers_.setShown(!frozen);
+    researchNumbers_.setShown(!frozen);
     pins_->setVisible(!frozen);
     customName_->setVisible(!frozen && packageType_ == CUSTOM_TYPE);
     researched_->setVisible(!frozen);
@@ -689,15 +560,15 @@ void PackageForm::showCorrections(const PackageDraft& checked)
         return !(typed == after || (std::isnan(typed) && std::isnan(after)));
     };
     if (research_ && checked.research && corrected(research_->x, checked.research->x))
-        researchX_->setValue(checked.research->x);
+        researchNumbers_.field(&ResearchRecord::x)->setValue(checked.research->x);
     if (corrected(package_.maxClock, checked.package.maxClock)) {
-        maxClock_->setValue(checked.package.maxClock);
+        packageNumbers_.field(&PackageRecord::maxClock)->setValue(checked.package.maxClock);
         refreshFigures();
     }
     if (package_.maxCore != checked.package.maxCore)
         coreSelect_->setCurrentIndex(coreSelect_->findData(checked.package.maxCore));
     if (corrected(package_.time, checked.package.time))
-        time_->setValue(checked.package.time);
+        packageNumbers_.field(&PackageRecord::time)->setValue(checked.package.time);
 }
 
 }  // namespace vlt

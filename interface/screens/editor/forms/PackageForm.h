@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "BoundNumbers.h"
 #include "PackageCheck.h"
 #include "PackageRecord.h"
 #include "ResearchRecord.h"
@@ -19,6 +20,7 @@ class QScrollArea;
 
 namespace vlt {
 
+class FiguresGrid;
 class NumberField;
 class Theme;
 
@@ -65,11 +67,6 @@ public:
     std::optional<double> numPins() const { return numPins_; }
     bool isFrozen() const { return !notifText_.isEmpty(); }
 
-protected:
-    // Escape cancels the form, as its cancel button does.
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 signals:
     void notifTextChanged(const QString& markup);  // the form's save check failed with this message
     // The form's own checks passed (onSave): the package and its research entry as they are to
@@ -80,33 +77,14 @@ signals:
     void draftChanged();
 
 private:
-    // A number field bound to a field of the package or of its research entry.
-    struct PackageNumber {
-        NumberField* field;
-        double PackageRecord::*target;
-    };
-    struct ResearchNumber {
-        NumberField* field;
-        double ResearchRecord::*target;
-    };
-
     QWidget* buildIdentityRow(QWidget* parent);
     QWidget* buildStats(QWidget* parent);
     QWidget* buildBasics(QWidget* parent);
     QWidget* buildResearchColumn(QWidget* parent);
     QWidget* buildLimitations(QWidget* parent);
-    template <typename Record>
-    NumberField* addNumber(QWidget* parent, double Record::*target, double step, std::optional<double> minimum,
-                           std::optional<double> maximum, const QString& placeholder, const QString& objectName);
 
     void openPackage();
     void showAll();
-    // Stats, basics and research side by side, or the research under the other two where the
-    // form is too narrow for its captions and values.
-    void placeFigures(bool wrapped);
-    void refreshFiguresWrap();
-    // The clock and the core side by side, or one under the other where the form is narrow.
-    void refreshLimitationsWrap();
     void composeName();
     void chooseType(int index);
     void toggleResearched(bool ticked);
@@ -119,8 +97,8 @@ private:
     void report(const QString& markup);
     void showCorrections(const PackageDraft& checked);
     bool researchShown() const;
-    // A field's number, an empty field counting as 0.
-    static double numberOr0(const NumberField* field);
+    // The number in the field of `member`, an empty field counting as 0.
+    double numberOr0(double PackageRecord::*member) const;
 
     PackageRecord package_;
     std::optional<ResearchRecord> research_;
@@ -131,36 +109,23 @@ private:
     std::optional<double> numPins_;
     QString notifText_;
 
-    QList<PackageNumber> packageNumbers_;
-    QList<ResearchNumber> researchNumbers_;
+    // What the user types goes straight into the package's or the research entry's copy; the
+    // package's figures follow its own numbers.
+    BoundNumbers<PackageRecord> packageNumbers_;
+    BoundNumbers<ResearchRecord> researchNumbers_;
 
     QScrollArea* scroll_ = nullptr;
-    QWidget* figures_ = nullptr;
-    QWidget* stats_ = nullptr;
-    QWidget* basics_ = nullptr;
-    QWidget* researchColumn_ = nullptr;
-    bool figuresWrapped_ = false;
-    QWidget* limitations_ = nullptr;
-    QWidget* clockField_ = nullptr;
-    QWidget* coreField_ = nullptr;
+    FiguresGrid* figuresGrid_ = nullptr;
     QLabel* heading_ = nullptr;
     QComboBox* typeSelect_ = nullptr;
     QLineEdit* customName_ = nullptr;
     NumberField* pins_ = nullptr;
     QComboBox* imageSelect_ = nullptr;
     QLabel* imagePreview_ = nullptr;
-    NumberField* perf_ = nullptr;
-    NumberField* stab_ = nullptr;
-    NumberField* build_ = nullptr;
     QLabel* total_ = nullptr;
-    NumberField* time_ = nullptr;
-    NumberField* unit_ = nullptr;
     QLabel* ratio_ = nullptr;
     QGroupBox* researchBox_ = nullptr;
-    NumberField* researchX_ = nullptr;
-    NumberField* researchY_ = nullptr;
     QCheckBox* researched_ = nullptr;
-    NumberField* maxClock_ = nullptr;
     QLabel* clockReadout_ = nullptr;
     QComboBox* coreSelect_ = nullptr;
     QPushButton* cancel_ = nullptr;

@@ -64,6 +64,7 @@ PackageTable::PackageTable(PackageTableModel& model, const Theme& theme, QWidget
     connect(&model_, &QAbstractItemModel::modelReset, this, &PackageTable::rowsChanged);
     connect(&model_, &QAbstractItemModel::rowsInserted, this, &PackageTable::rowsChanged);
     connect(&model_, &QAbstractItemModel::rowsRemoved, this, &PackageTable::rowsChanged);
+    connect(&model_, &QAbstractItemModel::layoutChanged, this, &PackageTable::rowsChanged);
     placeView();
 }
 

@@ -82,6 +82,9 @@ PackageTableView::PackageTableView(PackageTableModel& model, const Theme& theme,
     // After the view's own answer to a reset, which leaves no current row.
     connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this, &PackageTableView::rememberCurrentPosition);
     connect(&model_, &QAbstractItemModel::modelReset, this, &PackageTableView::restoreCurrentPosition);
+    // Sorted, the current row and the selection move with their packages; a range selected with
+    // Shift starts afresh.
+    connect(&model_, &QAbstractItemModel::layoutChanged, this, [this] { anchor_ = -1; });
 
     rowsChanged();
 }
@@ -137,10 +140,8 @@ void PackageTableView::restoreCurrentPosition()
         if (rows[i].package == kept->package)
             row = i;
     }
-    for (int i = 0; i < rows.size() && row < 0; ++i) {
-        if (rows[i].position == kept->position)
-            row = i;
-    }
+    if (row < 0)
+        row = model_.rowOfPosition(kept->position);
     if (row >= 0)
         setCurrentIndex(model_.index(row, keptColumn_));
 }
