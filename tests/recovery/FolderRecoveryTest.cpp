@@ -373,7 +373,7 @@ TEST_F(FolderRecoveryTest, AnEndWaitsForADiskThatDoesNotAnswerNoLongerThanItsGra
         RecordedTexts text;
         instance->keepCopy(text(u"A"_s));
         ASSERT_TRUE(QTest::qWaitFor([&] { return text.entered(); }, 10'000));
-        const HostFuture<QString> owed = instance->readLeftover(instance->leftovers()[0].id);
+        const HostFuture<Utf8Text> owed = instance->readLeftover(instance->leftovers()[0].id);
         if (c.normalEnd) {
             EXPECT_FALSE(instance->endSession());  // the worker is still held by the disk
         }
