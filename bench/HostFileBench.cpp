@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AtomicFileWriter.h"
+#include "MedianTimeReporter.h"
 #include "OldContentCopies.h"
 #include "TextFileReader.h"
 
@@ -113,18 +114,8 @@ BENCHMARK(hostWrite)->Arg(SMALL)->Arg(LARGE)->Unit(benchmark::kMillisecond);
 
 // Each host measurement against its floor at the same size, and the growth from the small
 // size to the large against the floor's growth. With repetitions, the medians are compared.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public vlt::bench::MedianTimeReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            timePerRun_[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -149,11 +140,8 @@ private:
     {
         char name[64];
         std::snprintf(name, sizeof name, "%s%s/%lld", side, kind, static_cast<long long>(size));
-        const auto found = timePerRun_.find(name);
-        return found != timePerRun_.end() ? found->second : 0.0;
+        return timeOf(name);
     }
-
-    std::map<std::string, double> timePerRun_;
 };
 
 }  // namespace

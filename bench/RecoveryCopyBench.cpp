@@ -25,6 +25,7 @@
 #include "AtomicFileWriter.h"
 #include "BigMod.h"
 #include "FolderRecovery.h"
+#include "MedianTimeReporter.h"
 #include "ModFileSnapshot.h"
 #include "ModFileWriter.h"
 #include "OldContentCopies.h"
@@ -176,18 +177,8 @@ BENCHMARK(makeText)->Arg(SMALL)->Arg(LARGE)->Unit(benchmark::kMillisecond);
 BENCHMARK(checksum)->Arg(SMALL)->Arg(LARGE)->Unit(benchmark::kMillisecond);
 BENCHMARK(flushToDisk)->Arg(SMALL)->Arg(LARGE)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public vlt::bench::MedianTimeReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            timePerRun_[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -216,12 +207,8 @@ public:
 private:
     double time(const char* name, int64_t packages) const
     {
-        const std::string key = std::string(name) + '/' + std::to_string(packages) + "/manual_time";
-        const auto found = timePerRun_.find(key);
-        return found != timePerRun_.end() ? found->second : 0.0;
+        return timeOf(std::string(name) + '/' + std::to_string(packages) + "/manual_time");
     }
-
-    std::map<std::string, double> timePerRun_;
 };
 
 }  // namespace
