@@ -16,8 +16,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include "QStringPrinter.h"
 #include "NativeFileDialogPresenter.h"
+#include "QStringPrinter.h"
 
 namespace vlt {
 

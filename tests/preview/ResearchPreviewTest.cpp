@@ -160,7 +160,8 @@ TEST_F(ResearchPreviewTest, SnapshotDoesNotFollowLaterChanges)
 {
     open(modWithEntries());
     ASSERT_EQ(preview_->canvas()->tree().boxes.size(), BASE_BOXES + 2);
-    store_.history().push(new ModChangeCommand(store_, QStringLiteral("Remove"), packageRemoval(*store_.document(), 0)));
+    store_.history().push(
+        new ModChangeCommand(store_, QStringLiteral("Remove"), packageRemoval(*store_.document(), 0)));
     store_.set(ModDocument{});
     EXPECT_EQ(preview_->canvas()->tree().boxes.size(), BASE_BOXES + 2);
     EXPECT_EQ(preview_->canvas()->tree().boxes.last().name, QStringLiteral("20 pin FAR"));

@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QClipboard>
 
-#include "QStringPrinter.h"
 #include "AssembledWindow.h"
 #include "EditorScreen.h"
 #include "ModFileWriter.h"
 #include "PackageTable.h"
 #include "PackageTableView.h"
+#include "QStringPrinter.h"
 
 namespace vlt::test {
 namespace {

@@ -23,13 +23,13 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "QStringPrinter.h"
 #include "AssembledWindow.h"
 #include "EditorScreen.h"
 #include "ModFileText.h"
 #include "ModFileWriter.h"
 #include "PackageTable.h"
 #include "PackageTableView.h"
+#include "QStringPrinter.h"
 #include "RemovalNotice.h"
 #include "ScreenFrame.h"
 
