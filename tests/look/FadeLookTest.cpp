@@ -162,9 +162,6 @@ TEST_F(EditorFadeLookTest, TheTrashIconFades)
 
 TEST_F(EditorFadeLookTest, TheRemovalNoticesUndoFades)
 {
-    // Its fade runs, but halfway it shows lighter than both ends (#b9ebfc between #64b5f6 and
-    // #90caf9): the mix of its two looks over the notice's band is still wrong.
-    GTEST_SKIP() << "the Undo's halfway colour is not yet right";
     editor->controller().removePackage(2);
     waitStill(editor.get());
     QPushButton* undo = editor->removalNotice()->undoButton();

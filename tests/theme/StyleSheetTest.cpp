@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "AnimationsRunning.h"
@@ -128,6 +129,77 @@ TEST_F(StyleSheetTest, MenuButtonFillFadesFromTheOldToTheNew)
         6));
     EXPECT_TRUE(QTest::qWaitFor([confirm] { return !animationsRunning(confirm); }, 2000));
     EXPECT_TRUE(near(pixel(confirm, inside), hover));
+}
+
+// Halfway through a fade every pixel of the button, fill, border and text alike, lies half the
+// way from its look at rest to its look under the pointer, whether the looks are opaque (the
+// removal notice's "Undo" is dressed by its name) or the button is faint until pointed at.
+TEST_F(StyleSheetTest, AFadeShowsEachPixelHalfTheWayHalfway)
+{
+    struct Case {
+        const char* name;
+        QList<StyleClassName> classes;
+        QString objectName;
+    };
+    const Case cases[] = {
+        {"opaque looks", {}, u"editorRemovalUndo"_s},
+        {"faint until pointed at", {styles::BUTTON_OUTLINE, styles::BUTTON_HOVER_HIGHLIGHT}, {}},
+    };
+    QList<QPushButton*> buttons;
+    for (const Case& c : cases) {
+        QPushButton* b = button(c.classes, {10 + 90 * int(buttons.size()), 10});
+        b->setObjectName(c.objectName);
+        b->setText(u"Undo"_s);
+        QFont font = b->font();
+        font.setPixelSize(16);  // as the screens size their text
+        b->setFont(font);
+        b->resize(b->sizeHint().expandedTo(b->size()));  // room for the whole text
+        buttons.append(b);
+    }
+    showCanvas();
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        QPushButton* b = buttons[i];
+        // Over the button and off again: the pointer may have rested on it since the canvas showed,
+        // unknown to the button until the pointer moves over it.
+        QTest::mouseMove(b, QPoint(30, 20));
+        QTest::mouseMove(&canvas_, QPoint(1, 1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !b->underMouse() && !animationsRunning(&canvas_); }, 2000));
+        const auto picture = [&] { return canvas_.grab(b->geometry()).toImage(); };
+        const QImage rest = picture();
+        QTest::mouseMove(b, QPoint(30, 20));
+        ASSERT_TRUE(QTest::qWaitFor([b] { return b->underMouse(); }, 2000));
+        auto* fade = b->findChild<ButtonFade*>();
+        ASSERT_NE(fade, nullptr);
+        fade->setDuration(1000000);  // still halfway while the test looks
+        fade->setCurrentTime(fade->duration() / 2);
+        const QImage halfway = picture();
+        fade->setCurrentTime(fade->duration());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !animationsRunning(&canvas_); }, 2000));
+        const QImage hover = picture();
+
+        int worst = 0;
+        QPoint at;
+        for (int y = 0; y < rest.height(); ++y) {
+            for (int x = 0; x < rest.width(); ++x) {
+                const QColor from = rest.pixelColor(x, y);
+                const QColor to = hover.pixelColor(x, y);
+                const QColor half = halfway.pixelColor(x, y);
+                const int off = std::max({std::abs(2 * half.red() - from.red() - to.red()),
+                                          std::abs(2 * half.green() - from.green() - to.green()),
+                                          std::abs(2 * half.blue() - from.blue() - to.blue())}) /
+                                2;
+                if (off > worst) {
+                    worst = off;
+                    at = QPoint(x, y);
+                }
+            }
+        }
+        EXPECT_NE(rest, hover) << "the look under the pointer is the look at rest";
+        EXPECT_LE(worst, 3) << "at " << at.x() << "," << at.y() << ": " << rest.pixelColor(at).name().toStdString()
+                            << " then " << halfway.pixelColor(at).name().toStdString() << " then "
+                            << hover.pixelColor(at).name().toStdString();
+    }
 }
 
 // A fade draws each look once, but a button that changes on the way (its text, its size) shows

@@ -32,6 +32,18 @@ qreal checkboxSide(const QWidget* widget)
     return widget ? CHECKBOX_EM * QFontInfo(widget->font()).pixelSize() : CHECKBOX_PX;
 }
 
+// `picture` with each of its pixels, colour and alpha alike, scaled by `opacity`.
+QPixmap atOpacity(const QPixmap& picture, qreal opacity)
+{
+    QPixmap faded(picture.size());
+    faded.setDevicePixelRatio(picture.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(opacity);
+    painter.drawPixmap(0, 0, picture);
+    return faded;
+}
+
 // The area handed over holds the box and the space around it: the box is the square in its
 // middle, and a focused box's glow lies in that space.
 void drawCheckbox(const QStyleOption* option, QPainter* painter, const QWidget* widget)
@@ -161,18 +173,14 @@ bool ThemeStyle::paintButton(QPushButton* button)
     if (fade && fade->state() == QAbstractAnimation::Running) {
         // The old look and the new mixed in proportion, then laid over what lies beneath.
         const qreal progress = fade->progress();
-        const QPixmap from = fade->picture(button, fade->from());
-        const QPixmap to = fade->picture(button, fade->to());
-        QPixmap mixed(from.size());
-        mixed.setDevicePixelRatio(from.devicePixelRatio());
-        mixed.fill(Qt::transparent);
+        QPixmap mixed = atOpacity(fade->picture(button, fade->from()), (1.0 - progress) * fade->from().opacity);
         {
+            // Each look is brought to its share before the two are added: adding at an opacity
+            // would clip the whole sum at full before taking the share, which lightens two
+            // opaque looks.
             QPainter mixer(&mixed);
             mixer.setCompositionMode(QPainter::CompositionMode_Plus);
-            mixer.setOpacity((1.0 - progress) * fade->from().opacity);
-            mixer.drawPixmap(0, 0, from);
-            mixer.setOpacity(progress * fade->to().opacity);
-            mixer.drawPixmap(0, 0, to);
+            mixer.drawPixmap(0, 0, atOpacity(fade->picture(button, fade->to()), progress * fade->to().opacity));
         }
         QPainter(button).drawPixmap(0, 0, mixed);
         return true;
