@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "HashedName.h"
 #include "ModConstants.h"
 #include "ModFileText.h"
 #include "NumberText.h"
@@ -113,19 +114,6 @@ void checkNumbers(const Record& record, const std::array<RecordField<Record>, N>
                            what() + QStringLiteral(": ") + field.key.toString() + QStringLiteral(" is not a number"));
     }
 }
-
-// A name with its hash beside it, so that a lookup among a million names compares hashes and
-// reads another name's text only when they agree. The hash takes the table's seed, so that no
-// file can make its names collide on purpose.
-struct HashedName {
-    QStringView name;
-    std::size_t hash;
-
-    explicit HashedName(QStringView text) : name(text), hash(qHash(text, QHashSeed::globalSeed())) {}
-
-    friend bool operator==(const HashedName& a, const HashedName& b) { return a.hash == b.hash && a.name == b.name; }
-    friend std::size_t qHash(const HashedName& key, std::size_t) { return key.hash; }
-};
 
 void checkPackages(const ModDocument& document, const ResearchIndex& research, Findings& findings)
 {
