@@ -13,7 +13,8 @@ namespace vlt {
 void preferLargePages(const void* data, std::size_t bytes)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    // A large page is 2 MiB on the machines this matters on; below twice that, no whole one fits.
+    // A large page is 2 MiB on the machines this matters on; a smaller block than twice that
+    // need not hold a whole aligned one, and is left as it is.
     constexpr std::size_t LARGE_PAGE = std::size_t(2) << 20;
     if (data == nullptr || bytes < 2 * LARGE_PAGE)
         return;
