@@ -12,6 +12,7 @@
 #include "FileDescriptor.h"
 #include "FileScope.h"
 #include "HostFailureText.h"
+#include "LargePages.h"
 #include "Utf8Validation.h"
 
 namespace vlt {
@@ -58,6 +59,7 @@ private:
     {
         piece_ = QByteArray();
         piece_.reserve(qsizetype(std::clamp<qint64>(expected_ + 1, 1, PIECE_SIZE + CHUNK_SIZE)));
+        preferLargePages(piece_.constData(), std::size_t(piece_.capacity()));
     }
 
     qint64 expected_;  // bytes still to come, as far as the size said

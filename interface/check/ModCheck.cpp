@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "HashedName.h"
 #include "ModConstants.h"
 #include "ModFileText.h"
 #include "NumberText.h"
@@ -116,7 +117,8 @@ void checkNumbers(const Record& record, const std::array<RecordField<Record>, N>
 
 void checkPackages(const ModDocument& document, const ResearchIndex& research, Findings& findings)
 {
-    QHash<QString, qsizetype> firstLineOf;
+    QHash<HashedName, qsizetype> firstLineOf;  // 0: not seen yet (no package stands on line 0)
+    firstLineOf.reserve(document.packages.size());
     for (qsizetype i = 0; i < document.packages.size(); ++i) {
         const PackageRecord& package = document.packages[i];
         const qsizetype line = packageLine(i);
@@ -132,11 +134,11 @@ void checkPackages(const ModDocument& document, const ResearchIndex& research, F
                 line, named() + QStringLiteral(" is longer than %1 characters").arg(MAX_COMMITTED_PACKAGE_NAME_LENGTH));
         if (package.name.contains(u'|') || package.name.contains(u';'))
             findings.error(line, named() + QStringLiteral(" holds \"|\" or \";\""));
-        const auto first = firstLineOf.constFind(package.name);
-        if (first != firstLineOf.cend())
-            findings.error(line, named() + QStringLiteral(" is already used on line %1").arg(*first));
+        qsizetype& first = firstLineOf[HashedName(package.name)];
+        if (first != 0)
+            findings.error(line, named() + QStringLiteral(" is already used on line %1").arg(first));
         else
-            firstLineOf.insert(package.name, line);
+            first = line;
         if (isBaseGameCpuName(package.name))
             findings.error(line, named() + QStringLiteral(" is the name of a base-game CPU research entry"));
         if (package.needsResearch() && !research.firstIndexOf(package.name))

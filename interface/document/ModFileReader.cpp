@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "LargePages.h"
 #include "ModConstants.h"
 #include "ModHeaderParser.h"
 #include "NumberConversion.h"
@@ -20,6 +21,7 @@ public:
     Utf8Lines(Utf8Text text, qsizetype expectedLines) : text_(std::move(text))
     {
         lines_.reserve(expectedLines);
+        preferLargePages(lines_);
         pieceEnds_.reserve(text_.pieces.size());
         for (qsizetype p = 0; p < text_.pieces.size(); ++p) {
             const QByteArray& piece = text_.pieces[p];
@@ -200,6 +202,7 @@ qsizetype readRowBlock(Utf8Lines& lines, qsizetype first, Reader& reader, QList<
     const qsizetype closing = findClosingLine(lines, first);
     const qsizetype last = closing < lines.size() ? closing : lines.size() - 1;
     records.reserve(last - first + 1);
+    preferLargePages(records);
     for (qsizetype i = first; i <= last; ++i) {
         reader.read(lines[i], records.emplace_back());
         lines.release(i + 1);

@@ -5,14 +5,14 @@ namespace vlt {
 ResearchIndex::ResearchIndex(const QList<ResearchRecord>& research)
 {
     firstIndexByName_.reserve(research.size());
-    for (qsizetype i = 0; i < research.size(); ++i)
-        if (!firstIndexByName_.contains(research[i].name))
-            firstIndexByName_.insert(research[i].name, i);
+    // From the last entry back, so that of the entries sharing a name, the first is kept.
+    for (qsizetype i = research.size() - 1; i >= 0; --i)
+        firstIndexByName_.insert(HashedName(research[i].name), i);
 }
 
 std::optional<qsizetype> ResearchIndex::firstIndexOf(QStringView name) const
 {
-    const auto found = firstIndexByName_.constFind(name.toString());
+    const auto found = firstIndexByName_.constFind(HashedName(name));
     if (found == firstIndexByName_.constEnd())
         return std::nullopt;
     return *found;

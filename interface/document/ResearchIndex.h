@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <optional>
 
+#include "HashedName.h"
 #include "ResearchRecord.h"
 
 namespace vlt {
@@ -13,7 +14,7 @@ namespace vlt {
 // Name -> index of the first research entry of that name in one list, built once so
 // that pairing many packages with their entries stays linear. It answers as
 // findResearchByName does for the list it was built from; a change to the list
-// needs a new index.
+// needs a new index, and the list must outlive it (the index holds views of its names).
 class ResearchIndex {
 public:
     ResearchIndex() = default;
@@ -22,7 +23,7 @@ public:
     std::optional<qsizetype> firstIndexOf(QStringView name) const;
 
 private:
-    QHash<QString, qsizetype> firstIndexByName_;
+    QHash<HashedName, qsizetype> firstIndexByName_;
 };
 
 }  // namespace vlt
