@@ -23,6 +23,7 @@
 #include "CheckReport.h"
 #include "ModCheck.h"
 #include "ModFileText.h"
+#include "ProcessStatus.h"
 #include "TextFileReader.h"
 
 namespace {
@@ -191,18 +192,7 @@ public:
     std::map<std::string, double> seconds;
 };
 
-// A figure of this process from /proc/self/status, in bytes.
-qint64 statusBytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(prefix, 0) == 0)
-            return std::stoll(line.substr(prefix.size())) * 1024;
-    }
-    return -1;
-}
+using vlt::bench::statusBytes;
 
 struct PeakFigures {
     double seconds = 0;

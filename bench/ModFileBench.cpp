@@ -25,6 +25,7 @@
 #include "ModFileReader.h"
 #include "ModFileText.h"
 #include "ModFileWriter.h"
+#include "ProcessStatus.h"
 #include "TextFileReader.h"
 
 namespace {
@@ -265,18 +266,7 @@ const LimitCase LIMIT_CASES[] = {
      }},
 };
 
-// A figure of this process from /proc/self/status, in bytes.
-qint64 statusBytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(prefix, 0) == 0)
-            return std::stoll(line.substr(prefix.size())) * 1024;
-    }
-    return -1;
-}
+using vlt::bench::statusBytes;
 
 struct LimitFigures {
     double seconds = 0;
