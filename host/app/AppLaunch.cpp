@@ -57,7 +57,9 @@ int launchApplication(int& argc, char** argv, const std::function<void(AppSessio
     if (beforeShow)
         beforeShow(session);
     session.show();
-    return app.exec();
+    const int status = app.exec();
+    session.leaveWindowToProcessEnd();
+    return status;
 }
 
 int runProgram(int& argc, char** argv)

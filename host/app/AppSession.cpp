@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "AppRoutes.h"
+#include "LeftToProcessEnd.h"
 #include "OldContentCopies.h"
 #include "PngImage.h"
 #include "ScreenFrame.h"
@@ -76,6 +77,14 @@ void AppSession::show()
 {
     QCoreApplication::sendPostedEvents();
     window_->show();
+}
+
+void AppSession::leaveWindowToProcessEnd()
+{
+    if (!window_)
+        return;
+    window_->hide();
+    leaveToProcessEnd(std::move(window_));
 }
 
 }  // namespace vlt

@@ -31,6 +31,11 @@ public:
     // the home footer) are delivered first, so the first frame shows them.
     void show();
 
+    // Hides the window and leaves it, with the mod it holds, to the process's end, which frees
+    // them at once: freeing a big mod's million small blocks one by one takes seconds after Quit.
+    // For a session the process ends with; the host and the recovery copies still end as usual.
+    void leaveWindowToProcessEnd();
+
     MainWindow& window() { return *window_; }
     QtHostOperations& host() { return *host_; }
     FolderRecovery& recovery() { return *recovery_; }

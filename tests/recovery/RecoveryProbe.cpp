@@ -253,13 +253,18 @@ int main(int argc, char** argv)
     auto* frame = qobject_cast<vlt::ScreenFrame*>(session.window().content());
     if (!frame)
         return 2;
-    if (mode == u"restore"_s)
-        return restore(session, *frame);
-    if (mode == u"open"_s)
-        return open(session, *frame);
-    if (mode == u"form"_s)
-        return typeIntoForm(session, *frame);
-    if (mode == u"dialogs"_s && argc > 2)
-        return throughDialogs(session, *frame, QString::fromLocal8Bit(argv[2]));
-    return edit(session, *frame, mode);
+    const int status = [&] {
+        if (mode == u"restore"_s)
+            return restore(session, *frame);
+        if (mode == u"open"_s)
+            return open(session, *frame);
+        if (mode == u"form"_s)
+            return typeIntoForm(session, *frame);
+        if (mode == u"dialogs"_s && argc > 2)
+            return throughDialogs(session, *frame, QString::fromLocal8Bit(argv[2]));
+        return edit(session, *frame, mode);
+    }();
+    // The program ends as the real one does, leaving its window to the process's end.
+    session.leaveWindowToProcessEnd();
+    return status;
 }
