@@ -1,20 +1,27 @@
-// The real program, started as main starts it with a mod named on the command line: once the
+// The real program, started as main starts it. With a mod named on the command line: once the
 // editor shows the mod, removes its first package, waits for the recovery copy of the change to
-// be on disk, prints the most memory the process has held ("peak <KiB>"), then quits as the Quit
-// menu item does and prints when ("quitting <monotonic ns>"), so that the measuring program can
-// time the end from there to the process gone.
+// be on disk and prints the most memory the process has held ("peak <KiB>"); then quits as the
+// Quit menu item does and prints when ("quitting <monotonic ns>"), so that the measuring program
+// can time the end from there to the process gone, or with VLT_BIG_OPEN_KILL set, kills itself
+// and so leaves the copy behind. With no mod named: prints when the home screen shows ("home
+// <monotonic ns>") and when it offers VLT_BIG_OPEN_OFFERS leftover copies ("offered <ns>"), then
+// its peak, and quits.
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "AppLaunch.h"
 #include "AppSession.h"
 #include "EditorController.h"
 #include "EditorScreen.h"
 #include "FirstPaintProbe.h"
+#include "HomeScreen.h"
 #include "ModStore.h"
 #include "ProcessStatus.h"
 #include "RecoveryKeeper.h"
+#include "RecoveryOffer.h"
 #include "ScreenFrame.h"
 
 namespace {
@@ -41,16 +48,51 @@ private:
     void look()
     {
         auto* frame = qobject_cast<vlt::ScreenFrame*>(session_.window().content());
+        if (!frame)
+            return;
+        if (const char* offers = std::getenv("VLT_BIG_OPEN_OFFERS"))
+            lookForTheOffer(*frame, std::atoi(offers));
+        else
+            changeAndEnd(*frame);
+    }
+
+    void lookForTheOffer(vlt::ScreenFrame& frame, qsizetype offers)
+    {
+        auto* home = qobject_cast<vlt::HomeScreen*>(frame.currentScreen());
+        if (!home || !home->isVisible())
+            return;
+        if (!homeSeen_) {
+            say("home", vlt::bench::monotonicNanoseconds());
+            homeSeen_ = true;
+        }
+        auto* offer = home->findChild<vlt::RecoveryOffer*>();
+        if (offers > 0 && (!offer || !offer->isVisible() || offer->leftovers().size() < offers))
+            return;
+        say("offered", vlt::bench::monotonicNanoseconds());
+        end();
+    }
+
+    void changeAndEnd(vlt::ScreenFrame& frame)
+    {
         if (!removed_) {
-            auto* editor = frame ? qobject_cast<vlt::EditorScreen*>(frame->currentScreen()) : nullptr;
-            if (!editor || !frame->store().document() || frame->store().document()->packages.isEmpty())
+            auto* editor = qobject_cast<vlt::EditorScreen*>(frame.currentScreen());
+            if (!editor || !frame.store().document() || frame.store().document()->packages.isEmpty())
                 return;
             editor->controller().removePackage(0);
             removed_ = true;
             return;
         }
-        if (frame->recoveryKeeper()->pending() || !session_.recovery().waitUntilIdle())
+        if (frame.recoveryKeeper()->pending() || !session_.recovery().waitUntilIdle())
             return;
+        if (std::getenv("VLT_BIG_OPEN_KILL")) {
+            say("peak", vlt::bench::statusBytes("VmHWM") / 1024);
+            std::raise(SIGKILL);
+        }
+        end();
+    }
+
+    void end()
+    {
         say("peak", vlt::bench::statusBytes("VmHWM") / 1024);
         say("quitting", vlt::bench::monotonicNanoseconds());
         deleteLater();
@@ -59,6 +101,7 @@ private:
 
     vlt::AppSession& session_;
     bool removed_ = false;
+    bool homeSeen_ = false;
 };
 
 }  // namespace

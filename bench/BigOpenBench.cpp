@@ -3,6 +3,8 @@
 // run. The program (big_open_app) removes a package once the mod shows, waits for the copy of
 // that change, reports its peak memory and quits. Prints the medians of the peak and of the time
 // from Quit to the process gone, and what the big mod adds to the peak per byte of its file.
+// Then leaves three copies of the big mod behind by kills, and times starts that offer them
+// against starts with nothing left to offer: to the home screen, to the offer, and the peak.
 //
 //   big_open_bench [runs]     (default 3; the platform is the caller's QT_QPA_PLATFORM;
 //                              options meant for the other benchmarks are ignored)
@@ -14,6 +16,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -47,51 +50,76 @@ QByteArray modOf(qint64 rows)
     return text + "}";
 }
 
-struct Sample {
-    double peakMib = 0;
-    double endMs = 0;  // from Quit to the process gone
+// One run of the program: what it printed, how it ended, and when on the monotonic clock it was
+// started and was gone.
+struct Run {
+    std::string said;
+    int status = 0;
+    long long started = 0;
+    long long gone = 0;
+
+    bool exited() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+    // The number printed after `what` ("peak 1234"), or -1.
+    long long number(const char* what) const
+    {
+        const std::string key = std::string(what) + " ";
+        const size_t at = said.find(key);
+        return at == std::string::npos ? -1 : std::atoll(said.c_str() + at + key.size());
+    }
 };
 
-// Runs the program on `file` with its data (and so its recovery copies) in `dataFolder`.
-bool runOnce(const QString& file, const QString& dataFolder, Sample& sample)
+// Runs the program (on `file` when one is given) with its data, and so its recovery copies, in
+// `dataFolder`, and with `setting` ("NAME=value") in its environment when one is given.
+Run runOnce(const QString& file, const QString& dataFolder, const char* setting = nullptr)
 {
+    Run run;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
-        return false;
+        return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
-    const QByteArray data = QFile::encodeName(dataFolder);
-    setenv("XDG_DATA_HOME", data.constData(), 1);
+    const QByteArray data = "XDG_DATA_HOME=" + QFile::encodeName(dataFolder);
+    std::vector<char*> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::strncmp(*variable, "VLT_BIG_OPEN_", 13) != 0 && std::strncmp(*variable, "XDG_DATA_HOME=", 14) != 0)
+            environment.push_back(*variable);
+    }
+    environment.push_back(const_cast<char*>(data.constData()));
+    if (setting)
+        environment.push_back(const_cast<char*>(setting));
+    environment.push_back(nullptr);
     const QByteArray path = QFile::encodeName(file);
-    char* argv[] = {const_cast<char*>(VLT_BIG_OPEN_APP), const_cast<char*>(path.constData()), nullptr};
+    std::vector<char*> argv{const_cast<char*>(VLT_BIG_OPEN_APP)};
+    if (!file.isEmpty())
+        argv.push_back(const_cast<char*>(path.constData()));
+    argv.push_back(nullptr);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, VLT_BIG_OPEN_APP, &actions, nullptr, argv, environ);
+    run.started = vlt::bench::monotonicNanoseconds();
+    const int spawned = posix_spawn(&child, VLT_BIG_OPEN_APP, &actions, nullptr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawned != 0) {
         close(pipeEnds[0]);
-        return false;
+        run.status = -1;
+        return run;
     }
-    std::string said;
     char buffer[256];
     ssize_t got = 0;
     while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
-        said.append(buffer, static_cast<size_t>(got));
+        run.said.append(buffer, static_cast<size_t>(got));
     close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const long long gone = vlt::bench::monotonicNanoseconds();
-    long long peakKib = 0;
-    long long quitting = 0;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(said.c_str(), "peak %lld\nquitting %lld", &peakKib, &quitting) != 2)
-        return false;
-    sample = {peakKib / 1024.0, (gone - quitting) / 1e6};
-    return true;
+    waitpid(child, &run.status, 0);
+    run.gone = vlt::bench::monotonicNanoseconds();
+    return run;
+}
+
+double milliseconds(long long from, long long to)
+{
+    return double(to - from) / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -128,14 +156,14 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run) {
         for (size_t which = 0; which < files.size(); ++which) {
             const QString data = folder.filePath(QStringLiteral("data-%1-%2").arg(run).arg(which));
-            Sample sample;
-            if (!runOnce(files[which], data, sample)) {
+            const Run ran = runOnce(files[which], data);
+            if (!ran.exited() || ran.number("peak") < 0 || ran.number("quitting") < 0) {
                 std::fprintf(stderr, "%s did not open, change and quit %s; run it alone to see why\n", VLT_BIG_OPEN_APP,
                              qPrintable(files[which]));
                 return 1;
             }
-            figures[which][0].push_back(sample.peakMib);
-            figures[which][1].push_back(sample.endMs);
+            figures[which][0].push_back(double(ran.number("peak")) / 1024);
+            figures[which][1].push_back(milliseconds(ran.number("quitting"), ran.gone));
             copiesLeft += QDir(data).entryList({QStringLiteral("*.vltrecovery")}, QDir::Files).size();
             QDir(data).removeRecursively();
         }
@@ -150,5 +178,35 @@ int main(int argc, char** argv)
     std::printf("peak the big mod adds, per byte of its file: %.2fx\n",
                 (bigPeak - smallPeak) * double(1 << 20) / bigBytes);
     std::printf("recovery copies left after Quit: %lld\n", static_cast<long long>(copiesLeft));
+
+    // Three copies of the big mod left by kills, then starts that offer them, against starts
+    // with nothing to offer.
+    constexpr int LEFTOVERS = 3;
+    const QString leftovers = folder.filePath(QStringLiteral("leftovers"));
+    for (int kill = 0; kill < LEFTOVERS; ++kill) {
+        const Run ran = runOnce(files[1], leftovers, "VLT_BIG_OPEN_KILL=1");
+        if (!WIFSIGNALED(ran.status) || ran.number("peak") < 0) {
+            std::fprintf(stderr, "%s did not leave a copy of the big mod\n", VLT_BIG_OPEN_APP);
+            return 1;
+        }
+    }
+    std::array<std::array<std::vector<double>, 3>, 2> starts;  // [none, three][home, offer, peak]
+    for (int run = 0; run < runs; ++run) {
+        for (int which = 0; which < 2; ++which) {
+            const QString data = which ? leftovers : folder.filePath(QStringLiteral("nothing-left"));
+            const Run ran = runOnce(QString(), data, which ? "VLT_BIG_OPEN_OFFERS=3" : "VLT_BIG_OPEN_OFFERS=0");
+            if (!ran.exited() || ran.number("home") < 0 || ran.number("offered") < 0) {
+                std::fprintf(stderr, "%s did not show its home screen and offer\n", VLT_BIG_OPEN_APP);
+                return 1;
+            }
+            starts[which][0].push_back(milliseconds(ran.started, ran.number("home")));
+            starts[which][1].push_back(milliseconds(ran.started, ran.number("offered")));
+            starts[which][2].push_back(double(ran.number("peak")) / 1024);
+        }
+    }
+    std::printf("\nstarts, medians of %d       nothing left  three copies of the big mod left\n", runs);
+    std::printf("%-30s %12.1f %12.1f\n", "start to the home screen, ms", median(starts[0][0]), median(starts[1][0]));
+    std::printf("%-30s %12s %12.1f\n", "start to the offer shown, ms", "", median(starts[1][1]));
+    std::printf("%-30s %12.1f %12.1f\n", "peak memory MiB", median(starts[0][2]), median(starts[1][2]));
     return 0;
 }
