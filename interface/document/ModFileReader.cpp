@@ -100,20 +100,30 @@ qsizetype findClosingLine(const Utf8Lines& lines, qsizetype first)
 
 // Reads rows into records: a row sets the fields it has, in file order, and
 // the fields it leaves out get the reader's defaults. `OwnText` gives the value
-// of a text field whose values do not repeat among rows (a name).
+// of a text field whose values do not repeat among rows (a name), from its UTF-8.
 template <typename Record, typename OwnText>
 class RowReader {
 public:
-    explicit RowReader(OwnText ownText) : ownText_(std::move(ownText)) {}
+    explicit RowReader(OwnText ownText) : ownText_(std::move(ownText))
+    {
+        for (const RecordField<Record>& field : FIELDS) {
+            if (field.kind == FieldKind::Text && field.values == TextValues::Distinct)
+                defaultOwnUtf8_ = (defaults_.*field.text).toUtf8();
+        }
+    }
 
     void read(QByteArrayView row, Record& record)
     {
+        ownUtf8_ = defaultOwnUtf8_;
         RowFieldCursor fields(row);
         const std::size_t filled =
             visitFieldsWhile<FIELDS.size()>([&](auto index) { return readField<index()>(fields, record); });
         if (filled < FIELDS.size())
             completeFromDefaults(record, filled);
     }
+
+    // The UTF-8 of the last row's own text (its name), or of its default when the row had none.
+    QByteArrayView ownUtf8() const { return ownUtf8_; }
 
 private:
     static constexpr const auto& FIELDS = RecordFields<Record>::all;
@@ -129,10 +139,12 @@ private:
             QByteArrayView s;
             if (!fields.next(s))
                 return false;
-            if constexpr (field.values == TextValues::Repeated)
+            if constexpr (field.values == TextValues::Repeated) {
                 record.*field.text = caches_[index].take(s);
-            else
+            } else {
                 record.*field.text = ownText_(s);
+                ownUtf8_ = s;
+            }
             return true;
         }
     }
@@ -161,12 +173,67 @@ private:
     OwnText ownText_;
     Record defaults_ = recordOfDefaults(FIELDS);
     std::array<Cache, FIELDS.size()> caches_ = makeCaches(defaults_);
+    QByteArray defaultOwnUtf8_;
+    QByteArrayView ownUtf8_;
 };
 
-// A package's name is its own: a copy of the row's text.
-struct PackageNameCopy {
-    QString operator()(QByteArrayView name) const { return decodeUtf8(name); }
-};
+// Reads the rows from `first` up to and including the closing line, each into `record` and on to
+// `visit(record, name, line)`, and gives the index of that closing line (the number of lines
+// when the block runs to the end). `open(rows)` is told how many rows come first; with `read`
+// false the rows are only gone past. Lets go of the lines as it reads them.
+template <typename Record, typename Reader, typename Open, typename Visit>
+qsizetype visitRowBlock(Utf8Lines& lines, qsizetype first, bool read, Reader& reader, const Open& open,
+                        const Visit& visit)
+{
+    const qsizetype closing = findClosingLine(lines, first);
+    const qsizetype last = closing < lines.size() ? closing : lines.size() - 1;
+    if (!read) {
+        lines.release(last + 1);
+        return closing;
+    }
+    open(last - first + 1);
+    Record record;
+    for (qsizetype i = first; i <= last; ++i) {
+        reader.read(lines[i], record);
+        visit(record, reader.ownUtf8(), i + 1);
+        lines.release(i + 1);
+    }
+    return closing;
+}
+
+bool visitLines(Utf8Lines& lines, ModRowVisitor& visitor)
+{
+    if (lines.size() < 3)
+        return false;
+    if (!isMarkerLine(lines[1]))
+        return false;
+    std::optional<ModMeta> meta = parseModHeader(lines[0]);
+    if (!meta)
+        return false;
+    if (!isLine(lines[2], PACKAGES_OPENER))
+        return false;
+    visitor.header(std::move(*meta));
+
+    const auto packageName = [&visitor](QByteArrayView utf8) { return visitor.packageName(utf8); };
+    RowReader<PackageRecord, decltype(packageName)> packageReader{packageName};
+    const qsizetype packagesClosing = visitRowBlock<PackageRecord>(
+        lines, 3, visitor.readsPackages(), packageReader, [&visitor](qsizetype rows) { visitor.packagesOpen(rows); },
+        [&visitor](PackageRecord& package, QByteArrayView name, qsizetype line) {
+            visitor.package(package, name, line);
+        });
+
+    const qsizetype researchOpener = packagesClosing + 1;
+    if (researchOpener < lines.size() && isLine(lines[researchOpener], RESEARCH_OPENER)) {
+        const auto researchName = [&visitor](QByteArrayView utf8) { return visitor.researchName(utf8); };
+        RowReader<ResearchRecord, decltype(researchName)> researchReader{researchName};
+        visitRowBlock<ResearchRecord>(
+            lines, researchOpener + 1, true, researchReader, [&visitor](qsizetype rows) { visitor.researchOpen(rows); },
+            [&visitor](ResearchRecord& entry, QByteArrayView name, qsizetype line) {
+                visitor.research(entry, name, line);
+            });
+    }
+    return true;
+}
 
 // Research entries usually follow their packages in the same order, so the
 // next package that needs research is the likely owner of the name; sharing
@@ -193,57 +260,56 @@ private:
     qsizetype nextOwner_ = 0;
 };
 
-// Reads the rows from `first` up to and including the closing line into
-// `records`, and gives the index of that closing line (the number of lines when
-// the block runs to the end). Lets go of the lines as it reads them.
-template <typename Record, typename Reader>
-qsizetype readRowBlock(Utf8Lines& lines, qsizetype first, Reader& reader, QList<Record>& records)
-{
-    const qsizetype closing = findClosingLine(lines, first);
-    const qsizetype last = closing < lines.size() ? closing : lines.size() - 1;
-    records.reserve(last - first + 1);
-    preferLargePages(records);
-    for (qsizetype i = first; i <= last; ++i) {
-        reader.read(lines[i], records.emplace_back());
-        lines.release(i + 1);
-    }
-    return closing;
-}
-
-std::optional<ModDocument> parseLines(Utf8Lines& lines)
-{
-    if (lines.size() < 3)
-        return std::nullopt;
-    if (!isMarkerLine(lines[1]))
-        return std::nullopt;
-    std::optional<ModMeta> meta = parseModHeader(lines[0]);
-    if (!meta)
-        return std::nullopt;
-    if (!isLine(lines[2], PACKAGES_OPENER))
-        return std::nullopt;
-
+// Builds the document from the rows, each record moved into its list.
+class DocumentBuilder : public ModRowVisitor {
+public:
     ModDocument document;
-    document.meta = std::move(*meta);
 
-    RowReader<PackageRecord, PackageNameCopy> packageReader{PackageNameCopy{}};
-    const qsizetype packagesClosing = readRowBlock(lines, 3, packageReader, document.packages);
+    void header(ModMeta&& meta) override { document.meta = std::move(meta); }
 
-    const qsizetype researchOpener = packagesClosing + 1;
-    if (researchOpener < lines.size() && isLine(lines[researchOpener], RESEARCH_OPENER)) {
-        QList<ResearchRecord> research;
-        RowReader<ResearchRecord, ResearchNameSharing> researchReader{ResearchNameSharing(document.packages)};
-        readRowBlock(lines, researchOpener + 1, researchReader, research);
-        document.research = std::move(research);
+    void packagesOpen(qsizetype rows) override
+    {
+        document.packages.reserve(rows);
+        preferLargePages(document.packages);
     }
-    return document;
-}
+
+    void package(PackageRecord& package, QByteArrayView, qsizetype) override
+    {
+        document.packages.append(std::move(package));
+    }
+
+    void researchOpen(qsizetype rows) override
+    {
+        QList<ResearchRecord>& research = document.research.emplace();
+        research.reserve(rows);
+        preferLargePages(research);
+    }
+
+    QString researchName(QByteArrayView utf8) override { return names_(utf8); }
+
+    void research(ResearchRecord& entry, QByteArrayView, qsizetype) override
+    {
+        document.research->append(std::move(entry));
+    }
+
+private:
+    ResearchNameSharing names_{document.packages};
+};
 
 }  // namespace
 
-std::optional<ModDocument> parseModFile(Utf8Text text, qsizetype expectedLines)
+bool visitModFile(Utf8Text text, ModRowVisitor& visitor, qsizetype expectedLines)
 {
     Utf8Lines utf8(std::move(text), expectedLines);
-    return parseLines(utf8);
+    return visitLines(utf8, visitor);
+}
+
+std::optional<ModDocument> parseModFile(Utf8Text text, qsizetype expectedLines)
+{
+    DocumentBuilder builder;
+    if (!visitModFile(std::move(text), builder, expectedLines))
+        return std::nullopt;
+    return std::move(builder.document);
 }
 
 }  // namespace vlt

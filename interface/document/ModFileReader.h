@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ModDocument.h"
+#include "ModRowVisitor.h"
 #include "Utf8Text.h"
 
 namespace vlt {
@@ -13,5 +14,10 @@ namespace vlt {
 // pieces as it reads; `expectedLines` is how many lines the text has, when known (room is made
 // for them at once).
 std::optional<ModDocument> parseModFile(Utf8Text text, qsizetype expectedLines = 0);
+
+// Reads the same way, handing the header and each row on to `visitor` instead of building a
+// document; false, with nothing handed on, when the text is not a mod. A row's name stays valid
+// as long as the text's pieces do: a caller that keeps a copy of `text` may keep the views.
+bool visitModFile(Utf8Text text, ModRowVisitor& visitor, qsizetype expectedLines = 0);
 
 }  // namespace vlt

@@ -26,16 +26,44 @@ qsizetype countModFileLines(const Utf8Text& text, qsizetype maxLines)
     return lines;
 }
 
-std::variant<ModDocument, LoadFailed> readModText(Utf8Text text, qsizetype maxRows)
+namespace {
+
+// Why `text` is refused before a line of it is read, or nothing; `lines` takes its count of lines.
+std::optional<LoadFailed> refusalUnread(const Utf8Text& text, qsizetype maxRows, qsizetype& lines)
 {
     if (text.isEmpty())
         return LoadFailed{QString::fromUtf16(EMPTY_FILE_MESSAGE)};
-    const qsizetype lines = countModFileLines(text, maxRows);
+    lines = countModFileLines(text, maxRows);
     if (lines > maxRows)
         return LoadFailed{tooManyRowsMessage(maxRows)};
+    return std::nullopt;
+}
+
+LoadFailed notAMod()
+{
+    return LoadFailed{QString::fromUtf16(INVALID_MOD_MESSAGE)};
+}
+
+}  // namespace
+
+std::variant<ModDocument, LoadFailed> readModText(Utf8Text text, qsizetype maxRows)
+{
+    qsizetype lines = 0;
+    if (std::optional<LoadFailed> refusal = refusalUnread(text, maxRows, lines))
+        return std::move(*refusal);
     if (auto document = parseModFile(std::move(text), lines))
         return std::move(*document);
-    return LoadFailed{QString::fromUtf16(INVALID_MOD_MESSAGE)};
+    return notAMod();
+}
+
+std::optional<LoadFailed> visitModText(Utf8Text text, ModRowVisitor& visitor, qsizetype maxRows)
+{
+    qsizetype lines = 0;
+    if (std::optional<LoadFailed> refusal = refusalUnread(text, maxRows, lines))
+        return refusal;
+    if (!visitModFile(std::move(text), visitor, lines))
+        return notAMod();
+    return std::nullopt;
 }
 
 }  // namespace vlt

@@ -47,6 +47,12 @@ struct Stack {
 QList<BoxOverlaps> findOverlaps(const QList<QRectF>& rects, const QList<bool>& wanted)
 {
     QList<BoxOverlaps> result(rects.size());
+    visitOverlaps(rects, wanted, [&result](int box, const BoxOverlaps& overlaps) { result[box] = overlaps; });
+    return result;
+}
+
+void visitOverlaps(const QList<QRectF>& rects, const QList<bool>& wanted, const BoxOverlapsVisit& visit)
+{
     QList<Stack> stacks;
     QHash<RectKey, int> stackOf;
     for (int i = 0; i < rects.size(); ++i) {
@@ -94,15 +100,15 @@ QList<BoxOverlaps> findOverlaps(const QList<QRectF>& rects, const QList<bool>& w
         for (const int box : stack.members) {
             if (!wanted.value(box))
                 continue;
-            BoxOverlaps& overlaps = result[box];
+            BoxOverlaps overlaps;
             overlaps.count = total - 1;
             for (int k = 0; k < kept && overlaps.first.size() < OVERLAP_NAMES_SHOWN; ++k) {
                 if (earliest[k] != box)
                     overlaps.first.append(earliest[k]);
             }
+            visit(box, overlaps);
         }
     }
-    return result;
 }
 
 QString overlapLine(const QStringList& firstNames, qsizetype count)

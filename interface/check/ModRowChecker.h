@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QList>
+
+#include "ModMeta.h"
+#include "ModProblem.h"
+#include "PackageRecord.h"
+#include "ResearchRecord.h"
+#include "Utf8NameKey.h"
+
+namespace vlt {
+
+// The rules of the check, fed a mod's rows one at a time in two passes: first the research
+// entries alone (`learnResearch`), so that a package can be told it has none; then the header,
+// the packages and the research entries in file order, each problem handed on as it is found.
+// It keeps a few facts per row (names as views of their UTF-8, which must outlive it, the
+// first line of each name, where each entry's box stands), never the rows themselves.
+class ModRowChecker {
+public:
+    explicit ModRowChecker(const ProblemSink& sink) : sink_(sink) {}
+
+    // First pass: every research entry, in file order.
+    void learnResearch(const ResearchRecord& entry, QByteArrayView name);
+
+    // Second pass. `name` is the UTF-8 of the row's name; a package's record holds it as text too.
+    void header(const ModMeta& meta);
+    void packagesOpen(qsizetype rows);
+    void package(const PackageRecord& package, QByteArrayView name, qsizetype line);
+    // Every package has been seen: the research entries follow.
+    void researchOpen();
+    void research(const ResearchRecord& entry, QByteArrayView name, qsizetype line);
+
+private:
+    // Where an entry's box would stand, and its name.
+    struct EntryFacts {
+        const char* name;
+        quint32 nameSize;
+        double row, column;
+    };
+    // What the first box of an entry overlaps: base boxes as -(index + 1), the mod's as their entry.
+    struct EntryOverlaps {
+        qint32 first[3] = {0, 0, 0};
+        qint32 shown = 0;
+        qsizetype count = 0;
+    };
+
+    void error(qsizetype line, const QString& message);
+    void warning(qsizetype line, const QString& message);
+    void findOverlaps();
+    QString overlapMessage(QByteArrayView name, const EntryOverlaps& overlaps) const;
+
+    const ProblemSink& sink_;
+    // First pass: the first entry of each name (its index + 1), and each entry's facts.
+    QHash<Utf8NameKey, qint32> firstEntryOf_;
+    QList<EntryFacts> entries_;
+    // Second pass: the first line of each package name, and the boxes of the mod in drawing
+    // order (as the entry each shows) until their overlaps are found.
+    QHash<Utf8NameKey, qint32> firstLineOf_;  // no package stands on line 0
+    QList<qint32> boxEntries_;
+    QList<qint32> firstBoxOf_;         // per entry, its first box, or -1
+    QList<EntryOverlaps> overlapsOf_;  // per entry, when any box overlaps others
+    qsizetype nextEntry_ = 0;
+};
+
+}  // namespace vlt
