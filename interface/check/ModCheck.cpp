@@ -38,6 +38,7 @@ public:
     bool readsPackages() const override { return false; }
     void package(PackageRecord&, QByteArrayView, qsizetype) override {}
     // The checker reads an entry's name from its UTF-8.
+    void researchOpen(qsizetype rows) override { checker_.researchToLearn(rows); }
     QString researchName(QByteArrayView) override { return {}; }
     void research(ResearchRecord& entry, QByteArrayView name, qsizetype) override
     {
@@ -80,6 +81,7 @@ void checkModDocument(const ModDocument& document, const ProblemSink& sink)
     const QList<QByteArray> researchNames = utf8Names(research);
 
     ModRowChecker checker(sink);
+    checker.researchToLearn(research.size());
     for (qsizetype i = 0; i < research.size(); ++i)
         checker.learnResearch(research[i], researchNames[i]);
     checker.header(document.meta);

@@ -92,13 +92,20 @@ void ModRowChecker::warning(qsizetype line, const QString& message)
     sink_({line, ProblemSeverity::Warning, message});
 }
 
+void ModRowChecker::researchToLearn(qsizetype rows)
+{
+    firstEntryOf_.reserve(rows);
+    entryNames_.reserve(rows);
+    entryPlaces_.reserve(rows);
+}
+
 void ModRowChecker::learnResearch(const ResearchRecord& entry, QByteArrayView name)
 {
     qint32& first = firstEntryOf_[Utf8NameKey(name)];
     if (first == 0)
-        first = qint32(entries_.size()) + 1;
-    entries_.append(
-        {name.data(), quint32(name.size()), researchBoxRow(entry.y, entry.category), researchBoxColumn(entry.x)});
+        first = qint32(entryNames_.size()) + 1;
+    entryNames_.append({name.data(), quint32(name.size())});
+    entryPlaces_.append({researchBoxRow(entry.y, entry.category), researchBoxColumn(entry.x)});
 }
 
 void ModRowChecker::header(const ModMeta& meta)
@@ -152,7 +159,7 @@ void ModRowChecker::package(const PackageRecord& package, QByteArrayView name, q
 
     if (hasEntry && standsInTree(package)) {
         if (firstBoxOf_.isEmpty())
-            firstBoxOf_.resize(entries_.size(), -1);
+            firstBoxOf_.resize(entryNames_.size(), -1);
         qint32& firstBox = firstBoxOf_[entry];
         if (firstBox < 0)
             firstBox = qint32(boxEntries_.size());
@@ -173,8 +180,10 @@ void ModRowChecker::researchOpen()
 // first box (all its boxes stand in one place, so they overlap alike).
 void ModRowChecker::findOverlaps()
 {
-    if (boxEntries_.isEmpty())
+    if (boxEntries_.isEmpty()) {
+        entryPlaces_ = {};
         return;
+    }
     const QList<CatalogueEntry> base = baseTreeEntries();
     const auto baseCount = qint32(base.size());
     QList<QRectF> rects;
@@ -182,7 +191,8 @@ void ModRowChecker::findOverlaps()
     for (const CatalogueEntry& entry : base)
         rects.append(boxRect(researchBoxRow(entry.y, entry.category), researchBoxColumn(entry.x)));
     for (const qint32 entry : boxEntries_)
-        rects.append(boxRect(entries_[entry].row, entries_[entry].column));
+        rects.append(boxRect(entryPlaces_[entry].row, entryPlaces_[entry].column));
+    entryPlaces_ = {};
     QList<bool> isMod(rects.size(), true);
     std::fill(isMod.begin(), isMod.begin() + baseCount, false);
 
@@ -193,11 +203,12 @@ void ModRowChecker::findOverlaps()
         if (overlaps.count == 0 || firstBoxOf_[entry] != box - baseCount)
             return;
         if (overlapsOf_.isEmpty())
-            overlapsOf_.resize(entries_.size());
+            overlapsOf_.resize(entryNames_.size());
         EntryOverlaps& found = overlapsOf_[entry];
-        found.count = overlaps.count;
-        for (const int other : overlaps.first)
-            found.first[found.shown++] = ownerOf(other);
+        found.count = qint32(overlaps.count);
+        Q_ASSERT(overlaps.first.size() == found.shown());
+        for (qint32 k = 0; k < found.shown(); ++k)
+            found.first[k] = ownerOf(overlaps.first[k]);
     });
     boxEntries_ = {};
     firstBoxOf_ = {};
@@ -207,13 +218,13 @@ QString ModRowChecker::overlapMessage(QByteArrayView name, const EntryOverlaps& 
 {
     const QList<CatalogueEntry> base = baseTreeEntries();
     QStringList names;
-    for (qint32 k = 0; k < overlaps.shown; ++k) {
+    for (qint32 k = 0; k < overlaps.shown(); ++k) {
         const qint32 owner = overlaps.first[k];
         if (owner < 0) {
             names.append(quoted(base[-owner - 1].name));
         } else {
-            const EntryFacts& facts = entries_[owner];
-            names.append(quotedUtf8(QByteArrayView(facts.name, qsizetype(facts.nameSize))));
+            const EntryName& other = entryNames_[owner];
+            names.append(quotedUtf8(QByteArrayView(other.data, qsizetype(other.size))));
         }
     }
     QString message = QStringLiteral("research entry ") + quotedUtf8(name) + QStringLiteral(" overlaps ") +

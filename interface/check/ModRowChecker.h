@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
+#include <algorithm>
+#include <iterator>
 
 #include "ModMeta.h"
 #include "ModProblem.h"
@@ -21,7 +23,8 @@ class ModRowChecker {
 public:
     explicit ModRowChecker(const ProblemSink& sink) : sink_(sink) {}
 
-    // First pass: every research entry, in file order.
+    // First pass: every research entry, in file order, `rows` of them.
+    void researchToLearn(qsizetype rows);
     void learnResearch(const ResearchRecord& entry, QByteArrayView name);
 
     // Second pass. `name` is the UTF-8 of the row's name; a package's record holds it as text too.
@@ -33,17 +36,22 @@ public:
     void research(const ResearchRecord& entry, QByteArrayView name, qsizetype line);
 
 private:
-    // Where an entry's box would stand, and its name.
-    struct EntryFacts {
-        const char* name;
-        quint32 nameSize;
+    // An entry's name.
+    struct EntryName {
+        const char* data;
+        quint32 size;
+    };
+    // Where an entry's box would stand.
+    struct EntryPlace {
         double row, column;
     };
-    // What the first box of an entry overlaps: base boxes as -(index + 1), the mod's as their entry.
+    // What the first box of an entry overlaps: the first few others, base boxes as
+    // -(index + 1) and the mod's as their entry, and how many in all.
     struct EntryOverlaps {
         qint32 first[3] = {0, 0, 0};
-        qint32 shown = 0;
-        qsizetype count = 0;
+        qint32 count = 0;  // no more than the rows of a file
+
+        qint32 shown() const { return std::min(count, qint32(std::size(first))); }
     };
 
     void error(qsizetype line, const QString& message);
@@ -52,9 +60,10 @@ private:
     QString overlapMessage(QByteArrayView name, const EntryOverlaps& overlaps) const;
 
     const ProblemSink& sink_;
-    // First pass: the first entry of each name (its index + 1), and each entry's facts.
+    // First pass: the first entry of each name (its index + 1), each entry's name and place.
     QHash<Utf8NameKey, qint32> firstEntryOf_;
-    QList<EntryFacts> entries_;
+    QList<EntryName> entryNames_;
+    QList<EntryPlace> entryPlaces_;
     // Second pass: the first line of each package name, and the boxes of the mod in drawing
     // order (as the entry each shows) until their overlaps are found.
     QHash<Utf8NameKey, qint32> firstLineOf_;  // no package stands on line 0

@@ -1,6 +1,8 @@
 #include "ModFileReader.h"
 
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "LargePages.h"
 #include "ModConstants.h"
@@ -14,58 +16,71 @@ namespace vlt {
 
 namespace {
 
-// The lines of a UTF-8 text in pieces, which it owns: a piece goes as soon as the reader has
-// gone past all of its lines, so the text shrinks as the document grows.
+// The lines of a UTF-8 text in pieces, which it owns, read one after the other: a piece goes
+// once the reader lets go of what it has gone past, so the text shrinks as the document grows.
+// Nothing is kept per line.
 class Utf8Lines {
 public:
-    Utf8Lines(Utf8Text text, qsizetype expectedLines) : text_(std::move(text))
+    // A place between two lines.
+    struct Spot {
+        qsizetype piece = 0;
+        qsizetype offset = 0;  // past the piece's size: its lines are all gone past
+    };
+
+    explicit Utf8Lines(Utf8Text text) : text_(std::move(text)) {}
+
+    // The next line, moving past it, or nothing after the last.
+    std::optional<QByteArrayView> next() { return lineAt(spot_); }
+
+    // The index, from the next line on, of the first line whose last character is "}", and
+    // whether there is one (when not, the number of lines left). Moves nothing.
+    std::pair<qsizetype, bool> findClosingLine() const
     {
-        lines_.reserve(expectedLines);
-        preferLargePages(lines_);
-        pieceEnds_.reserve(text_.pieces.size());
-        for (qsizetype p = 0; p < text_.pieces.size(); ++p) {
-            const QByteArray& piece = text_.pieces[p];
-            const bool last = p + 1 == text_.pieces.size();
-            const char* const begin = piece.constData();
-            const char* const end = begin + piece.size();
-            const char* line = begin;
-            for (;;) {
-                const auto* feed = static_cast<const char*>(std::memchr(line, '\n', std::size_t(end - line)));
-                if (feed == nullptr) {
-                    // What follows a piece's last line feed is a line only in the last piece;
-                    // in the others it is nothing (the next piece starts the next line).
-                    if (last || line != end)
-                        lines_.append(QByteArrayView(line, end - line));
-                    break;
-                }
-                lines_.append(QByteArrayView(line, feed - line));
-                line = feed + 1;
-            }
-            pieceEnds_.append(lines_.size());
+        Spot ahead = spot_;
+        qsizetype count = 0;
+        while (const std::optional<QByteArrayView> line = lineAt(ahead)) {
+            if (line->endsWith('}'))
+                return {count, true};
+            ++count;
         }
+        return {count, false};
     }
 
-    qsizetype size() const { return lines_.size(); }
-    QByteArrayView operator[](qsizetype i) const { return lines_[i]; }
-
-    // Lets go of the pieces that hold only lines before `line`.
-    void release(qsizetype line)
+    // Lets go of the pieces that hold only lines gone past.
+    void release()
     {
-        while (released_ < pieceEnds_.size() && pieceEnds_[released_] <= line)
-            text_.pieces[released_++] = QByteArray();
+        for (; released_ < spot_.piece; ++released_)
+            text_.pieces[released_] = QByteArray();
     }
 
 private:
+    // The line at `spot`, moving `spot` past it.
+    std::optional<QByteArrayView> lineAt(Spot& spot) const
+    {
+        for (; spot.piece < text_.pieces.size(); ++spot.piece, spot.offset = 0) {
+            const QByteArray& piece = text_.pieces[spot.piece];
+            if (spot.offset > piece.size())
+                continue;
+            const char* const begin = piece.constData() + spot.offset;
+            const char* const end = piece.constData() + piece.size();
+            const auto* feed = static_cast<const char*>(std::memchr(begin, '\n', std::size_t(end - begin)));
+            if (feed != nullptr) {
+                spot.offset = feed + 1 - piece.constData();
+                return QByteArrayView(begin, feed - begin);
+            }
+            spot.offset = piece.size() + 1;
+            // What follows a piece's last line feed is a line only in the last piece; in the
+            // others it is nothing (the next piece starts the next line).
+            if (spot.piece + 1 == text_.pieces.size() || begin != end)
+                return QByteArrayView(begin, end - begin);
+        }
+        return std::nullopt;
+    }
+
     Utf8Text text_;
-    QList<QByteArrayView> lines_;
-    QList<qsizetype> pieceEnds_;  // per piece, the index of the first line after it
+    Spot spot_;
     qsizetype released_ = 0;
 };
-
-bool closesBlock(QByteArrayView line)
-{
-    return line.endsWith('}');
-}
 
 // Whether `line` begins and ends with "--" (the two may overlap).
 bool isMarkerLine(QByteArrayView line)
@@ -85,17 +100,6 @@ bool isLine(QByteArrayView line, QStringView ascii)
             return false;
     }
     return true;
-}
-
-// Index of the first line from `first` on whose last character is "}", or the
-// number of lines when none is.
-qsizetype findClosingLine(const Utf8Lines& lines, qsizetype first)
-{
-    for (qsizetype i = first; i < lines.size(); ++i) {
-        if (closesBlock(lines[i]))
-            return i;
-    }
-    return lines.size();
 }
 
 // Reads rows into records: a row sets the fields it has, in file order, and
@@ -177,59 +181,65 @@ private:
     QByteArrayView ownUtf8_;
 };
 
-// Reads the rows from `first` up to and including the closing line, each into `record` and on to
-// `visit(record, name, line)`, and gives the index of that closing line (the number of lines
-// when the block runs to the end). `open(rows)` is told how many rows come first; with `read`
-// false the rows are only gone past. Lets go of the lines as it reads them.
+// Reads the rows of a block from the next line up to and including its closing line, each into
+// `record` and on to `visit(record, name, line)`, and gives whether there was a closing line
+// (else the block runs to the end). `open(rows)` is told how many rows come first; with `read`
+// false the rows are only gone past. `line` counts the lines gone past. Lets go of the lines as
+// it reads them.
 template <typename Record, typename Reader, typename Open, typename Visit>
-qsizetype visitRowBlock(Utf8Lines& lines, qsizetype first, bool read, Reader& reader, const Open& open,
-                        const Visit& visit)
+bool visitRowBlock(Utf8Lines& lines, qsizetype& line, bool read, Reader& reader, const Open& open, const Visit& visit)
 {
-    const qsizetype closing = findClosingLine(lines, first);
-    const qsizetype last = closing < lines.size() ? closing : lines.size() - 1;
-    if (!read) {
-        lines.release(last + 1);
-        return closing;
-    }
-    open(last - first + 1);
+    const auto [closing, closed] = lines.findClosingLine();
+    const qsizetype rows = closed ? closing + 1 : closing;
+    if (read)
+        open(rows);
     Record record;
-    for (qsizetype i = first; i <= last; ++i) {
-        reader.read(lines[i], record);
-        visit(record, reader.ownUtf8(), i + 1);
-        lines.release(i + 1);
+    for (qsizetype i = 0; i < rows; ++i) {
+        const QByteArrayView row = *lines.next();
+        ++line;
+        if (read) {
+            reader.read(row, record);
+            visit(record, reader.ownUtf8(), line);
+        }
+        lines.release();
     }
-    return closing;
+    return closed;
 }
 
 bool visitLines(Utf8Lines& lines, ModRowVisitor& visitor)
 {
-    if (lines.size() < 3)
+    const std::optional<QByteArrayView> header = lines.next();
+    const std::optional<QByteArrayView> marker = lines.next();
+    const std::optional<QByteArrayView> opener = lines.next();
+    if (!opener)
         return false;
-    if (!isMarkerLine(lines[1]))
+    if (!isMarkerLine(*marker))
         return false;
-    std::optional<ModMeta> meta = parseModHeader(lines[0]);
+    std::optional<ModMeta> meta = parseModHeader(*header);
     if (!meta)
         return false;
-    if (!isLine(lines[2], PACKAGES_OPENER))
+    if (!isLine(*opener, PACKAGES_OPENER))
         return false;
     visitor.header(std::move(*meta));
+    qsizetype line = 3;
 
     const auto packageName = [&visitor](QByteArrayView utf8) { return visitor.packageName(utf8); };
     RowReader<PackageRecord, decltype(packageName)> packageReader{packageName};
-    const qsizetype packagesClosing = visitRowBlock<PackageRecord>(
-        lines, 3, visitor.readsPackages(), packageReader, [&visitor](qsizetype rows) { visitor.packagesOpen(rows); },
-        [&visitor](PackageRecord& package, QByteArrayView name, qsizetype line) {
-            visitor.package(package, name, line);
-        });
+    const bool packagesClosed = visitRowBlock<PackageRecord>(
+        lines, line, visitor.readsPackages(), packageReader, [&visitor](qsizetype rows) { visitor.packagesOpen(rows); },
+        [&visitor](PackageRecord& package, QByteArrayView name, qsizetype at) { visitor.package(package, name, at); });
+    if (!packagesClosed)
+        return true;
 
-    const qsizetype researchOpener = packagesClosing + 1;
-    if (researchOpener < lines.size() && isLine(lines[researchOpener], RESEARCH_OPENER)) {
+    const std::optional<QByteArrayView> researchOpener = lines.next();
+    if (researchOpener && isLine(*researchOpener, RESEARCH_OPENER)) {
+        ++line;
         const auto researchName = [&visitor](QByteArrayView utf8) { return visitor.researchName(utf8); };
         RowReader<ResearchRecord, decltype(researchName)> researchReader{researchName};
         visitRowBlock<ResearchRecord>(
-            lines, researchOpener + 1, true, researchReader, [&visitor](qsizetype rows) { visitor.researchOpen(rows); },
-            [&visitor](ResearchRecord& entry, QByteArrayView name, qsizetype line) {
-                visitor.research(entry, name, line);
+            lines, line, true, researchReader, [&visitor](qsizetype rows) { visitor.researchOpen(rows); },
+            [&visitor](ResearchRecord& entry, QByteArrayView name, qsizetype at) {
+                visitor.research(entry, name, at);
             });
     }
     return true;
@@ -298,16 +308,16 @@ private:
 
 }  // namespace
 
-bool visitModFile(Utf8Text text, ModRowVisitor& visitor, qsizetype expectedLines)
+bool visitModFile(Utf8Text text, ModRowVisitor& visitor)
 {
-    Utf8Lines utf8(std::move(text), expectedLines);
+    Utf8Lines utf8(std::move(text));
     return visitLines(utf8, visitor);
 }
 
-std::optional<ModDocument> parseModFile(Utf8Text text, qsizetype expectedLines)
+std::optional<ModDocument> parseModFile(Utf8Text text)
 {
     DocumentBuilder builder;
-    if (!visitModFile(std::move(text), builder, expectedLines))
+    if (!visitModFile(std::move(text), builder))
         return std::nullopt;
     return std::move(builder.document);
 }

@@ -28,13 +28,12 @@ qsizetype countModFileLines(const Utf8Text& text, qsizetype maxLines)
 
 namespace {
 
-// Why `text` is refused before a line of it is read, or nothing; `lines` takes its count of lines.
-std::optional<LoadFailed> refusalUnread(const Utf8Text& text, qsizetype maxRows, qsizetype& lines)
+// Why `text` is refused before a line of it is read, or nothing.
+std::optional<LoadFailed> refusalUnread(const Utf8Text& text, qsizetype maxRows)
 {
     if (text.isEmpty())
         return LoadFailed{QString::fromUtf16(EMPTY_FILE_MESSAGE)};
-    lines = countModFileLines(text, maxRows);
-    if (lines > maxRows)
+    if (countModFileLines(text, maxRows) > maxRows)
         return LoadFailed{tooManyRowsMessage(maxRows)};
     return std::nullopt;
 }
@@ -48,20 +47,18 @@ LoadFailed notAMod()
 
 std::variant<ModDocument, LoadFailed> readModText(Utf8Text text, qsizetype maxRows)
 {
-    qsizetype lines = 0;
-    if (std::optional<LoadFailed> refusal = refusalUnread(text, maxRows, lines))
+    if (std::optional<LoadFailed> refusal = refusalUnread(text, maxRows))
         return std::move(*refusal);
-    if (auto document = parseModFile(std::move(text), lines))
+    if (auto document = parseModFile(std::move(text)))
         return std::move(*document);
     return notAMod();
 }
 
 std::optional<LoadFailed> visitModText(Utf8Text text, ModRowVisitor& visitor, qsizetype maxRows)
 {
-    qsizetype lines = 0;
-    if (std::optional<LoadFailed> refusal = refusalUnread(text, maxRows, lines))
+    if (std::optional<LoadFailed> refusal = refusalUnread(text, maxRows))
         return refusal;
-    if (!visitModFile(std::move(text), visitor, lines))
+    if (!visitModFile(std::move(text), visitor))
         return notAMod();
     return std::nullopt;
 }
