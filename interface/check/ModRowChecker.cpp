@@ -101,9 +101,7 @@ void ModRowChecker::researchToLearn(qsizetype rows)
 
 void ModRowChecker::learnResearch(const ResearchRecord& entry, QByteArrayView name)
 {
-    qint32& first = firstEntryOf_[Utf8NameKey(name)];
-    if (first == 0)
-        first = qint32(entryNames_.size()) + 1;
+    firstEntryOf_.insert(name, qint32(entryNames_.size()));
     entryNames_.append({name.data(), quint32(name.size())});
     entryPlaces_.append({researchBoxRow(entry.y, entry.category), researchBoxColumn(entry.x)});
 }
@@ -143,16 +141,13 @@ void ModRowChecker::package(const PackageRecord& package, QByteArrayView name, q
         error(line, named() + QStringLiteral(" is longer than %1 characters").arg(MAX_COMMITTED_PACKAGE_NAME_LENGTH));
     if (package.name.contains(u'|') || package.name.contains(u';'))
         error(line, named() + QStringLiteral(" holds \"|\" or \";\""));
-    const Utf8NameKey key(name);
-    qint32& first = firstLineOf_[key];
-    if (first != 0)
-        error(line, named() + QStringLiteral(" is already used on line %1").arg(first));
-    else
-        first = qint32(line);
+    const auto [firstLine, isNew] = firstLineOf_.insert(name, qint32(line));
+    if (!isNew)
+        error(line, named() + QStringLiteral(" is already used on line %1").arg(firstLine));
     if (isBaseGameCpuName(package.name))
         error(line, named() + QStringLiteral(" is the name of a base-game CPU research entry"));
-    const qint32 entry = firstEntryOf_.value(key) - 1;
-    const bool hasEntry = entry >= 0;
+    const std::optional<qint32> entry = firstEntryOf_.find(name);
+    const bool hasEntry = entry.has_value();
     if (package.needsResearch() && !hasEntry)
         error(line, what() + QStringLiteral(" needs research (res below 1) but no research entry bears its name"));
     checkNumbers(package, PACKAGE_FIELDS, what, [&](const QString& message) { error(line, message); });
@@ -160,10 +155,10 @@ void ModRowChecker::package(const PackageRecord& package, QByteArrayView name, q
     if (hasEntry && standsInTree(package)) {
         if (firstBoxOf_.isEmpty())
             firstBoxOf_.resize(entryNames_.size(), -1);
-        qint32& firstBox = firstBoxOf_[entry];
+        qint32& firstBox = firstBoxOf_[*entry];
         if (firstBox < 0)
             firstBox = qint32(boxEntries_.size());
-        boxEntries_.append(entry);
+        boxEntries_.append(*entry);
     }
 }
 
@@ -184,7 +179,7 @@ void ModRowChecker::findOverlaps()
         entryPlaces_ = {};
         return;
     }
-    const QList<CatalogueEntry> base = baseTreeEntries();
+    const QList<CatalogueEntry>& base = baseTreeEntries();
     const auto baseCount = qint32(base.size());
     QList<QRectF> rects;
     rects.reserve(baseCount + boxEntries_.size());
@@ -216,7 +211,7 @@ void ModRowChecker::findOverlaps()
 
 QString ModRowChecker::overlapMessage(QByteArrayView name, const EntryOverlaps& overlaps) const
 {
-    const QList<CatalogueEntry> base = baseTreeEntries();
+    const QList<CatalogueEntry>& base = baseTreeEntries();
     QStringList names;
     for (qint32 k = 0; k < overlaps.shown(); ++k) {
         const qint32 owner = overlaps.first[k];
@@ -248,7 +243,7 @@ void ModRowChecker::research(const ResearchRecord& entry, QByteArrayView name, q
     if (entry.x < 1)
         warning(line, what() + QStringLiteral(": x %1 is below 1, the first column (the editor raises it to 1 on save)")
                                    .arg(formatNumber(entry.x)));
-    if (!firstLineOf_.contains(Utf8NameKey(name)))
+    if (!firstLineOf_.find(name))
         warning(line, what() + QStringLiteral(" belongs to no package"));
     if (index < overlapsOf_.size() && overlapsOf_[index].count > 0)
         warning(line, overlapMessage(name, overlapsOf_[index]));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <algorithm>
 #include <iterator>
@@ -10,7 +9,7 @@
 #include "ModProblem.h"
 #include "PackageRecord.h"
 #include "ResearchRecord.h"
-#include "Utf8NameKey.h"
+#include "Utf8NameTable.h"
 
 namespace vlt {
 
@@ -60,13 +59,13 @@ private:
     QString overlapMessage(QByteArrayView name, const EntryOverlaps& overlaps) const;
 
     const ProblemSink& sink_;
-    // First pass: the first entry of each name (its index + 1), each entry's name and place.
-    QHash<Utf8NameKey, qint32> firstEntryOf_;
+    // First pass: the first entry of each name, each entry's name and place.
+    Utf8NameTable firstEntryOf_;
     QList<EntryName> entryNames_;
     QList<EntryPlace> entryPlaces_;
     // Second pass: the first line of each package name, and the boxes of the mod in drawing
     // order (as the entry each shows) until their overlaps are found.
-    QHash<Utf8NameKey, qint32> firstLineOf_;  // no package stands on line 0
+    Utf8NameTable firstLineOf_;
     QList<qint32> boxEntries_;
     QList<qint32> firstBoxOf_;         // per entry, its first box, or -1
     QList<EntryOverlaps> overlapsOf_;  // per entry, when any box overlaps others

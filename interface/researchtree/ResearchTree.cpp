@@ -59,13 +59,16 @@ void markOverlaps(QList<ResearchBox>& boxes)
 
 }  // namespace
 
-QList<CatalogueEntry> baseTreeEntries()
+const QList<CatalogueEntry>& baseTreeEntries()
 {
-    QList<CatalogueEntry> entries;
-    for (const CatalogueEntry& entry : BASE_RESEARCH) {
-        if (entry.tab == u"CPU")
-            entries.append(entry);
-    }
+    static const QList<CatalogueEntry> entries = [] {
+        QList<CatalogueEntry> shown;
+        for (const CatalogueEntry& entry : BASE_RESEARCH) {
+            if (entry.tab == u"CPU")
+                shown.append(entry);
+        }
+        return shown;
+    }();
     return entries;
 }
 

@@ -13,7 +13,7 @@ namespace vlt {
 struct ModDocument;
 
 // The base game's entries the tree shows, in drawing order: its CPU tab.
-QList<CatalogueEntry> baseTreeEntries();
+const QList<CatalogueEntry>& baseTreeEntries();
 // Whether `package` stands in the tree (with the first research entry of its name, when it has one).
 bool standsInTree(const PackageRecord& package);
 
