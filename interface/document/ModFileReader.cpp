@@ -108,17 +108,11 @@ bool isLine(QByteArrayView line, QStringView ascii)
 template <typename Record, typename OwnText>
 class RowReader {
 public:
-    explicit RowReader(OwnText ownText) : ownText_(std::move(ownText))
-    {
-        for (const RecordField<Record>& field : FIELDS) {
-            if (field.kind == FieldKind::Text && field.values == TextValues::Distinct)
-                defaultOwnUtf8_ = (defaults_.*field.text).toUtf8();
-        }
-    }
+    explicit RowReader(OwnText ownText) : ownText_(std::move(ownText)) {}
 
     void read(QByteArrayView row, Record& record)
     {
-        ownUtf8_ = defaultOwnUtf8_;
+        ownUtf8_ = defaultOwnUtf8();
         RowFieldCursor fields(row);
         const std::size_t filled =
             visitFieldsWhile<FIELDS.size()>([&](auto index) { return readField<index()>(fields, record); });
@@ -126,11 +120,24 @@ public:
             completeFromDefaults(record, filled);
     }
 
-    // The UTF-8 of the last row's own text (its name), or of its default when the row had none.
+    // The UTF-8 of the last row's own text (its name), or of its default when the row had none
+    // (which lasts as long as the program: a visitor may keep it with the row's text).
     QByteArrayView ownUtf8() const { return ownUtf8_; }
 
 private:
     static constexpr const auto& FIELDS = RecordFields<Record>::all;
+
+    static QByteArrayView defaultOwnUtf8()
+    {
+        static const QByteArray bytes = [] {
+            for (const RecordField<Record>& field : FIELDS) {
+                if (field.kind == FieldKind::Text && field.values == TextValues::Distinct)
+                    return field.defaultText.toUtf8();
+            }
+            return QByteArray();
+        }();
+        return bytes;
+    }
 
     // Fills field `index` from the row; false when the row has no more fields.
     template <std::size_t index>
@@ -177,7 +184,6 @@ private:
     OwnText ownText_;
     Record defaults_ = recordOfDefaults(FIELDS);
     std::array<Cache, FIELDS.size()> caches_ = makeCaches(defaults_);
-    QByteArray defaultOwnUtf8_;
     QByteArrayView ownUtf8_;
 };
 

@@ -12,8 +12,8 @@ namespace vlt {
 
 // What the reader of a mod file hands on as it reads, in file order: the header, then each row of
 // the packages block, then, when the file has one, each row of the research block. A row comes
-// as its record, the UTF-8 of its name as the file holds it (the reader's default name when the
-// row has none) and its line, counted from 1. The record is the visitor's to keep or move from:
+// as its record, the UTF-8 of its name as the file holds it (the reader's default name, which
+// lasts as long as the program, when the row has none) and its line, counted from 1. The record is the visitor's to keep or move from:
 // the reader fills every field anew for the next row. A text the reader refuses is refused
 // before anything is handed on.
 class ModRowVisitor {

@@ -188,7 +188,7 @@ TEST(ModCheck, TextFromTheFileCannotSteerTheTerminal)
 }
 
 // A file with a bit of everything: a header the settings refuse, names used twice, a name of the
-// base game, rows cut short, entries stacked over each other and over base boxes (more than
+// base game, rows cut short (one to its default name), entries stacked over each other and over base boxes (more than
 // the message names), an entry two packages name, a package needing research that has none,
 // entries of no package, an entry named twice, numbers that are not numbers.
 QString mixedText()
@@ -200,7 +200,8 @@ QString mixedText()
                          packageRow(u"48 pin QFP"_s, u"0.5"_s),
                          packageRow(u"QFP"_s),
                          packageRow(u"52 pin QFP"_s, u"0"_s, u"lots"_s),
-                         u"56 pin QFP|1000"_s};
+                         u"56 pin QFP|1000"_s,
+                         packageRow(u"null"_s)};
     for (int i = 0; i < 6; ++i)
         packages.append(packageRow(QStringLiteral("%1 pin STK").arg(60 + i)));
     QStringList research{researchRow(CHIP, u"2.2"_s, u"0"_s, u"DIP"_s),
@@ -209,7 +210,8 @@ QString mixedText()
                          researchRow(u"52 pin QFP"_s, u"0.5"_s, u"15"_s, u"Custom"_s, u"soon"_s),
                          researchRow(u"44 pin QFP"_s, u"90"_s),
                          researchRow(u"99 pin QFP"_s, u"80"_s),
-                         u"56 pin QFP|CPU"_s};
+                         u"56 pin QFP|CPU"_s,
+                         u"a row without a separator: an entry of the default name"_s};
     for (int i = 0; i < 6; ++i)
         research.append(researchRow(QStringLiteral("%1 pin STK").arg(60 + i), u"40"_s, u"10"_s));
     return modText(packages, research, QString(HEADER).replace(u"0.2.12"_s, u"0.2.11"_s));
@@ -221,7 +223,7 @@ TEST(ModCheck, ReadingRowByRowFindsWhatTheDocumentHolds)
     const std::optional<ModDocument> document = parseModFile(Utf8Text::fromString(text));
     ASSERT_TRUE(document);
     const QStringList fromDocument = reported(checkModDocument(*document));
-    EXPECT_EQ(fromDocument.size(), 20) << fromDocument.join(u'\n').toStdString();
+    EXPECT_EQ(fromDocument.size(), 22) << fromDocument.join(u'\n').toStdString();
     EXPECT_EQ(reported(checked(Utf8Text::fromString(text))), fromDocument);
     EXPECT_EQ(reported(checked(piecesOf(text))), fromDocument);
 }
