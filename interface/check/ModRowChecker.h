@@ -3,11 +3,12 @@
 #include <QByteArrayView>
 #include <QList>
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 #include "ModMeta.h"
 #include "ModProblem.h"
 #include "PackageRecord.h"
+#include "ResearchOverlaps.h"
 #include "ResearchRecord.h"
 #include "Utf8NameTable.h"
 
@@ -47,10 +48,10 @@ private:
     // What the first box of an entry overlaps: the first few others, base boxes as
     // -(index + 1) and the mod's as their entry, and how many in all.
     struct EntryOverlaps {
-        qint32 first[3] = {0, 0, 0};
+        std::array<qint32, OVERLAP_NAMES_SHOWN> first{};
         qint32 count = 0;  // no more than the rows of a file
 
-        qint32 shown() const { return std::min(count, qint32(std::size(first))); }
+        qint32 shown() const { return std::min(count, qint32(first.size())); }
     };
 
     void error(qsizetype line, const QString& message);
