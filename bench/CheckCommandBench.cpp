@@ -1,17 +1,19 @@
 // The command line's check of a large mod file, each run a fresh process of its own (the probe,
 // from its start to its exit, its lines written out as the program writes them), so that no run
 // inherits another's heap or warmth. Against baselines of the same run: the probe reading the
-// file's bytes alone (the floor), the probe loading the file into a document as the window does,
-// and the probe checking a tiny mod (what any run holds before the file counts).
+// file's bytes alone (the floor), the probe loading the same file into a document as the window
+// does, and the probe checking or loading a tiny mod (what any run holds before the file counts).
 // Per run: processor time (user and system: on a shared machine the clock's time is mostly other
 // processes') and peak memory (the kernel's high-water mark of the process). Every figure is the
 // median of a few runs. Prints throughput in MB/s of the file's size, each one's share of the
-// floor and of the load, how the time grows for four times the rows (both sizes cold, alike), and
-// the peak over the tiny mod's per byte of the file, beside the load's.
+// floor and of the load of the same file, how the time grows for four times the rows (the two
+// sizes run in turns, both cold), and the peak over the tiny mod's per byte of the file, beside
+// the load's.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
@@ -20,6 +22,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "ModFileText.h"
 
@@ -201,7 +204,7 @@ void readFile(benchmark::State& state)
 
 void loadDocument(benchmark::State& state)
 {
-    probeRuns(state, "load", ORDINARY, state.range(0));
+    probeRuns(state, "load", int(state.range(1)), state.range(0));
 }
 
 void checkCommand(benchmark::State& state)
@@ -218,12 +221,15 @@ void repeated(benchmark::internal::Benchmark* b, int times)
 constexpr int RUNS = 5;
 
 BENCHMARK(readFile)->Arg(TINY_ROWS)->Arg(MANY_ROWS)->Apply([](auto* b) { repeated(b, RUNS); });
-BENCHMARK(loadDocument)->Arg(TINY_ROWS)->Arg(MANY_ROWS)->Apply([](auto* b) { repeated(b, RUNS); });
+BENCHMARK(loadDocument)
+    ->Args({TINY_ROWS, ORDINARY})
+    ->Args({MANY_ROWS, ORDINARY})
+    ->Args({MANY_ROWS, RESEARCHED})
+    ->Apply([](auto* b) { repeated(b, RUNS); });
+BENCHMARK(loadDocument)->Args({MANY_ROWS, 2})->Args({MANY_ROWS, 3})->Apply([](auto* b) { repeated(b, 3); });
 BENCHMARK(checkCommand)
     ->Args({TINY_ROWS, ORDINARY})
-    ->Args({FEW_ROWS, ORDINARY})
     ->Args({MANY_ROWS, ORDINARY})
-    ->Args({FEW_ROWS, RESEARCHED})
     ->Args({MANY_ROWS, RESEARCHED})
     ->Apply([](auto* b) { repeated(b, RUNS); });
 // The large shapes take a few seconds a run: three runs each.
@@ -266,6 +272,26 @@ std::string named(const char* benchmark, qsizetype rows, int shape = -1)
     return shape < 0 ? name : name + "/" + std::to_string(shape);
 }
 
+// How the check's time grows from FEW_ROWS to MANY_ROWS rows of `shape`: the median ratio of
+// pairs of runs taken in turns, so that both sizes meet the same machine, both cold.
+double growthInTurns(int shape, int pairs)
+{
+    const QString few = fixture().file(shape, FEW_ROWS).first;
+    const QString many = fixture().file(shape, MANY_ROWS).first;
+    std::vector<double> ratios;
+    for (int i = 0; i < pairs; ++i) {
+        ProcessFigures small;
+        ProcessFigures large;
+        if (runProbe("check", few, small) && runProbe("check", many, large) && small.seconds > 0)
+            ratios.push_back(large.seconds / small.seconds);
+    }
+    if (ratios.empty())
+        return 0;
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    return n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+}
+
 void report(const std::map<std::string, MedianReporter::Figures>& medians)
 {
     const auto figuresOf = [&medians](const std::string& name) {
@@ -273,15 +299,15 @@ void report(const std::map<std::string, MedianReporter::Figures>& medians)
         return found != medians.end() ? found->second : MedianReporter::Figures{};
     };
     const MedianReporter::Figures floor = figuresOf(named("readFile", MANY_ROWS));
-    const MedianReporter::Figures load = figuresOf(named("loadDocument", MANY_ROWS));
+    const MedianReporter::Figures load = figuresOf(named("loadDocument", MANY_ROWS, ORDINARY));
     const double checkBase = figuresOf(named("checkCommand", TINY_ROWS, ORDINARY)).peakBytes;
-    const double loadBase = figuresOf(named("loadDocument", TINY_ROWS)).peakBytes;
+    const double loadBase = figuresOf(named("loadDocument", TINY_ROWS, ORDINARY)).peakBytes;
     if (floor.seconds <= 0 || load.seconds <= 0 || checkBase <= 0 || loadBase <= 0)
         return;
 
     std::printf("\nmedians of fresh processes, %lld rows (past the ceiling: %lld more); peak: the process's\n"
-                "high-water mark less a tiny mod's, per byte of the file; growth: the time for %lld rows\n"
-                "over the time for %lld, both cold\n",
+                "high-water mark less a tiny mod's, per byte of the file; 4x rows: the time for %lld rows\n"
+                "over the time for %lld, run in turns, both cold\n",
                 static_cast<long long>(MANY_ROWS), static_cast<long long>(vlt::MAX_MOD_FILE_ROWS),
                 static_cast<long long>(MANY_ROWS), static_cast<long long>(FEW_ROWS));
     std::printf("%-22s %8s %9s %8s %12s %12s %10s %12s %12s\n", "file", "MiB", "seconds", "MB/s", "of the read",
@@ -290,17 +316,20 @@ void report(const std::map<std::string, MedianReporter::Figures>& medians)
         const MedianReporter::Figures check = figuresOf(named("checkCommand", MANY_ROWS, shape));
         if (check.seconds <= 0)
             continue;
-        const MedianReporter::Figures few = figuresOf(named("checkCommand", FEW_ROWS, shape));
         char growth[16] = "-";
-        if (few.seconds > 0)
-            std::snprintf(growth, sizeof growth, "%.2fx", check.seconds / few.seconds);
+        if (shape == ORDINARY || shape == RESEARCHED)
+            std::snprintf(growth, sizeof growth, "%.2fx", growthInTurns(shape, RUNS));
+        const MedianReporter::Figures shapeLoad = figuresOf(named("loadDocument", MANY_ROWS, shape));
+        char ofLoad[16] = "-";
         char loadPeak[16] = "-";
-        if (shape == ORDINARY)
-            std::snprintf(loadPeak, sizeof loadPeak, "%.2fx", (load.peakBytes - loadBase) / load.fileBytes);
-        std::printf("%-22s %8.1f %9.3f %8.1f %11.1f%% %11.1f%% %10s %11.2fx %12s\n", SHAPES[shape].name,
+        if (shapeLoad.seconds > 0) {
+            std::snprintf(ofLoad, sizeof ofLoad, "%.1f%%",
+                          100 * check.megabytesPerSecond / shapeLoad.megabytesPerSecond);
+            std::snprintf(loadPeak, sizeof loadPeak, "%.2fx", (shapeLoad.peakBytes - loadBase) / shapeLoad.fileBytes);
+        }
+        std::printf("%-22s %8.1f %9.3f %8.1f %11.1f%% %12s %10s %11.2fx %12s\n", SHAPES[shape].name,
                     check.fileBytes / (1 << 20), check.seconds, check.megabytesPerSecond,
-                    100 * check.megabytesPerSecond / floor.megabytesPerSecond,
-                    100 * check.megabytesPerSecond / load.megabytesPerSecond, growth,
+                    100 * check.megabytesPerSecond / floor.megabytesPerSecond, ofLoad, growth,
                     (check.peakBytes - checkBase) / check.fileBytes, loadPeak);
     }
     std::printf("%-22s %8.1f %9.3f %8.1f %11.1f%% %11s %10s %11.2fx\n", "(the window's load)",

@@ -1,6 +1,6 @@
 // One reading of a mod file in a process of its own, so that its peak memory and its time are
 // its own: `check` runs the command line's check (its lines written to standard output as the
-// program writes them), `load` the window's load into a document, `read` only the host's
+// program writes them), `load` the window's load into a document (or its refusal), `read` only the host's
 // reading of the file's bytes. Exits 0 when the reading went through, and writes its peak memory
 // (the kernel's high-water mark of this process, in KiB) to standard error as it ends: the
 // parent's own figure of a child also holds what the parent held when it started the child.
@@ -35,9 +35,11 @@ int reading(int argc, char** argv)
         return 1;
     if (std::strcmp(argv[1], "read") == 0)
         return 0;
-    if (std::strcmp(argv[1], "load") == 0)
-        return std::holds_alternative<vlt::ModDocument>(vlt::readModText(std::get<vlt::Utf8Text>(std::move(text)))) ? 0
-                                                                                                                    : 1;
+    if (std::strcmp(argv[1], "load") == 0) {
+        // A refused file is read as far as the window reads it.
+        const auto read = vlt::readModText(std::get<vlt::Utf8Text>(std::move(text)));
+        return read.index() <= 1 ? 0 : 1;
+    }
     return 3;
 }
 
