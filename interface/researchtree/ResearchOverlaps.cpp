@@ -1,12 +1,12 @@
 #include "ResearchOverlaps.h"
 
-#include <QHash>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <span>
 
 #include "ResearchBoxGrid.h"
 
@@ -16,13 +16,8 @@ namespace {
 
 struct RectKey {
     quint64 x, y, width, height;
-    friend bool operator==(const RectKey&, const RectKey&) = default;
+    friend auto operator<=>(const RectKey&, const RectKey&) = default;
 };
-
-size_t qHash(const RectKey& key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.x, key.y, key.width, key.height);
-}
 
 RectKey keyOf(const QRectF& rect)
 {
@@ -41,9 +36,11 @@ bool hasArea(const QRectF& rect)
 
 // Boxes that share one rectangle.
 struct Stack {
-    QRectF rect;
-    QList<int> members;  // ascending
+    const QRectF* place;           // the first member's, in the list of all
+    std::span<const int> members;  // ascending
     bool wanted = false;
+
+    const QRectF& rect() const { return *place; }
 };
 
 // One more than shown, since a box is not its own overlap.
@@ -75,7 +72,7 @@ struct Earliest {
     static Earliest of(const Stack& stack)
     {
         Earliest earliest;
-        for (qsizetype m = 0; m < stack.members.size() && m < KEPT; ++m)
+        for (std::size_t m = 0; m < stack.members.size() && m < std::size_t(KEPT); ++m)
             earliest.add(stack.members[m]);
         return earliest;
     }
@@ -91,7 +88,7 @@ void searchGrid(const QList<Stack>& stacks, const StackFound& found)
     QList<QRectF> stackRects;
     stackRects.reserve(stacks.size());
     for (const Stack& stack : stacks)
-        stackRects.append(stack.rect);
+        stackRects.append(stack.rect());
     const ResearchBoxGrid grid(stackRects);
 
     for (const Stack& stack : stacks) {
@@ -99,10 +96,10 @@ void searchGrid(const QList<Stack>& stacks, const StackFound& found)
             continue;
         Earliest earliest;
         qsizetype total = 0;
-        grid.forEachIntersecting(stack.rect, [&](int other) {
-            const QList<int>& members = stacks[other].members;
-            total += members.size();
-            for (qsizetype m = 0; m < members.size() && m < KEPT && earliest.add(members[m]); ++m) {
+        grid.forEachIntersecting(stack.rect(), [&](int other) {
+            const std::span<const int> members = stacks[other].members;
+            total += qsizetype(members.size());
+            for (std::size_t m = 0; m < members.size() && m < std::size_t(KEPT) && earliest.add(members[m]); ++m) {
             }
         });
         found(stack, earliest, total);
@@ -176,10 +173,10 @@ private:
 // Whether every stack's rectangle has one width and one height.
 bool sameSize(const QList<Stack>& stacks)
 {
-    const QRectF& first = stacks.front().rect;
+    const QRectF& first = stacks.front().rect();
     return std::all_of(stacks.cbegin(), stacks.cend(), [&first](const Stack& stack) {
         // Exactly: QSizeF's own comparison forgives small differences.
-        return stack.rect.width() == first.width() && stack.rect.height() == first.height();
+        return stack.rect().width() == first.width() && stack.rect().height() == first.height();
     });
 }
 
@@ -194,9 +191,10 @@ void sweepSameSize(const QList<Stack>& stacks, const StackFound& found)
     QList<int> byTop(count);
     std::iota(byTop.begin(), byTop.end(), 0);
     QList<int> byLeft = byTop;
-    std::sort(byTop.begin(), byTop.end(), [&](int a, int b) { return stacks[a].rect.top() < stacks[b].rect.top(); });
+    std::sort(byTop.begin(), byTop.end(),
+              [&](int a, int b) { return stacks[a].rect().top() < stacks[b].rect().top(); });
     std::sort(byLeft.begin(), byLeft.end(),
-              [&](int a, int b) { return stacks[a].rect.left() < stacks[b].rect.left(); });
+              [&](int a, int b) { return stacks[a].rect().left() < stacks[b].rect().left(); });
     QList<qsizetype> leftPosition(count);
     for (qsizetype i = 0; i < count; ++i)
         leftPosition[byLeft[i]] = i;
@@ -206,21 +204,21 @@ void sweepSameSize(const QList<Stack>& stacks, const StackFound& found)
     qsizetype firstMet = 0;  // in top order: above it, stacks whose bottom is above the wanted top
     qsizetype pastMet = 0;   // from it on, stacks whose top is below the wanted bottom
     for (const int wanted : byTop) {
-        const QRectF& rect = stacks[wanted].rect;
-        for (; pastMet < count && stacks[byTop[pastMet]].rect.top() < rect.bottom(); ++pastMet) {
+        const QRectF& rect = stacks[wanted].rect();
+        for (; pastMet < count && stacks[byTop[pastMet]].rect().top() < rect.bottom(); ++pastMet) {
             const int stack = byTop[pastMet];
-            boxes.add(leftPosition[stack], stacks[stack].members.size());
+            boxes.add(leftPosition[stack], qsizetype(stacks[stack].members.size()));
             earliest.set(leftPosition[stack], Earliest::of(stacks[stack]));
         }
-        for (; firstMet < pastMet && !(stacks[byTop[firstMet]].rect.bottom() > rect.top()); ++firstMet) {
+        for (; firstMet < pastMet && !(stacks[byTop[firstMet]].rect().bottom() > rect.top()); ++firstMet) {
             const int stack = byTop[firstMet];
-            boxes.add(leftPosition[stack], -stacks[stack].members.size());
+            boxes.add(leftPosition[stack], -qsizetype(stacks[stack].members.size()));
             earliest.set(leftPosition[stack], Earliest());
         }
         if (!stacks[wanted].wanted)
             continue;
-        const auto leftOf = [&](int stack) { return stacks[stack].rect.left(); };
-        const auto rightOf = [&](int stack) { return stacks[stack].rect.right(); };
+        const auto leftOf = [&](int stack) { return stacks[stack].rect().left(); };
+        const auto rightOf = [&](int stack) { return stacks[stack].rect().right(); };
         const qsizetype begin =
             std::partition_point(byLeft.cbegin(), byLeft.cend(), [&](int s) { return !(rightOf(s) > rect.left()); }) -
             byLeft.cbegin();
@@ -242,20 +240,29 @@ QList<BoxOverlaps> findOverlaps(const QList<QRectF>& rects, const QList<bool>& w
 
 void visitOverlaps(const QList<QRectF>& rects, const QList<bool>& wanted, const BoxOverlapsVisit& visit)
 {
-    QList<Stack> stacks;
-    QHash<RectKey, int> stackOf;
+    // The boxes with some area, sorted by their rectangles and in each rectangle ascending: then
+    // the boxes of one rectangle stand together, a stack.
+    QList<int> members;
+    members.reserve(rects.size());
     for (int i = 0; i < rects.size(); ++i) {
-        if (!hasArea(rects[i]))
-            continue;
-        const RectKey key = keyOf(rects[i]);
-        auto it = stackOf.constFind(key);
-        if (it == stackOf.cend()) {
-            it = stackOf.insert(key, int(stacks.size()));
-            stacks.append({rects[i], {}, false});
-        }
-        Stack& stack = stacks[*it];
-        stack.members.append(i);
-        stack.wanted = stack.wanted || wanted.value(i);
+        if (hasArea(rects[i]))
+            members.append(i);
+    }
+    std::sort(members.begin(), members.end(), [&rects](int a, int b) {
+        const RectKey keyA = keyOf(rects[a]);
+        const RectKey keyB = keyOf(rects[b]);
+        return keyA != keyB ? keyA < keyB : a < b;
+    });
+    QList<Stack> stacks;
+    for (qsizetype begin = 0; begin < members.size();) {
+        const RectKey key = keyOf(rects[members[begin]]);
+        bool isWanted = false;
+        qsizetype end = begin;
+        for (; end < members.size() && keyOf(rects[members[end]]) == key; ++end)
+            isWanted = isWanted || wanted.value(members[end]);
+        stacks.append({&rects[members[begin]],
+                       std::span<const int>(members.constData() + begin, std::size_t(end - begin)), isWanted});
+        begin = end;
     }
     if (stacks.isEmpty())
         return;
