@@ -1,30 +1,32 @@
-// The command line's check of a large mod file, from disk to its last printed line, against two
-// baselines of the same run: the host's reading of the file's bytes alone (the floor) and the
-// window's load of the same file into a document. Prints throughput in MB/s (of the file's size),
-// each one's share of the floor and of the load, and how the time grows for four times the rows
-// (all of processor time).
-// Then, each in a child process of its own, the most memory a check held at once per byte of
-// the file, for several shapes of file, beside the window's load of the same file.
+// The command line's check of a large mod file, each run a fresh process of its own (the probe,
+// from its start to its exit, its lines written out as the program writes them), so that no run
+// inherits another's heap or warmth. Against baselines of the same run: the probe reading the
+// file's bytes alone (the floor), the probe loading the same file into a document as the window
+// does, and the probe checking or loading a tiny mod (what any run holds before the file counts).
+// Per run: processor time (user and system: on a shared machine the clock's time is mostly other
+// processes') and peak memory (the kernel's high-water mark of the process). Every figure is the
+// median of a few runs. Prints throughput in MB/s of the file's size, each one's share of the
+// floor and of the load of the same file, how the time grows for four times the rows (the two
+// sizes run in turns, both cold), and the peak over the tiny mod's per byte of the file, beside
+// the load's.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <fstream>
+#include <fcntl.h>
 #include <map>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
-#include <tuple>
 #include <unistd.h>
+#include <vector>
 
-#include "CheckCommand.h"
-#include "CheckReport.h"
-#include "ModCheck.h"
 #include "ModFileText.h"
-#include "ProcessStatus.h"
-#include "TextFileReader.h"
+
+extern char** environ;
 
 namespace {
 
@@ -37,12 +39,6 @@ QByteArray packageRow(qsizetype i, const QByteArray& research = "1")
     return QByteArray::number(2 + i % 9998) + " pin QFP" + QByteArray::number(i / 9998) + "|2500|10|4.75|3|3|3|" +
            research + "|100000|0|DIP40;\n";
 }
-
-// A file of `rows` rows of one shape.
-struct Shape {
-    const char* name;
-    QByteArray (*make)(qsizetype rows);
-};
 
 QByteArray closed(QByteArray text)
 {
@@ -95,16 +91,24 @@ QByteArray tooManyRows(qsizetype rows)
     return ordinaryRows(rows + vlt::MAX_MOD_FILE_ROWS);
 }
 
+struct Shape {
+    const char* name;
+    QByteArray (*make)(qsizetype rows);
+};
+
 const Shape SHAPES[] = {
     {"ordinary rows", ordinaryRows},
     {"researched, stacked", researchedRows},
     {"long refused names", longNameRows},
     {"past the row ceiling", tooManyRows},
 };
+constexpr int ORDINARY = 0;
+constexpr int RESEARCHED = 1;
 
-// Four times as many rows, the more still short of the row ceiling.
+// Four times as many rows, the more still short of the row ceiling; a tiny mod of a few rows.
 constexpr qsizetype FEW_ROWS = 240'000;
 constexpr qsizetype MANY_ROWS = 4 * FEW_ROWS;
+constexpr qsizetype TINY_ROWS = 2;
 
 struct Fixture {
     QTemporaryDir folder;
@@ -131,131 +135,207 @@ Fixture& fixture()
     return instance;
 }
 
+struct ProcessFigures {
+    double seconds = 0;  // processor time, user and system
+    double peakBytes = 0;
+};
+
+// Runs the probe once in `mode` on `path`, its output thrown away; its peak is the one it tells.
+bool runProbe(const char* mode, const QString& path, ProcessFigures& figures)
+{
+    const QByteArray file = QFile::encodeName(path);
+    int told[2];
+    if (pipe(told) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, told[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, told[0]);
+    char* argv[] = {const_cast<char*>(VLT_CHECK_PROBE), const_cast<char*>(mode), const_cast<char*>(file.constData()),
+                    nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, VLT_CHECK_PROBE, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(told[1]);
+    if (spawned != 0) {
+        ::close(told[0]);
+        return false;
+    }
+    std::string said;
+    char buffer[256];
+    for (ssize_t got = 0; (got = ::read(told[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, std::size_t(got));
+    ::close(told[0]);
+    int status = 0;
+    rusage usage{};
+    long long peakKib = 0;
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(said.c_str(), "%lld", &peakKib) != 1)
+        return false;
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    figures.seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    figures.peakBytes = double(peakKib) * 1024;
+    return true;
+}
+
+// One fresh process per iteration: its processor time is the iteration's, its peak a counter.
+void probeRuns(benchmark::State& state, const char* mode, int shape, qsizetype rows)
+{
+    const auto& [path, size] = fixture().file(shape, rows);
+    double peak = 0;
+    for (auto _ : state) {
+        ProcessFigures figures;
+        if (!runProbe(mode, path, figures)) {
+            state.SkipWithError("the probe failed");
+            return;
+        }
+        state.SetIterationTime(figures.seconds);
+        peak = std::max(peak, figures.peakBytes);
+    }
+    state.counters["peak_MiB"] = peak / (1 << 20);
+    state.counters["file_MiB"] = double(size) / (1 << 20);
+}
+
 void readFile(benchmark::State& state)
 {
-    const auto& [path, size] = fixture().file(0, state.range(0));
-    for (auto _ : state) {
-        auto text = vlt::readTextFile(path);
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(state.iterations() * size);
+    probeRuns(state, "read", ORDINARY, state.range(0));
 }
 
 void loadDocument(benchmark::State& state)
 {
-    const auto& [path, size] = fixture().file(0, state.range(0));
-    for (auto _ : state) {
-        auto read = vlt::readModText(std::get<vlt::Utf8Text>(vlt::readTextFile(path)));
-        benchmark::DoNotOptimize(read);
-    }
-    state.SetBytesProcessed(state.iterations() * size);
+    probeRuns(state, "load", int(state.range(1)), state.range(0));
 }
 
 void checkCommand(benchmark::State& state)
 {
-    const auto& [path, size] = fixture().file(int(state.range(1)), state.range(0));
-    qsizetype printed = 0;
-    for (auto _ : state)
-        vlt::runCheckCommand({path}, [&printed](const QString& line) { printed += line.size(); });
-    benchmark::DoNotOptimize(printed);
-    state.SetBytesProcessed(state.iterations() * size);
+    probeRuns(state, "check", int(state.range(1)), state.range(0));
 }
 
-BENCHMARK(readFile)->Arg(FEW_ROWS)->Arg(MANY_ROWS)->Unit(benchmark::kMillisecond);
-BENCHMARK(loadDocument)->Arg(FEW_ROWS)->Arg(MANY_ROWS)->Unit(benchmark::kMillisecond);
-BENCHMARK(checkCommand)
-    ->Args({FEW_ROWS, 0})
-    ->Args({MANY_ROWS, 0})
-    ->Args({FEW_ROWS, 1})
-    ->Args({MANY_ROWS, 1})
-    ->Unit(benchmark::kMillisecond);
+// Each repetition one process; the median of them is what counts.
+void repeated(benchmark::internal::Benchmark* b, int times)
+{
+    b->Iterations(1)->Repetitions(times)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 
-// Each run's throughput and time, by its name ("checkCommand/1000000/0").
-class CollectingReporter : public benchmark::ConsoleReporter {
+constexpr int RUNS = 5;
+
+BENCHMARK(readFile)->Arg(TINY_ROWS)->Arg(MANY_ROWS)->Apply([](auto* b) { repeated(b, RUNS); });
+BENCHMARK(loadDocument)
+    ->Args({TINY_ROWS, ORDINARY})
+    ->Args({MANY_ROWS, ORDINARY})
+    ->Args({MANY_ROWS, RESEARCHED})
+    ->Apply([](auto* b) { repeated(b, RUNS); });
+BENCHMARK(loadDocument)->Args({MANY_ROWS, 2})->Args({MANY_ROWS, 3})->Apply([](auto* b) { repeated(b, 3); });
+BENCHMARK(checkCommand)
+    ->Args({TINY_ROWS, ORDINARY})
+    ->Args({MANY_ROWS, ORDINARY})
+    ->Args({MANY_ROWS, RESEARCHED})
+    ->Apply([](auto* b) { repeated(b, RUNS); });
+// The large shapes take a few seconds a run: three runs each.
+BENCHMARK(checkCommand)->Args({MANY_ROWS, 2})->Args({MANY_ROWS, 3})->Apply([](auto* b) { repeated(b, 3); });
+
+// The medians of each run, by its name ("checkCommand/960000/0").
+class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    struct Figures {
+        double seconds = 0;
+        double megabytesPerSecond = 0;
+        double peakBytes = 0;
+        double fileBytes = 0;
+    };
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
                 continue;
-            const auto bytes = run.counters.find("bytes_per_second");
-            if (bytes != run.counters.end())
-                megabytesPerSecond[run.benchmark_name()] = bytes->second.value / 1e6;
-            // The processor's time, as the rates: on a shared machine the clock's time is mostly
-            // other processes'.
-            seconds[run.benchmark_name()] = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            Figures& figures = medians[run.run_name.function_name + "/" + run.run_name.args];
+            figures.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const auto counter = [&run](const char* name) {
+                const auto found = run.counters.find(name);
+                return found != run.counters.end() ? found->second.value : 0.0;
+            };
+            figures.peakBytes = counter("peak_MiB") * (1 << 20);
+            figures.fileBytes = counter("file_MiB") * (1 << 20);
+            figures.megabytesPerSecond = figures.seconds > 0 ? figures.fileBytes / figures.seconds / 1e6 : 0;
         }
     }
 
-    std::map<std::string, double> megabytesPerSecond;
-    std::map<std::string, double> seconds;
+    std::map<std::string, Figures> medians;
 };
 
-using vlt::bench::statusBytes;
-
-struct PeakFigures {
-    double seconds = 0;
-    double peakBytes = 0;  // the most the check held at once, over what the process held before
-    long long lines = 0;
-};
-
-// Checks `path` in a child of its own, so that its peak is its own.
-// What a child does with the file.
-enum class Reading {
-    Check,  // the check as the command line runs it
-    Load,   // the window's load into a document, which it then holds
-};
-
-PeakFigures checkInChild(const QString& path, Reading reading)
+std::string named(const char* benchmark, qsizetype rows, int shape = -1)
 {
-    int channel[2];
-    PeakFigures figures;
-    if (pipe(channel) != 0)
-        return figures;
-    const pid_t child = fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        const qint64 before = statusBytes("VmRSS");
-        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
-        const std::clock_t start = std::clock();
-        PeakFigures result;
-        const auto print = [&result](const QString&) { ++result.lines; };
-        if (reading == Reading::Check) {
-            vlt::runCheckCommand({path}, print);
-        } else {
-            const auto read = vlt::readModText(std::get<vlt::Utf8Text>(vlt::readTextFile(path)));
-            result.lines = std::holds_alternative<vlt::ModDocument>(read) ? 1 : 0;
-        }
-        result.seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-        result.peakBytes = static_cast<double>(statusBytes("VmHWM") - before);
-        std::ignore = ::write(channel[1], &result, sizeof result);
-        _exit(0);
-    }
-    ::close(channel[1]);
-    std::ignore = ::read(channel[0], &figures, sizeof figures);
-    ::close(channel[0]);
-    waitpid(child, nullptr, 0);
-    return figures;
+    std::string name = std::string(benchmark) + "/" + std::to_string(rows);
+    return shape < 0 ? name : name + "/" + std::to_string(shape);
 }
 
-void reportPeaks()
+// How the check's time grows from FEW_ROWS to MANY_ROWS rows of `shape`: the median ratio of
+// pairs of runs taken in turns, so that both sizes meet the same machine, both cold.
+double growthInTurns(int shape, int pairs)
 {
-    std::printf("\npeak memory of one check of %lld rows (past the ceiling: %lld more), each in a child process;\n"
-                "seconds of processor time; beside it the window's load of the same file into the document it\n"
-                "then holds\n",
-                static_cast<long long>(MANY_ROWS), static_cast<long long>(vlt::MAX_MOD_FILE_ROWS));
-    std::printf("%-22s %9s %9s %10s %12s %12s\n", "file", "MiB", "seconds", "lines", "peak / file", "load's peak");
-    for (int shape = 0; shape < int(std::size(SHAPES)); ++shape) {
-        const auto& [path, size] = fixture().file(shape, MANY_ROWS);
-        const PeakFigures now = checkInChild(path, Reading::Check);
-        const PeakFigures load = checkInChild(path, Reading::Load);
-        const double file = static_cast<double>(size);
-        std::printf("%-22s %9.1f %9.3f %10lld %11.2fx %11.2fx\n", SHAPES[shape].name, file / (1 << 20), now.seconds,
-                    now.lines, now.peakBytes / file, load.peakBytes / file);
-        QFile::remove(path);
-        fixture().files.erase({shape, MANY_ROWS});
+    const QString few = fixture().file(shape, FEW_ROWS).first;
+    const QString many = fixture().file(shape, MANY_ROWS).first;
+    std::vector<double> ratios;
+    for (int i = 0; i < pairs; ++i) {
+        ProcessFigures small;
+        ProcessFigures large;
+        if (runProbe("check", few, small) && runProbe("check", many, large) && small.seconds > 0)
+            ratios.push_back(large.seconds / small.seconds);
     }
+    if (ratios.empty())
+        return 0;
+    std::sort(ratios.begin(), ratios.end());
+    const std::size_t n = ratios.size();
+    return n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+}
+
+void report(const std::map<std::string, MedianReporter::Figures>& medians)
+{
+    const auto figuresOf = [&medians](const std::string& name) {
+        const auto found = medians.find(name);
+        return found != medians.end() ? found->second : MedianReporter::Figures{};
+    };
+    const MedianReporter::Figures floor = figuresOf(named("readFile", MANY_ROWS));
+    const MedianReporter::Figures load = figuresOf(named("loadDocument", MANY_ROWS, ORDINARY));
+    const double checkBase = figuresOf(named("checkCommand", TINY_ROWS, ORDINARY)).peakBytes;
+    const double loadBase = figuresOf(named("loadDocument", TINY_ROWS, ORDINARY)).peakBytes;
+    if (floor.seconds <= 0 || load.seconds <= 0 || checkBase <= 0 || loadBase <= 0)
+        return;
+
+    std::printf("\nmedians of fresh processes, %lld rows (past the ceiling: %lld more); peak: the process's\n"
+                "high-water mark less a tiny mod's, per byte of the file; 4x rows: the time for %lld rows\n"
+                "over the time for %lld, run in turns, both cold\n",
+                static_cast<long long>(MANY_ROWS), static_cast<long long>(vlt::MAX_MOD_FILE_ROWS),
+                static_cast<long long>(MANY_ROWS), static_cast<long long>(FEW_ROWS));
+    std::printf("%-22s %8s %9s %8s %12s %12s %10s %12s %12s\n", "file", "MiB", "seconds", "MB/s", "of the read",
+                "of the load", "4x rows", "peak / file", "load's peak");
+    for (int shape = 0; shape < int(std::size(SHAPES)); ++shape) {
+        const MedianReporter::Figures check = figuresOf(named("checkCommand", MANY_ROWS, shape));
+        if (check.seconds <= 0)
+            continue;
+        char growth[16] = "-";
+        if (shape == ORDINARY || shape == RESEARCHED)
+            std::snprintf(growth, sizeof growth, "%.2fx", growthInTurns(shape, RUNS));
+        const MedianReporter::Figures shapeLoad = figuresOf(named("loadDocument", MANY_ROWS, shape));
+        char ofLoad[16] = "-";
+        char loadPeak[16] = "-";
+        if (shapeLoad.seconds > 0) {
+            std::snprintf(ofLoad, sizeof ofLoad, "%.1f%%",
+                          100 * check.megabytesPerSecond / shapeLoad.megabytesPerSecond);
+            std::snprintf(loadPeak, sizeof loadPeak, "%.2fx", (shapeLoad.peakBytes - loadBase) / shapeLoad.fileBytes);
+        }
+        std::printf("%-22s %8.1f %9.3f %8.1f %11.1f%% %12s %10s %11.2fx %12s\n", SHAPES[shape].name,
+                    check.fileBytes / (1 << 20), check.seconds, check.megabytesPerSecond,
+                    100 * check.megabytesPerSecond / floor.megabytesPerSecond, ofLoad, growth,
+                    (check.peakBytes - checkBase) / check.fileBytes, loadPeak);
+    }
+    std::printf("%-22s %8.1f %9.3f %8.1f %11.1f%% %11s %10s %11.2fx\n", "(the window's load)",
+                load.fileBytes / (1 << 20), load.seconds, load.megabytesPerSecond,
+                100 * load.megabytesPerSecond / floor.megabytesPerSecond, "100.0%", "-",
+                (load.peakBytes - loadBase) / load.fileBytes);
 }
 
 }  // namespace
@@ -265,29 +345,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    CollectingReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-
-    const auto& speed = reporter.megabytesPerSecond;
-    const auto& seconds = reporter.seconds;
-    const std::string many = std::to_string(MANY_ROWS);
-    const std::string few = std::to_string(FEW_ROWS);
-    const auto floor = speed.find("readFile/" + many);
-    const auto load = speed.find("loadDocument/" + many);
-    if (floor != speed.end() && load != speed.end()) {
-        std::printf("\n%-34s %10s %12s %12s %14s\n", "", "MB/s", "of the read", "of the load", "4x rows: time");
-        for (const auto& [name, megabytes] : speed) {
-            if (name.find("/" + many) == std::string::npos)
-                continue;
-            std::string fewName = name;
-            fewName.replace(fewName.find("/" + many), many.size() + 1, "/" + few);
-            const auto fewSeconds = seconds.find(fewName);
-            const double growth = fewSeconds != seconds.end() ? seconds.at(name) / fewSeconds->second : 0;
-            std::printf("%-34s %10.1f %11.1f%% %11.1f%% %13.2fx\n", name.c_str(), megabytes,
-                        100 * megabytes / floor->second, 100 * megabytes / load->second, growth);
-        }
-    }
-    reportPeaks();
+    report(reporter.medians);
     return 0;
 }

@@ -2,16 +2,12 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 #include "ModDocument.h"
 #include "ModProblem.h"
 #include "Utf8Text.h"
 
 namespace vlt {
-
-// Takes each problem as it is found.
-using ProblemSink = std::function<void(const ModProblem& problem)>;
 
 // What a modder would want to fix in a document read from a file, in file order: header texts
 // the settings would refuse, a game version other than the supported one, package names the
@@ -24,7 +20,9 @@ void checkModDocument(const ModDocument& document, const ProblemSink& sink);
 
 // A file's whole text read as the program reads it, from its UTF-8 piece by piece as the window
 // loads a file: a text the reader refuses is one error with the reader's own message, otherwise
-// the document's problems, handed to `sink` one by one in file order, none held.
+// the document's problems, handed to `sink` one by one in file order, none held. No document is
+// made: the rows are checked as they are read, in two passes over the text, which is held
+// whole, with a few facts per row.
 void checkModText(Utf8Text text, const ProblemSink& sink);
 
 }  // namespace vlt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace vlt {
 
@@ -15,5 +16,8 @@ struct ModProblem {
 
     friend bool operator==(const ModProblem&, const ModProblem&) = default;
 };
+
+// Takes each problem as it is found.
+using ProblemSink = std::function<void(const ModProblem& problem)>;
 
 }  // namespace vlt

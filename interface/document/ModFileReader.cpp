@@ -1,6 +1,8 @@
 #include "ModFileReader.h"
 
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "LargePages.h"
 #include "ModConstants.h"
@@ -14,58 +16,71 @@ namespace vlt {
 
 namespace {
 
-// The lines of a UTF-8 text in pieces, which it owns: a piece goes as soon as the reader has
-// gone past all of its lines, so the text shrinks as the document grows.
+// The lines of a UTF-8 text in pieces, which it owns, read one after the other: a piece goes
+// once the reader lets go of what it has gone past, so the text shrinks as the document grows.
+// Nothing is kept per line.
 class Utf8Lines {
 public:
-    Utf8Lines(Utf8Text text, qsizetype expectedLines) : text_(std::move(text))
+    // A place between two lines.
+    struct Spot {
+        qsizetype piece = 0;
+        qsizetype offset = 0;  // past the piece's size: its lines are all gone past
+    };
+
+    explicit Utf8Lines(Utf8Text text) : text_(std::move(text)) {}
+
+    // The next line, moving past it, or nothing after the last.
+    std::optional<QByteArrayView> next() { return lineAt(spot_); }
+
+    // The index, from the next line on, of the first line whose last character is "}", and
+    // whether there is one (when not, the number of lines left). Moves nothing.
+    std::pair<qsizetype, bool> findClosingLine() const
     {
-        lines_.reserve(expectedLines);
-        preferLargePages(lines_);
-        pieceEnds_.reserve(text_.pieces.size());
-        for (qsizetype p = 0; p < text_.pieces.size(); ++p) {
-            const QByteArray& piece = text_.pieces[p];
-            const bool last = p + 1 == text_.pieces.size();
-            const char* const begin = piece.constData();
-            const char* const end = begin + piece.size();
-            const char* line = begin;
-            for (;;) {
-                const auto* feed = static_cast<const char*>(std::memchr(line, '\n', std::size_t(end - line)));
-                if (feed == nullptr) {
-                    // What follows a piece's last line feed is a line only in the last piece;
-                    // in the others it is nothing (the next piece starts the next line).
-                    if (last || line != end)
-                        lines_.append(QByteArrayView(line, end - line));
-                    break;
-                }
-                lines_.append(QByteArrayView(line, feed - line));
-                line = feed + 1;
-            }
-            pieceEnds_.append(lines_.size());
+        Spot ahead = spot_;
+        qsizetype count = 0;
+        while (const std::optional<QByteArrayView> line = lineAt(ahead)) {
+            if (line->endsWith('}'))
+                return {count, true};
+            ++count;
         }
+        return {count, false};
     }
 
-    qsizetype size() const { return lines_.size(); }
-    QByteArrayView operator[](qsizetype i) const { return lines_[i]; }
-
-    // Lets go of the pieces that hold only lines before `line`.
-    void release(qsizetype line)
+    // Lets go of the pieces that hold only lines gone past.
+    void release()
     {
-        while (released_ < pieceEnds_.size() && pieceEnds_[released_] <= line)
-            text_.pieces[released_++] = QByteArray();
+        for (; released_ < spot_.piece; ++released_)
+            text_.pieces[released_] = QByteArray();
     }
 
 private:
+    // The line at `spot`, moving `spot` past it.
+    std::optional<QByteArrayView> lineAt(Spot& spot) const
+    {
+        for (; spot.piece < text_.pieces.size(); ++spot.piece, spot.offset = 0) {
+            const QByteArray& piece = text_.pieces[spot.piece];
+            if (spot.offset > piece.size())
+                continue;
+            const char* const begin = piece.constData() + spot.offset;
+            const char* const end = piece.constData() + piece.size();
+            const auto* feed = static_cast<const char*>(std::memchr(begin, '\n', std::size_t(end - begin)));
+            if (feed != nullptr) {
+                spot.offset = feed + 1 - piece.constData();
+                return QByteArrayView(begin, feed - begin);
+            }
+            spot.offset = piece.size() + 1;
+            // What follows a piece's last line feed is a line only in the last piece; in the
+            // others it is nothing (the next piece starts the next line).
+            if (spot.piece + 1 == text_.pieces.size() || begin != end)
+                return QByteArrayView(begin, end - begin);
+        }
+        return std::nullopt;
+    }
+
     Utf8Text text_;
-    QList<QByteArrayView> lines_;
-    QList<qsizetype> pieceEnds_;  // per piece, the index of the first line after it
+    Spot spot_;
     qsizetype released_ = 0;
 };
-
-bool closesBlock(QByteArrayView line)
-{
-    return line.endsWith('}');
-}
 
 // Whether `line` begins and ends with "--" (the two may overlap).
 bool isMarkerLine(QByteArrayView line)
@@ -87,20 +102,9 @@ bool isLine(QByteArrayView line, QStringView ascii)
     return true;
 }
 
-// Index of the first line from `first` on whose last character is "}", or the
-// number of lines when none is.
-qsizetype findClosingLine(const Utf8Lines& lines, qsizetype first)
-{
-    for (qsizetype i = first; i < lines.size(); ++i) {
-        if (closesBlock(lines[i]))
-            return i;
-    }
-    return lines.size();
-}
-
 // Reads rows into records: a row sets the fields it has, in file order, and
 // the fields it leaves out get the reader's defaults. `OwnText` gives the value
-// of a text field whose values do not repeat among rows (a name).
+// of a text field whose values do not repeat among rows (a name), from its UTF-8.
 template <typename Record, typename OwnText>
 class RowReader {
 public:
@@ -108,6 +112,7 @@ public:
 
     void read(QByteArrayView row, Record& record)
     {
+        ownUtf8_ = defaultOwnUtf8();
         RowFieldCursor fields(row);
         const std::size_t filled =
             visitFieldsWhile<FIELDS.size()>([&](auto index) { return readField<index()>(fields, record); });
@@ -115,8 +120,24 @@ public:
             completeFromDefaults(record, filled);
     }
 
+    // The UTF-8 of the last row's own text (its name), or of its default when the row had none
+    // (which lasts as long as the program: a visitor may keep it with the row's text).
+    QByteArrayView ownUtf8() const { return ownUtf8_; }
+
 private:
     static constexpr const auto& FIELDS = RecordFields<Record>::all;
+
+    static QByteArrayView defaultOwnUtf8()
+    {
+        static const QByteArray bytes = [] {
+            for (const RecordField<Record>& field : FIELDS) {
+                if (field.kind == FieldKind::Text && field.values == TextValues::Distinct)
+                    return field.defaultText.toUtf8();
+            }
+            return QByteArray();
+        }();
+        return bytes;
+    }
 
     // Fills field `index` from the row; false when the row has no more fields.
     template <std::size_t index>
@@ -129,10 +150,12 @@ private:
             QByteArrayView s;
             if (!fields.next(s))
                 return false;
-            if constexpr (field.values == TextValues::Repeated)
+            if constexpr (field.values == TextValues::Repeated) {
                 record.*field.text = caches_[index].take(s);
-            else
+            } else {
                 record.*field.text = ownText_(s);
+                ownUtf8_ = s;
+            }
             return true;
         }
     }
@@ -161,12 +184,72 @@ private:
     OwnText ownText_;
     Record defaults_ = recordOfDefaults(FIELDS);
     std::array<Cache, FIELDS.size()> caches_ = makeCaches(defaults_);
+    QByteArrayView ownUtf8_;
 };
 
-// A package's name is its own: a copy of the row's text.
-struct PackageNameCopy {
-    QString operator()(QByteArrayView name) const { return decodeUtf8(name); }
-};
+// Reads the rows of a block from the next line up to and including its closing line, each into
+// `record` and on to `visit(record, name, line)`, and gives whether there was a closing line
+// (else the block runs to the end). `open(rows)` is told how many rows come first; with `read`
+// false the rows are only gone past. `line` counts the lines gone past. Lets go of the lines as
+// it reads them.
+template <typename Record, typename Reader, typename Open, typename Visit>
+bool visitRowBlock(Utf8Lines& lines, qsizetype& line, bool read, Reader& reader, const Open& open, const Visit& visit)
+{
+    const auto [closing, closed] = lines.findClosingLine();
+    const qsizetype rows = closed ? closing + 1 : closing;
+    if (read)
+        open(rows);
+    Record record;
+    for (qsizetype i = 0; i < rows; ++i) {
+        const QByteArrayView row = *lines.next();
+        ++line;
+        if (read) {
+            reader.read(row, record);
+            visit(record, reader.ownUtf8(), line);
+        }
+        lines.release();
+    }
+    return closed;
+}
+
+bool visitLines(Utf8Lines& lines, ModRowVisitor& visitor)
+{
+    const std::optional<QByteArrayView> header = lines.next();
+    const std::optional<QByteArrayView> marker = lines.next();
+    const std::optional<QByteArrayView> opener = lines.next();
+    if (!opener)
+        return false;
+    if (!isMarkerLine(*marker))
+        return false;
+    std::optional<ModMeta> meta = parseModHeader(*header);
+    if (!meta)
+        return false;
+    if (!isLine(*opener, PACKAGES_OPENER))
+        return false;
+    visitor.header(std::move(*meta));
+    qsizetype line = 3;
+
+    const auto packageName = [&visitor](QByteArrayView utf8) { return visitor.packageName(utf8); };
+    RowReader<PackageRecord, decltype(packageName)> packageReader{packageName};
+    const bool packagesClosed = visitRowBlock<PackageRecord>(
+        lines, line, visitor.readsPackages(), packageReader, [&visitor](qsizetype rows) { visitor.packagesOpen(rows); },
+        [&visitor](PackageRecord& package, QByteArrayView name, qsizetype at) { visitor.package(package, name, at); });
+    if (!packagesClosed)
+        return true;
+
+    const std::optional<QByteArrayView> researchOpener = lines.next();
+    if (researchOpener && isLine(*researchOpener, RESEARCH_OPENER)) {
+        ++line;
+        const auto researchName = [&visitor](QByteArrayView utf8) { return visitor.researchName(utf8); };
+        RowReader<ResearchRecord, decltype(researchName)> researchReader{researchName};
+        visitRowBlock<ResearchRecord>(
+            lines, line, true, researchReader, [&visitor](qsizetype rows) { visitor.researchOpen(rows); },
+            [&visitor](ResearchRecord& entry, QByteArrayView name, qsizetype at) {
+                visitor.research(entry, name, at);
+            });
+    }
+    return true;
+}
 
 // Research entries usually follow their packages in the same order, so the
 // next package that needs research is the likely owner of the name; sharing
@@ -193,57 +276,56 @@ private:
     qsizetype nextOwner_ = 0;
 };
 
-// Reads the rows from `first` up to and including the closing line into
-// `records`, and gives the index of that closing line (the number of lines when
-// the block runs to the end). Lets go of the lines as it reads them.
-template <typename Record, typename Reader>
-qsizetype readRowBlock(Utf8Lines& lines, qsizetype first, Reader& reader, QList<Record>& records)
-{
-    const qsizetype closing = findClosingLine(lines, first);
-    const qsizetype last = closing < lines.size() ? closing : lines.size() - 1;
-    records.reserve(last - first + 1);
-    preferLargePages(records);
-    for (qsizetype i = first; i <= last; ++i) {
-        reader.read(lines[i], records.emplace_back());
-        lines.release(i + 1);
-    }
-    return closing;
-}
-
-std::optional<ModDocument> parseLines(Utf8Lines& lines)
-{
-    if (lines.size() < 3)
-        return std::nullopt;
-    if (!isMarkerLine(lines[1]))
-        return std::nullopt;
-    std::optional<ModMeta> meta = parseModHeader(lines[0]);
-    if (!meta)
-        return std::nullopt;
-    if (!isLine(lines[2], PACKAGES_OPENER))
-        return std::nullopt;
-
+// Builds the document from the rows, each record moved into its list.
+class DocumentBuilder : public ModRowVisitor {
+public:
     ModDocument document;
-    document.meta = std::move(*meta);
 
-    RowReader<PackageRecord, PackageNameCopy> packageReader{PackageNameCopy{}};
-    const qsizetype packagesClosing = readRowBlock(lines, 3, packageReader, document.packages);
+    void header(ModMeta&& meta) override { document.meta = std::move(meta); }
 
-    const qsizetype researchOpener = packagesClosing + 1;
-    if (researchOpener < lines.size() && isLine(lines[researchOpener], RESEARCH_OPENER)) {
-        QList<ResearchRecord> research;
-        RowReader<ResearchRecord, ResearchNameSharing> researchReader{ResearchNameSharing(document.packages)};
-        readRowBlock(lines, researchOpener + 1, researchReader, research);
-        document.research = std::move(research);
+    void packagesOpen(qsizetype rows) override
+    {
+        document.packages.reserve(rows);
+        preferLargePages(document.packages);
     }
-    return document;
-}
+
+    void package(PackageRecord& package, QByteArrayView, qsizetype) override
+    {
+        document.packages.append(std::move(package));
+    }
+
+    void researchOpen(qsizetype rows) override
+    {
+        QList<ResearchRecord>& research = document.research.emplace();
+        research.reserve(rows);
+        preferLargePages(research);
+    }
+
+    QString researchName(QByteArrayView utf8) override { return names_(utf8); }
+
+    void research(ResearchRecord& entry, QByteArrayView, qsizetype) override
+    {
+        document.research->append(std::move(entry));
+    }
+
+private:
+    ResearchNameSharing names_{document.packages};
+};
 
 }  // namespace
 
-std::optional<ModDocument> parseModFile(Utf8Text text, qsizetype expectedLines)
+bool visitModFile(Utf8Text text, ModRowVisitor& visitor)
 {
-    Utf8Lines utf8(std::move(text), expectedLines);
-    return parseLines(utf8);
+    Utf8Lines utf8(std::move(text));
+    return visitLines(utf8, visitor);
+}
+
+std::optional<ModDocument> parseModFile(Utf8Text text)
+{
+    DocumentBuilder builder;
+    if (!visitModFile(std::move(text), builder))
+        return std::nullopt;
+    return std::move(builder.document);
 }
 
 }  // namespace vlt

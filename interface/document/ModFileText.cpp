@@ -26,16 +26,41 @@ qsizetype countModFileLines(const Utf8Text& text, qsizetype maxLines)
     return lines;
 }
 
-std::variant<ModDocument, LoadFailed> readModText(Utf8Text text, qsizetype maxRows)
+namespace {
+
+// Why `text` is refused before a line of it is read, or nothing.
+std::optional<LoadFailed> refusalUnread(const Utf8Text& text, qsizetype maxRows)
 {
     if (text.isEmpty())
         return LoadFailed{QString::fromUtf16(EMPTY_FILE_MESSAGE)};
-    const qsizetype lines = countModFileLines(text, maxRows);
-    if (lines > maxRows)
+    if (countModFileLines(text, maxRows) > maxRows)
         return LoadFailed{tooManyRowsMessage(maxRows)};
-    if (auto document = parseModFile(std::move(text), lines))
-        return std::move(*document);
+    return std::nullopt;
+}
+
+LoadFailed notAMod()
+{
     return LoadFailed{QString::fromUtf16(INVALID_MOD_MESSAGE)};
+}
+
+}  // namespace
+
+std::variant<ModDocument, LoadFailed> readModText(Utf8Text text, qsizetype maxRows)
+{
+    if (std::optional<LoadFailed> refusal = refusalUnread(text, maxRows))
+        return std::move(*refusal);
+    if (auto document = parseModFile(std::move(text)))
+        return std::move(*document);
+    return notAMod();
+}
+
+std::optional<LoadFailed> visitModText(Utf8Text text, ModRowVisitor& visitor, qsizetype maxRows)
+{
+    if (std::optional<LoadFailed> refusal = refusalUnread(text, maxRows))
+        return refusal;
+    if (!visitModFile(std::move(text), visitor))
+        return notAMod();
+    return std::nullopt;
 }
 
 }  // namespace vlt

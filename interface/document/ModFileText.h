@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <variant>
 
 #include "ModDocument.h"
+#include "ModRowVisitor.h"
 #include "Utf8Text.h"
 
 namespace vlt {
@@ -33,5 +35,10 @@ qsizetype countModFileLines(const Utf8Text& text, qsizetype maxLines);
 // or "Given mod file is empty or invalid.". The text's pieces go as the document grows, so that
 // it costs about what the document holds. Slow for a large file: call it off the UI thread.
 std::variant<ModDocument, LoadFailed> readModText(Utf8Text text, qsizetype maxRows = MAX_MOD_FILE_ROWS);
+
+// The same reading, refusing the same texts with the same messages, but handing the header and
+// the rows on to `visitor` (see visitModFile) instead of building a document: the refusal, or
+// nothing when every row was handed on.
+std::optional<LoadFailed> visitModText(Utf8Text text, ModRowVisitor& visitor, qsizetype maxRows = MAX_MOD_FILE_ROWS);
 
 }  // namespace vlt

@@ -40,6 +40,11 @@ QSizeF researchBoxSize(qreal contentWidth)
     return {std::max<qreal>(RESEARCH_BOX_SIZE, contentWidth) + border, RESEARCH_BOX_SIZE + border};
 }
 
+QRectF researchBoxRect(double row, double column, qreal contentWidth)
+{
+    return {researchBoxPosition(row, column), researchBoxSize(contentWidth)};
+}
+
 QString researchBoxLabel(QStringView name, QStringView category)
 {
     if (const std::optional<PackageNameParts> parts = parsePackageName(name))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringView>
@@ -36,6 +37,8 @@ double researchBoxColumn(double x);
 QPointF researchBoxPosition(double row, double column);
 // The outer size of a box (border included) whose content needs `contentWidth`.
 QSizeF researchBoxSize(qreal contentWidth);
+// Where a box at a row and column stands, border included, when its content needs `contentWidth`.
+QRectF researchBoxRect(double row, double column, qreal contentWidth);
 
 // The short label of an entry: "DIP14" for a package name, "200kHz" for a clock, else the category.
 QString researchBoxLabel(QStringView name, QStringView category);

@@ -32,7 +32,7 @@ ResearchBox makeBox(const BoxEntry& entry, const TextLabelWidth& textLabelWidth)
     box.image = researchBoxImage(entry.img, entry.name, entry.category, entry.year);
     const qreal contentWidth =
         box.image.kind == ResearchBoxImage::Kind::None ? textLabelWidth(splitResearchTextLabel(box.label)) : 0;
-    box.rect = QRectF(researchBoxPosition(box.row, researchBoxColumn(entry.x)), researchBoxSize(contentWidth));
+    box.rect = researchBoxRect(box.row, researchBoxColumn(entry.x), contentWidth);
     box.cost = entry.cost;
     box.resPoints = entry.resPoints;
     box.x = entry.x;
@@ -59,13 +59,29 @@ void markOverlaps(QList<ResearchBox>& boxes)
 
 }  // namespace
 
+const QList<CatalogueEntry>& baseTreeEntries()
+{
+    static const QList<CatalogueEntry> entries = [] {
+        QList<CatalogueEntry> shown;
+        for (const CatalogueEntry& entry : BASE_RESEARCH) {
+            if (entry.tab == u"CPU")
+                shown.append(entry);
+        }
+        return shown;
+    }();
+    return entries;
+}
+
+bool standsInTree(const PackageRecord& package)
+{
+    return package.res == 0;
+}
+
 ResearchTree buildResearchTree(const ModDocument* document, const TextLabelWidth& textLabelWidth)
 {
     ResearchTree tree;
     tree.boxes.reserve(qsizetype(BASE_RESEARCH.size()) + (document ? document->packages.size() : 0));
-    for (const CatalogueEntry& entry : BASE_RESEARCH) {
-        if (entry.tab != u"CPU")
-            continue;
+    for (const CatalogueEntry& entry : baseTreeEntries()) {
         tree.boxes.append(makeBox({entry.name,
                                    entry.category,
                                    entry.cost,
@@ -82,7 +98,7 @@ ResearchTree buildResearchTree(const ModDocument* document, const TextLabelWidth
         const QList<ResearchRecord>& research = document->researchOrEmpty();
         const ResearchIndex index(research);
         for (const PackageRecord& package : document->packages) {
-            if (package.res != 0)
+            if (!standsInTree(package))
                 continue;
             const std::optional<qsizetype> found = index.firstIndexOf(package.name);
             if (!found)

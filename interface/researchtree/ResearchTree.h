@@ -4,11 +4,18 @@
 #include <QSizeF>
 #include <functional>
 
+#include "CatalogueEntry.h"
+#include "PackageRecord.h"
 #include "ResearchBox.h"
 
 namespace vlt {
 
 struct ModDocument;
+
+// The base game's entries the tree shows, in drawing order: its CPU tab.
+const QList<CatalogueEntry>& baseTreeEntries();
+// Whether `package` stands in the tree (with the first research entry of its name, when it has one).
+bool standsInTree(const PackageRecord& package);
 
 // The boxes of the preview in drawing order: the base game's CPU tab, then the mod's entries.
 struct ResearchTree {

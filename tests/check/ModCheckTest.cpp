@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 #include "CheckReport.h"
+#include "ModFileReader.h"
+#include "ResearchTree.h"
+#include "Utf8NameTable.h"
 
 namespace vlt {
 
@@ -181,6 +185,97 @@ TEST(ModCheck, TextFromTheFileCannotSteerTheTerminal)
     EXPECT_EQ(reported(checked(Utf8Text::fromString(text))),
               (QStringList{u"4: error: package name \"QFP\\x1b[2J\" does not follow the package-name rule "
                            u"(pin count, \" pin \", name)"_s}));
+}
+
+// A file with a bit of everything: a header the settings refuse, names used twice, a name of the
+// base game, rows cut short (one to its default name), entries stacked over each other and over base boxes (more than
+// the message names), an entry two packages name, a package needing research that has none,
+// entries of no package, an entry named twice, numbers that are not numbers.
+QString mixedText()
+{
+    QStringList packages{packageRow(CHIP),
+                         packageRow(u"44 pin QFP"_s),
+                         packageRow(CHIP),
+                         packageRow(u"14 pin DIP"_s, u"1"_s),
+                         packageRow(u"48 pin QFP"_s, u"0.5"_s),
+                         packageRow(u"QFP"_s),
+                         packageRow(u"52 pin QFP"_s, u"0"_s, u"lots"_s),
+                         u"56 pin QFP|1000"_s,
+                         packageRow(u"null"_s)};
+    for (int i = 0; i < 6; ++i)
+        packages.append(packageRow(QStringLiteral("%1 pin STK").arg(60 + i)));
+    QStringList research{researchRow(CHIP, u"2.2"_s, u"0"_s, u"DIP"_s),
+                         researchRow(u"44 pin QFP"_s, u"2.5"_s, u"0"_s, u"DIP"_s),
+                         researchRow(u"QFP"_s, u"111"_s, u"25"_s),
+                         researchRow(u"52 pin QFP"_s, u"0.5"_s, u"15"_s, u"Custom"_s, u"soon"_s),
+                         researchRow(u"44 pin QFP"_s, u"90"_s),
+                         researchRow(u"99 pin QFP"_s, u"80"_s),
+                         u"56 pin QFP|CPU"_s,
+                         u"a row without a separator: an entry of the default name"_s};
+    for (int i = 0; i < 6; ++i)
+        research.append(researchRow(QStringLiteral("%1 pin STK").arg(60 + i), u"40"_s, u"10"_s));
+    return modText(packages, research, QString(HEADER).replace(u"0.2.12"_s, u"0.2.11"_s));
+}
+
+TEST(ModCheck, ReadingRowByRowFindsWhatTheDocumentHolds)
+{
+    const QString text = mixedText();
+    const std::optional<ModDocument> document = parseModFile(Utf8Text::fromString(text));
+    ASSERT_TRUE(document);
+    const QStringList fromDocument = reported(checkModDocument(*document));
+    EXPECT_EQ(fromDocument.size(), 22) << fromDocument.join(u'\n').toStdString();
+    EXPECT_EQ(reported(checked(Utf8Text::fromString(text))), fromDocument);
+    EXPECT_EQ(reported(checked(piecesOf(text))), fromDocument);
+}
+
+TEST(ModCheck, OverlapsAreThePreviewsOwn)
+{
+    // What the preview's tree tells of each mod box, as a warning at its entry's line: the first
+    // box of an entry speaks for it.
+    const std::optional<ModDocument> document = parseModFile(Utf8Text::fromString(mixedText()));
+    ASSERT_TRUE(document);
+    const ResearchTree tree = buildResearchTree(&*document, [](const ResearchTextLabel&) { return qreal(0); });
+    QStringList expected;
+    QList<bool> told(document->researchOrEmpty().size());
+    for (const ResearchBox& box : tree.boxes) {
+        if (!box.isMod || !box.overlapsOthers() || told[box.entry])
+            continue;
+        told[box.entry] = true;
+        QStringList names;
+        for (const int other : box.overlaps.first)
+            names.append(u'"' + tree.boxes[other].name + u'"');
+        const QString more = box.overlaps.count > names.size()
+                                 ? QStringLiteral(" and %1 more").arg(box.overlaps.count - names.size())
+                                 : QString();
+        expected.append(QStringLiteral("%1: warning: research entry \"%2\" overlaps %3%4 in the R&D tree")
+                            .arg(5 + document->packages.size() + box.entry)
+                            .arg(box.name, names.join(u", "_s), more));
+    }
+    ASSERT_GE(expected.size(), 3);
+    EXPECT_TRUE(expected.join(u'\n').contains(u" more in the R&D tree"_s));
+    QStringList found = reported(checked(Utf8Text::fromString(mixedText()))).filter(u" overlaps "_s);
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
+}
+
+TEST(Utf8NameTable, KeepsTheFirstNumberOfEachNameAsItGrows)
+{
+    Utf8NameTable table;
+    QList<QByteArray> names;
+    for (int i = 0; i < 3000; ++i)
+        names.append(QByteArray::number(i % 1000) + " pin QFP");
+    names.append(QByteArray());
+    for (qint32 i = 0; i < names.size(); ++i) {
+        const auto [number, isNew] = table.insert(names[i], i);
+        EXPECT_EQ(isNew, i < 1000 || i == 3000) << i;
+        EXPECT_EQ(number, i < 3000 ? i % 1000 : i) << i;
+    }
+    EXPECT_EQ(table.size(), 1001);
+    EXPECT_EQ(table.find("999 pin QFP"), 999);
+    EXPECT_EQ(table.find(""), 3000);
+    EXPECT_EQ(table.find("999 pin QF"), std::nullopt);
+    EXPECT_EQ(Utf8NameTable().find("1 pin QFP"), std::nullopt);
 }
 
 TEST(CheckReport, SummaryCountsAndExitStatus)

@@ -243,6 +243,59 @@ TEST(ModFileReader, FindsTheBlocksWhereTheyStand)
     }
 }
 
+// What a visitor is handed, one line per call: "P 4 A" for a package named "A" on line 4.
+class RowRecorder : public ModRowVisitor {
+public:
+    explicit RowRecorder(bool readsPackages) : readsPackages_(readsPackages) {}
+
+    QStringList calls;
+
+    void header(ModMeta&& meta) override { calls.append(u"header "_s + meta.name); }
+    bool readsPackages() const override { return readsPackages_; }
+    void packagesOpen(qsizetype rows) override { calls.append(u"packages "_s + QString::number(rows)); }
+    void package(PackageRecord& package, QByteArrayView name, qsizetype line) override
+    {
+        EXPECT_EQ(decodeUtf8(name), package.name);
+        calls.append(QStringLiteral("P %1 %2").arg(line).arg(package.name));
+    }
+    void researchOpen(qsizetype rows) override { calls.append(u"research "_s + QString::number(rows)); }
+    void research(ResearchRecord& entry, QByteArrayView name, qsizetype line) override
+    {
+        EXPECT_EQ(decodeUtf8(name), entry.name);
+        calls.append(QStringLiteral("R %1 %2 %3").arg(line).arg(entry.name).arg(entry.x));
+    }
+
+private:
+    bool readsPackages_;
+};
+
+TEST(ModFileReader, HandsOnEachRowWithItsLineAndName)
+{
+    const QString text = fileWith(u"Packages{\nA;\n\u00e9t\u00e9|1;}\nResearch{\nR|CPU|CPU|1|1|1|1|1|7;\n}"_s);
+    const QStringList rows{u"P 4 A"_s, u"P 5 \u00e9t\u00e9"_s, u"research 2"_s, u"R 7 R 7"_s, u"R 8 null 0"_s};
+    for (const int linesPerPiece : {1, 2, 1 << 30}) {
+        SCOPED_TRACE(linesPerPiece);
+        RowRecorder all(true);
+        ASSERT_TRUE(visitModFile(testing::utf8Pieces(text, linesPerPiece), all));
+        EXPECT_EQ(all.calls, QStringList({u"header X"_s, u"packages 2"_s}) + rows);
+        // Going past the packages changes nothing after them.
+        RowRecorder researchOnly(false);
+        ASSERT_TRUE(visitModFile(testing::utf8Pieces(text, linesPerPiece), researchOnly));
+        EXPECT_EQ(researchOnly.calls, QStringList({u"header X"_s}) + rows.sliced(2));
+    }
+    // A refused text hands nothing on, with the document's own refusals.
+    for (const QString& refused :
+         {QString(), u"Packages{\nA;}"_s, fileWith(u"Packages{"_s).replace(u"--G"_s, u"G"_s)}) {
+        RowRecorder recorder(true);
+        const std::optional<LoadFailed> refusal = visitModText(Utf8Text::fromString(refused), recorder);
+        ASSERT_TRUE(refusal);
+        const auto read = readModText(Utf8Text::fromString(refused));
+        ASSERT_TRUE(std::holds_alternative<LoadFailed>(read));
+        EXPECT_EQ(refusal->message, std::get<LoadFailed>(read).message);
+        EXPECT_TRUE(recorder.calls.isEmpty());
+    }
+}
+
 TEST(ModFileReader, AcceptsAnySecondLineFramedByDashes)
 {
     for (const char* second : {"--", "---", "-- anything at all --", "--\t--"})

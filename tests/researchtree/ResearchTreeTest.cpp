@@ -187,6 +187,25 @@ bool overlap(const QRectF& a, const QRectF& b)
     return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
 }
 
+// What findOverlaps finds for `rects`, against looking at every pair.
+void expectAgreesWithEveryPair(const QList<QRectF>& rects, const QList<bool>& wanted)
+{
+    const QList<BoxOverlaps> found = findOverlaps(rects, wanted);
+    for (int i = 0; i < rects.size(); ++i) {
+        if (!wanted[i]) {
+            EXPECT_EQ(found[i].count, 0);
+            continue;
+        }
+        QList<int> expected;
+        for (int j = 0; j < rects.size(); ++j) {
+            if (j != i && overlap(rects[i], rects[j]))
+                expected.append(j);
+        }
+        ASSERT_EQ(found[i].count, expected.size()) << i;
+        EXPECT_EQ(found[i].first, expected.mid(0, OVERLAP_NAMES_SHOWN)) << i;
+    }
+}
+
 // The bucketed answers against looking at every pair.
 TEST(ResearchOverlapsTest, AgreesWithCheckingEveryPair)
 {
@@ -203,25 +222,31 @@ TEST(ResearchOverlapsTest, AgreesWithCheckingEveryPair)
     }
     rects.append(QRectF(std::numeric_limits<double>::quiet_NaN(), 0, 88, 88));
     wanted.append(true);
+    expectAgreesWithEveryPair(rects, wanted);
 
-    const QList<BoxOverlaps> found = findOverlaps(rects, wanted);
+    // Boxes of one size, as the checker's are: crowded at distinct places a hair apart, on a
+    // coarse grid whose boxes touch edge to edge without overlapping, stacked, and far out.
+    for (const qreal step : {1e-7, 44.0, 88.0}) {
+        SCOPED_TRACE(step);
+        QList<QRectF> sameSize;
+        QList<bool> sameSizeWanted;
+        for (int i = 0; i < 300; ++i) {
+            sameSize.append(QRectF(random.bounded(6) * step, random.bounded(3) * step + i % 2 * step / 2, 88, 88));
+            sameSizeWanted.append(random.bounded(3) != 0);
+        }
+        sameSize.append(QRectF(1e300, -1e300, 88, 88));
+        sameSizeWanted.append(true);
+        sameSize.append(sameSize.front());
+        sameSizeWanted.append(true);
+        expectAgreesWithEveryPair(sameSize, sameSizeWanted);
+    }
+
     const ResearchBoxGrid grid(rects);
     const QRectF region(300, 100, 400, 250);
     QList<int> inRegion;
     for (int i = 0; i < rects.size(); ++i) {
         if (overlap(rects[i], region))
             inRegion.append(i);
-        if (!wanted[i]) {
-            EXPECT_EQ(found[i].count, 0);
-            continue;
-        }
-        QList<int> expected;
-        for (int j = 0; j < rects.size(); ++j) {
-            if (j != i && overlap(rects[i], rects[j]))
-                expected.append(j);
-        }
-        ASSERT_EQ(found[i].count, expected.size()) << i;
-        EXPECT_EQ(found[i].first, expected.mid(0, OVERLAP_NAMES_SHOWN)) << i;
     }
     EXPECT_EQ(grid.intersecting(region), inRegion);
 
