@@ -5,7 +5,8 @@
 // can time the end from there to the process gone, or with VLT_BIG_OPEN_KILL set, kills itself
 // and so leaves the copy behind. With no mod named: prints when the home screen shows ("home
 // <monotonic ns>") and when it offers VLT_BIG_OPEN_OFFERS leftover copies ("offered <ns>"), then
-// its peak, and quits.
+// its peak, and quits; with VLT_BIG_OPEN_RESTORE set too, first restores the newest leftover as
+// its Restore button does, and waits until the editor shows it.
 #include <QApplication>
 #include <QTimer>
 #include <csignal>
@@ -50,7 +51,9 @@ private:
         auto* frame = qobject_cast<vlt::ScreenFrame*>(session_.window().content());
         if (!frame)
             return;
-        if (const char* offers = std::getenv("VLT_BIG_OPEN_OFFERS"))
+        if (restoring_)
+            waitForTheRestore(*frame);
+        else if (const char* offers = std::getenv("VLT_BIG_OPEN_OFFERS"))
             lookForTheOffer(*frame, std::atoi(offers));
         else
             changeAndEnd(*frame);
@@ -69,7 +72,18 @@ private:
         if (offers > 0 && (!offer || !offer->isVisible() || offer->leftovers().size() < offers))
             return;
         say("offered", vlt::bench::monotonicNanoseconds());
+        if (std::getenv("VLT_BIG_OPEN_RESTORE") && offer) {
+            restoring_ = true;
+            emit offer->restoreRequested(offer->leftovers().first());
+            return;
+        }
         end();
+    }
+
+    void waitForTheRestore(vlt::ScreenFrame& frame)
+    {
+        if (qobject_cast<vlt::EditorScreen*>(frame.currentScreen()) && frame.store().document())
+            end();
     }
 
     void changeAndEnd(vlt::ScreenFrame& frame)
@@ -102,6 +116,7 @@ private:
     vlt::AppSession& session_;
     bool removed_ = false;
     bool homeSeen_ = false;
+    bool restoring_ = false;
 };
 
 }  // namespace

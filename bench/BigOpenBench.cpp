@@ -5,6 +5,7 @@
 // from Quit to the process gone, and what the big mod adds to the peak per byte of its file.
 // Then leaves three copies of the big mod behind by kills, and times starts that offer them
 // against starts with nothing left to offer: to the home screen, to the offer, and the peak.
+// Last, restores the copies one by one: the peak of a restore, per byte of the mod's file.
 //
 //   big_open_bench [runs]     (default 3; the platform is the caller's QT_QPA_PLATFORM;
 //                              options meant for the other benchmarks are ignored)
@@ -69,8 +70,8 @@ struct Run {
 };
 
 // Runs the program (on `file` when one is given) with its data, and so its recovery copies, in
-// `dataFolder`, and with `setting` ("NAME=value") in its environment when one is given.
-Run runOnce(const QString& file, const QString& dataFolder, const char* setting = nullptr)
+// `dataFolder`, and with `settings` ("NAME=value") in its environment.
+Run runOnce(const QString& file, const QString& dataFolder, const std::vector<const char*>& settings = {})
 {
     Run run;
     int pipeEnds[2];
@@ -89,7 +90,7 @@ Run runOnce(const QString& file, const QString& dataFolder, const char* setting 
             environment.push_back(*variable);
     }
     environment.push_back(const_cast<char*>(data.constData()));
-    if (setting)
+    for (const char* setting : settings)
         environment.push_back(const_cast<char*>(setting));
     environment.push_back(nullptr);
     const QByteArray path = QFile::encodeName(file);
@@ -184,7 +185,7 @@ int main(int argc, char** argv)
     constexpr int LEFTOVERS = 3;
     const QString leftovers = folder.filePath(QStringLiteral("leftovers"));
     for (int kill = 0; kill < LEFTOVERS; ++kill) {
-        const Run ran = runOnce(files[1], leftovers, "VLT_BIG_OPEN_KILL=1");
+        const Run ran = runOnce(files[1], leftovers, {"VLT_BIG_OPEN_KILL=1"});
         if (!WIFSIGNALED(ran.status) || ran.number("peak") < 0) {
             std::fprintf(stderr, "%s did not leave a copy of the big mod\n", VLT_BIG_OPEN_APP);
             return 1;
@@ -194,7 +195,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < runs; ++run) {
         for (int which = 0; which < 2; ++which) {
             const QString data = which ? leftovers : folder.filePath(QStringLiteral("nothing-left"));
-            const Run ran = runOnce(QString(), data, which ? "VLT_BIG_OPEN_OFFERS=3" : "VLT_BIG_OPEN_OFFERS=0");
+            const Run ran = runOnce(QString(), data, {which ? "VLT_BIG_OPEN_OFFERS=3" : "VLT_BIG_OPEN_OFFERS=0"});
             if (!ran.exited() || ran.number("home") < 0 || ran.number("offered") < 0) {
                 std::fprintf(stderr, "%s did not show its home screen and offer\n", VLT_BIG_OPEN_APP);
                 return 1;
@@ -208,5 +209,18 @@ int main(int argc, char** argv)
     std::printf("%-30s %12.1f %12.1f\n", "start to the home screen, ms", median(starts[0][0]), median(starts[1][0]));
     std::printf("%-30s %12s %12.1f\n", "start to the offer shown, ms", "", median(starts[1][1]));
     std::printf("%-30s %12.1f %12.1f\n", "peak memory MiB", median(starts[0][2]), median(starts[1][2]));
+
+    std::vector<double> restorePeaks;
+    for (int restore = 0; restore < LEFTOVERS; ++restore) {
+        const Run ran = runOnce(QString(), leftovers, {"VLT_BIG_OPEN_OFFERS=1", "VLT_BIG_OPEN_RESTORE=1"});
+        if (!ran.exited() || ran.number("peak") < 0) {
+            std::fprintf(stderr, "%s did not restore a copy of the big mod\n", VLT_BIG_OPEN_APP);
+            return 1;
+        }
+        restorePeaks.push_back(double(ran.number("peak")) / 1024);
+    }
+    std::printf("\npeak of a restore of the big mod, median of %d: %.1f MiB, %.2fx the file over the start's\n",
+                LEFTOVERS, median(restorePeaks),
+                (median(restorePeaks) - median(starts[0][2])) * double(1 << 20) / bigBytes);
     return 0;
 }

@@ -191,4 +191,12 @@ HostResult<Utf8Text> readTextFile(const QString& path)
     return readTextFile(std::get<FileLocation>(location), path);
 }
 
+Utf8Text inPieces(QByteArrayView bytes)
+{
+    PieceGatherer pieces(bytes.size());
+    for (qsizetype at = 0; at < bytes.size(); at += CHUNK_SIZE)
+        pieces.append(bytes.sliced(at, std::min(CHUNK_SIZE, bytes.size() - at)));
+    return pieces.finish();
+}
+
 }  // namespace vlt

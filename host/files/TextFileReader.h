@@ -30,4 +30,8 @@ HostResult<Utf8Text> readTextStream(int fd, const QString& shownPath, qint64 max
 // The file at `path`, wherever it leads, with no access check.
 HostResult<Utf8Text> readTextFile(const QString& path);
 
+// `bytes`, which are UTF-8, copied into the pieces the reading of a file of them makes: a reader
+// can then let each piece go once past it.
+Utf8Text inPieces(QByteArrayView bytes);
+
 }  // namespace vlt

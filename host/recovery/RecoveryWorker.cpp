@@ -352,7 +352,8 @@ std::optional<Utf8Text> handedOver(QByteArray bytes, Utf8Text*)
 {
     if (!isValidUtf8(bytes))
         return std::nullopt;
-    return Utf8Text{{std::move(bytes)}};
+    // In a file's pieces, so that the reading of a big copy lets its text go as it goes.
+    return inPieces(bytes);
 }
 
 std::optional<QByteArray> handedOver(QByteArray bytes, QByteArray*)

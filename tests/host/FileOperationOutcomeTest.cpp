@@ -396,7 +396,8 @@ TEST(FileOperationOutcome, ReadingStopsAtTheCeilingEvenWhereTheSizeIsNotKnownBef
 }
 
 // A big file comes in pieces of a few MiB, each cut just after a line feed, so that a reader can
-// let each go once it has read its lines; together they are the file, byte for byte.
+// let each go once it has read its lines; together they are the file, byte for byte. Bytes held
+// in memory (a recovery copy's text) are cut into the very same pieces.
 TEST(TextFileReading, ABigFileComesInPiecesCutAfterLineFeeds)
 {
     QTemporaryDir scratch;
@@ -434,6 +435,7 @@ TEST(TextFileReading, ABigFileComesInPiecesCutAfterLineFeeds)
             whole.append(pieces[i]);
         }
         EXPECT_TRUE(whole == row.bytes);
+        EXPECT_TRUE(inPieces(row.bytes) == std::get<Utf8Text>(read));
     }
 }
 
