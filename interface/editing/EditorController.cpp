@@ -277,16 +277,25 @@ void EditorController::setMode(EditorMode mode)
 
 // ---- removal and the removal notice ----------------------------------------------------------
 
-void EditorController::removePackage(qsizetype row)
+std::optional<qsizetype> EditorController::packagePositionOf(qsizetype row) const
 {
     const ModDocument* held = heldDocument();
     if (!held || !rows_.isPackageRow(static_cast<int>(row)))
-        return;
+        return std::nullopt;
     // The package the row shows: its position, not the first package of its name.
     const qsizetype position = rowList()[row].position;
     if (position < 0 || position >= held->packages.size())
+        return std::nullopt;
+    return position;
+}
+
+void EditorController::removePackage(qsizetype row)
+{
+    const std::optional<qsizetype> position = packagePositionOf(row);
+    if (!position)
         return;
-    ModChange removal = packageRemoval(*held, position);
+    const ModDocument* held = heldDocument();
+    ModChange removal = packageRemoval(*held, *position);
     RemovedPackage removed = removedPackage(removal, row);
     const QUndoCommand* step = commit(QStringLiteral("Remove ") + removed.pckg.name, std::move(removal));
     // The table loses the row without sorting again.
@@ -476,13 +485,12 @@ void EditorController::addPackagesOf(const QString& verb, std::variant<ModDocume
 
 void EditorController::duplicatePackage(qsizetype row)
 {
+    const std::optional<qsizetype> position = packagePositionOf(row);
+    if (!position)
+        return;
     const ModDocument* held = heldDocument();
-    if (!held || !rows_.isPackageRow(static_cast<int>(row)))
-        return;
-    const qsizetype position = rowList()[row].position;
-    if (position < 0 || position >= held->packages.size())
-        return;
-    showOpened(*held, OpenedPackage{held->packages.size(), held->packages[position], std::nullopt, std::nullopt, true});
+    showOpened(*held,
+               OpenedPackage{held->packages.size(), held->packages[*position], std::nullopt, std::nullopt, true});
 }
 
 void EditorController::importPackages()

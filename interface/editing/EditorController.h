@@ -119,6 +119,8 @@ signals:
 
 private:
     const ModDocument* heldDocument() const { return store_.document(); }
+    // Where in the held document the package that row `row` shows stands, while it stands there.
+    std::optional<qsizetype> packagePositionOf(qsizetype row) const;
     void documentStored();
     void showDocumentSorted();
     void openPackageAt(qsizetype documentIndex, std::optional<PackageDraft> typed = std::nullopt);
