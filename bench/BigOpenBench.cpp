@@ -13,23 +13,21 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-#include "FirstPaintProbe.h"
+#include "ProgramRun.h"
 
 extern char** environ;
 
 namespace {
+
+using vlt::bench::median;
 
 // Just short of the program's ceiling of a million rows: about 256 MiB.
 constexpr qint64 BIG_MOD_ROWS = 999'990;
@@ -51,15 +49,8 @@ QByteArray modOf(qint64 rows)
     return text + "}";
 }
 
-// One run of the program: what it printed, how it ended, and when on the monotonic clock it was
-// started and was gone.
-struct Run {
-    std::string said;
-    int status = 0;
-    long long started = 0;
-    long long gone = 0;
-
-    bool exited() const { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+// What a run of the program printed, how it ended, and when.
+struct Run : vlt::bench::ProgramRun {
     // The number printed after `what` ("peak 1234"), or -1.
     long long number(const char* what) const
     {
@@ -73,16 +64,6 @@ struct Run {
 // `dataFolder`, and with `settings` ("NAME=value") in its environment.
 Run runOnce(const QString& file, const QString& dataFolder, const std::vector<const char*>& settings = {})
 {
-    Run run;
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
     const QByteArray data = "XDG_DATA_HOME=" + QFile::encodeName(dataFolder);
     std::vector<char*> environment;
     for (char** variable = environ; *variable; ++variable) {
@@ -98,36 +79,12 @@ Run runOnce(const QString& file, const QString& dataFolder, const std::vector<co
     if (!file.isEmpty())
         argv.push_back(const_cast<char*>(path.constData()));
     argv.push_back(nullptr);
-    pid_t child = 0;
-    run.started = vlt::bench::monotonicNanoseconds();
-    const int spawned = posix_spawn(&child, VLT_BIG_OPEN_APP, &actions, nullptr, argv.data(), environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0) {
-        close(pipeEnds[0]);
-        run.status = -1;
-        return run;
-    }
-    char buffer[256];
-    ssize_t got = 0;
-    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
-        run.said.append(buffer, static_cast<size_t>(got));
-    close(pipeEnds[0]);
-    waitpid(child, &run.status, 0);
-    run.gone = vlt::bench::monotonicNanoseconds();
-    return run;
+    return {vlt::bench::runProgram(argv.data(), environment.data())};
 }
 
 double milliseconds(long long from, long long to)
 {
     return double(to - from) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace

@@ -15,16 +15,13 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <fcntl.h>
 #include <map>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "ModFileText.h"
+#include "ProgramRun.h"
 
 extern char** environ;
 
@@ -144,37 +141,13 @@ struct ProcessFigures {
 bool runProbe(const char* mode, const QString& path, ProcessFigures& figures)
 {
     const QByteArray file = QFile::encodeName(path);
-    int told[2];
-    if (pipe(told) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, told[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, told[0]);
     char* argv[] = {const_cast<char*>(VLT_CHECK_PROBE), const_cast<char*>(mode), const_cast<char*>(file.constData()),
                     nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, VLT_CHECK_PROBE, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(told[1]);
-    if (spawned != 0) {
-        ::close(told[0]);
-        return false;
-    }
-    std::string said;
-    char buffer[256];
-    for (ssize_t got = 0; (got = ::read(told[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, std::size_t(got));
-    ::close(told[0]);
-    int status = 0;
-    rusage usage{};
+    const vlt::bench::ProgramRun run = vlt::bench::runProgram(argv, environ, STDERR_FILENO);
     long long peakKib = 0;
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(said.c_str(), "%lld", &peakKib) != 1)
+    if (!run.exited() || std::sscanf(run.said.c_str(), "%lld", &peakKib) != 1)
         return false;
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    figures.seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    figures.seconds = run.processorSeconds();
     figures.peakBytes = double(peakKib) * 1024;
     return true;
 }

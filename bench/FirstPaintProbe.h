@@ -14,14 +14,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace vlt::bench {
+#include "MonotonicClock.h"
 
-inline long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+namespace vlt::bench {
 
 // Resident memory now, in KiB.
 inline long residentKib()

@@ -6,22 +6,20 @@
 //   startup_bench [runs]     (default 15; the platform is the caller's QT_QPA_PLATFORM;
 //                             options meant for the other benchmarks are ignored)
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-#include "FirstPaintProbe.h"
+#include "MonotonicClock.h"
+#include "ProgramRun.h"
 
 extern char** environ;
 
 namespace {
+
+using vlt::bench::median;
 
 struct Sample {
     double wallMs = 0;
@@ -33,51 +31,19 @@ struct Sample {
 // Runs `program` once and reads the line it prints at its first paint.
 bool runOnce(const char* program, Sample& sample)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    // Their start-up chatter would bury the figures; run one alone to see why it fails.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
     const std::string spawnedAt = std::to_string(vlt::bench::monotonicNanoseconds());
     setenv("VLT_SPAWN_NS", spawnedAt.c_str(), 1);
     char* argv[] = {const_cast<char*>(program), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0) {
-        close(pipeEnds[0]);
-        return false;
-    }
-    std::string line;
-    char buffer[256];
-    ssize_t got = 0;
-    while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
-        line.append(buffer, static_cast<size_t>(got));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const vlt::bench::ProgramRun run = vlt::bench::runProgram(argv, environ);
     long long wallUs = 0;
     long long cpuUs = 0;
     long peakKib = 0;
     long residentKib = 0;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(line.c_str(), "%lld %lld %ld %ld", &wallUs, &cpuUs, &peakKib, &residentKib) != 4)
+    if (!run.exited() ||
+        std::sscanf(run.said.c_str(), "%lld %lld %ld %ld", &wallUs, &cpuUs, &peakKib, &residentKib) != 4)
         return false;
     sample = {wallUs / 1000.0, cpuUs / 1000.0, peakKib / 1024.0, residentKib / 1024.0};
     return true;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 }  // namespace
